@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include "field/number_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace koax {
+namespace {
+
+// The exact decimal value of |value| as a digit string with an implied point:
+// value = 0.d1 d2 d3 ... x 10^exponent, d1 != 0 (or no digits for zero).
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+    bool negative = false;
+};
+
+// Enough decimals to write every long double that can matter exactly: a value at
+// or above 1e-40 has at most 64 + 133 significant bits below the point, and a
+// smaller one rounds to zero at any number of decimals these texts use.
+constexpr int ExactDecimals = 200;
+
+DecimalDigits ExactDigits(long double value)
+{
+    DecimalDigits result;
+    result.negative = std::signbit(value);
+    char buffer[5200 + ExactDecimals];
+    // glibc writes the exact binary value, digit by digit; only digits beyond
+    // the ExactDecimals-th decimal are rounded, and those never decide a text.
+    std::snprintf(buffer, sizeof buffer, "%.*Lf", ExactDecimals, std::fabs(value));
+    const std::string text(buffer);
+    const std::size_t point = text.find('.');
+    std::string all = text.substr(0, point) + text.substr(point + 1);
+    const std::size_t first = all.find_first_not_of('0');
+    if (first == std::string::npos)
+        return result; // zero
+    result.exponent = static_cast<int>(point) - static_cast<int>(first);
+    all.erase(0, first);
+    const std::size_t last = all.find_last_not_of('0');
+    all.erase(last + 1);
+    result.digits = all;
+    return result;
+}
+
+// Keep the digits down to the place 10^-keepDecimals, rounding half away from
+// zero on the exact digits. May carry into a new leading digit.
+void RoundToDecimals(DecimalDigits &number, int keepDecimals)
+{
+    const int keep = number.exponent + keepDecimals; // digits that stay
+    if (keep >= static_cast<int>(number.digits.size()))
+        return;
+    if (keep < 0) {
+        number.digits.clear();
+        return;
+    }
+    const bool up = number.digits[keep] >= '5';
+    number.digits.erase(keep);
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && number.digits[i] == '9') {
+            number.digits[i] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++number.digits[i];
+        } else {
+            number.digits.insert(number.digits.begin(), '1');
+            ++number.exponent;
+        }
+    }
+    const std::size_t last = number.digits.find_last_not_of('0');
+    if (last == std::string::npos)
+        number.digits.clear();
+    else
+        number.digits.erase(last + 1);
+}
+
+// Write the digits in positional form with exactly `decimals` decimals.
+std::string Positional(const DecimalDigits &number, int decimals, std::string_view separator)
+{
+    std::string integerPart;
+    std::string fraction;
+    const int length = static_cast<int>(number.digits.size());
+    for (int place = std::max(number.exponent, 1) - 1; place >= -decimals; --place) {
+        // Digit at 10^place: index exponent - 1 - place in the digit string.
+        const int index = number.exponent - 1 - place;
+        const char digit = (index >= 0 && index < length) ? number.digits[index] : '0';
+        (place >= 0 ? integerPart : fraction) += digit;
+    }
+    std::string text;
+    if (number.negative && !number.digits.empty())
+        text += '-';
+    text += integerPart;
+    if (decimals > 0) {
+        text += separator;
+        text += fraction;
+    }
+    return text;
+}
+
+std::string Scientific(const DecimalDigits &number, std::string_view separator)
+{
+    std::string text;
+    if (number.negative)
+        text += '-';
+    text += number.digits[0];
+    if (number.digits.size() > 1) {
+        text += separator;
+        text.append(number.digits, 1);
+    }
+    text += 'E';
+    text += std::to_string(number.exponent - 1);
+    return text;
+}
+
+} // namespace
+
+std::string FormatFixed(long double value, int precision, int decimals, std::string_view separator)
+{
+    DecimalDigits number = ExactDigits(value);
+    if (number.digits.empty())
+        return Positional(number, decimals, separator);
+    if (number.exponent > precision)
+        return FormatGeneral(value, separator, precision);
+    // P significant digits reach down to the place 10^(exponent - P).
+    RoundToDecimals(number, std::min(decimals, precision - number.exponent));
+    if (number.exponent > precision)
+        return FormatGeneral(value, separator, precision);
+    return Positional(number, decimals, separator);
+}
+
+std::string FormatGeneral(long double value, std::string_view separator, int precision)
+{
+    DecimalDigits number = ExactDigits(value);
+    if (number.digits.empty())
+        return "0";
+    RoundToDecimals(number, precision - number.exponent);
+    const int decimalExponent = number.exponent - 1;
+    if (decimalExponent < -5 || decimalExponent >= precision)
+        return Scientific(number, separator);
+    const int decimals = std::max(0, static_cast<int>(number.digits.size()) - number.exponent);
+    return Positional(number, decimals, separator);
+}
+
+} // namespace koax

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Number texts of the window, with the decimal separator passed in (the user's
+// locale's, which the window reads; nothing here consults a global locale).
+//
+// Rounding is decided on the exact decimal value of the binary number, half away
+// from zero: 0.125 with two decimals is 0,13, although 0.125 * 100 computed in
+// binary and rounded with a tie rule could land either way.
+
+#include <string>
+#include <string_view>
+
+namespace koax {
+
+// Fixed-point text: the value rounded in decimal, half away from zero, to the
+// lesser of `precision` significant digits and `decimals` decimals, then written
+// with exactly `decimals` decimals and no digit grouping. A value that rounds to
+// zero has no minus sign. A value with more than `precision` digits before the
+// separator cannot be written this way and gets the general format with
+// `precision` significant digits instead (no reading of the program gets there).
+std::string FormatFixed(long double value, int precision, int decimals,
+                        std::string_view separator);
+
+// General text: the value rounded half away from zero to `precision` significant
+// digits, written without trailing zeros and without a separator for whole
+// values (1,54 and 5). Very large or very small magnitudes (decimal exponent
+// below -5 or not below `precision`) are written as mantissa and exponent, 1,5E-7.
+std::string FormatGeneral(long double value, std::string_view separator, int precision = 15);
+
+} // namespace koax

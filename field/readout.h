@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The flux-density readout of the field-strength view and the two label texts
+// that show slider positions in radii.
+
+#include "field/coil_pair.h"
+
+#include <string>
+#include <string_view>
+
+namespace koax {
+
+// The five slider positions, at their start values unless set.
+struct SliderPositions {
+    int distance = DistanceSlider.start; // P_d
+    int probe = ProbeSlider.start;       // P_s
+    int radius = RadiusSlider.start;     // P_R
+    int turns = TurnsSlider.start;       // P_n
+    int current = CurrentSlider.start;   // P_I
+};
+
+// The flux density in millitesla of the pair on the mid-plane (x = 0), at the
+// probe line's distance from the axis, for the readout's radius, turns and
+// current. Computed in doubles:
+//   Rm = P_R / 100 m, n = P_n, I = P_I / 100 A,
+//   rho = |(P_s - 102) Rm / 102| (102 pixels of probe offset per radius),
+//   h = (P_d / 100) Rm / 2,
+//   B = |1e-7 n I Rm (A1 + A2)| T with A1, A2 the AxialSums at w = -h and w = +h.
+// Only the axial components enter: on the mid-plane the across components cancel.
+double FluxDensityMillitesla(const SliderPositions &sliders, LoopFieldKernel kernel = LoopField);
+
+// The four readout texts: radius in cm, turns, current in A, flux density in mT.
+struct ReadoutTexts {
+    std::string radius;
+    std::string turns;
+    std::string current;
+    std::string fluxDensity;
+};
+
+// The texts for the readout fields: P_R and P_n as integers, the current in the
+// general format and the flux density with three decimals (at most five
+// significant digits): 20, 154, 1 and 0,692 at the start values.
+ReadoutTexts ShowFluxDensity(const SliderPositions &sliders, std::string_view separator,
+                             LoopFieldKernel kernel = LoopField);
+
+// The distance label: " F " with F = (right edge - left edge) / 100 of the coil
+// pictures, two decimals: " 1,00 " at the start.
+std::string DistanceLabelText(int distancePosition, std::string_view separator);
+
+// The probe label: "F R" with F = |P_s - 102| / 102, two decimals: "0,00 R" on the axis.
+std::string ProbeLabelText(int probePosition, std::string_view separator);
+
+} // namespace koax

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The 600 x 600 drawing area as it is displayed: a white or black background,
+// the two coil pictures above it, and whatever was drawn since the last repaint
+// above them. The window only shows image(); the views draw through the
+// operations below, in drawing-area pixels (column to the right, row down,
+// (0, 0) top-left); anything outside columns and rows 0 ... 599 is clipped.
+//
+// Drawings are not retained: refresh() and a background switch repaint the area
+// from the background and the coil pictures, which erases every drawing.
+
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+namespace koax {
+
+enum class Background { White, Black };
+enum class PenStyle { Solid, Dotted };
+
+// The named colours of the views.
+inline constexpr QRgb Gray = 0xff808080;
+inline constexpr QRgb Silver = 0xffc0c0c0;
+inline constexpr QRgb Black = 0xff000000;
+inline constexpr QRgb White = 0xffffffff;
+
+class DrawingArea
+{
+public:
+    DrawingArea();
+
+    // The pixels as displayed (600 x 600, QImage::Format_RGB32).
+    const QImage &image() const { return m_image; }
+    QRgb pixel(int column, int row) const;
+
+    // Shows the white or the black background; the newly shown picture is
+    // painted over the area, so this erases every drawing.
+    void setBackground(Background background);
+    Background background() const { return m_background; }
+
+    // Places the coil pictures at the given left edges in window coordinates
+    // (the area's top-left pixel is window position (8, 8)). The pictures move at
+    // once: their old places show the background again, their new places the
+    // coil pictures; the rest of a drawing stays until the next refresh.
+    void placeCoilPictures(int leftPictureEdge, int rightPictureEdge);
+    int leftPictureEdge() const { return m_leftEdge; }
+    int rightPictureEdge() const { return m_rightEdge; }
+
+    // Repaints from the background and the coil pictures, erasing all drawing.
+    void refresh();
+
+    // Drawing state, kept between calls.
+    void setPenColor(QRgb color) { m_penColor = color; }
+    void setPenWidth(int width) { m_penWidth = width; }
+    void setPenStyle(PenStyle style) { m_penStyle = style; }
+    void setBrushColor(QRgb color) { m_brushColor = color; }
+    QRgb penColor() const { return m_penColor; }
+    int penWidth() const { return m_penWidth; }
+    PenStyle penStyle() const { return m_penStyle; }
+    QRgb brushColor() const { return m_brushColor; }
+
+    void moveTo(int column, int row);
+    // A line in the current pen from the pen position to (column, row), leaving
+    // out the end point; (column, row) becomes the pen position.
+    void lineTo(int column, int row);
+    void setPixel(int column, int row, QRgb color);
+
+    // The part of the area changed since the last call (empty if none); lets the
+    // window repaint only what changed, at most once per screen frame.
+    QRect takeChangedRect();
+
+    // The 9 x 208 coil picture, the same for both coils.
+    static const QImage &coilPicture();
+
+private:
+    QImage m_image;
+    Background m_background = Background::White;
+    int m_leftEdge = 254;
+    int m_rightEdge = 354;
+    QRgb m_penColor = Black;
+    int m_penWidth = 1;
+    PenStyle m_penStyle = PenStyle::Solid;
+    QRgb m_brushColor = White;
+    int m_penColumn = 0;
+    int m_penRow = 0;
+    QRect m_changed;
+};
+
+} // namespace koax

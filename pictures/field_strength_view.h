@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The field-strength view: the field magnitude along the horizontal probe line,
+// for the left coil alone, the right coil alone (both silver) and both together
+// (in the curve colour), plotted above the probe line at 0.056 pixels per unit
+// of the loop sums, with the dotted coil axis at row 303, the probe line at row
+// P_s + 201 and a scale line with five ticks on the mid-plane.
+
+#include "field/coil_pair.h"
+#include "pictures/drawing_area.h"
+
+#include <QPoint>
+#include <array>
+
+namespace koax {
+
+// The three curves, one point per column 0 ... 599.
+struct StrengthCurves {
+    std::array<QPoint, AreaSize> left;
+    std::array<QPoint, AreaSize> right;
+    std::array<QPoint, AreaSize> combined;
+};
+
+// Computes the curves for distance P_d and probe P_s (nothing is drawn).
+StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
+                                     LoopFieldKernel kernel = LoopField);
+
+// Draws the axis, the probe line, the scale line and its ticks in the current pen
+// colour (the gaps of the dotted axis in the background colour); leaves the pen
+// solid with width 1. Returns HalfDistance(P_d), which the caller keeps.
+long double DrawAxes(DrawingArea &area, int distancePosition, int probePosition);
+
+// Computes the curves, then refreshes the area, draws the axes in gray and the
+// curves: silver, silver, and the combined one in curveColor, drawn last.
+void DrawFieldStrength(DrawingArea &area, int distancePosition, int probePosition,
+                       QRgb curveColor, LoopFieldKernel kernel = LoopField);
+
+} // namespace koax
