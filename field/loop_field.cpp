@@ -68,9 +68,4 @@ LoopFieldResult LoopFieldLiteral(long double w, long double v, long double u, lo
     return sums;
 }
 
-LoopFieldResult LoopField(long double w, long double v, long double u, long double radius)
-{
-    return LoopFieldExtended(w, v, u, radius);
-}
-
 } // namespace koax

@@ -46,8 +46,15 @@ inline constexpr long double LoopAngleStep = 0.0628318530717958648L;
 using LoopFieldKernel = LoopFieldResult (*)(long double w, long double v, long double u,
                                             long double radius);
 
-// The kernel every picture and the readout use.
+// The kernel every picture and the readout use: the same sum in doubles,
+// vectorised, with the samples that share a distance evaluated once. Picks the
+// widest instruction set the processor offers when the program starts.
 LoopFieldResult LoopField(long double w, long double v, long double u, long double radius);
+
+// The shipped kernel's baseline x86-64 path, which machines without AVX2 and FMA
+// run; callable on any machine so that it is tested everywhere.
+LoopFieldResult LoopFieldBaseline(long double w, long double v, long double u,
+                                  long double radius);
 
 // The same sum in 80-bit extended precision with the sample sines and cosines
 // taken from a table computed once: the reference the faster kernel is held to.

@@ -62,6 +62,7 @@ TEST_P(LoopFieldKernels, MirrorSymmetryInW)
 
 INSTANTIATE_TEST_SUITE_P(Kernels, LoopFieldKernels,
                          testing::Values(KernelCase{"Shipped", LoopField},
+                                         KernelCase{"Baseline", LoopFieldBaseline},
                                          KernelCase{"Extended", LoopFieldExtended},
                                          KernelCase{"Literal", LoopFieldLiteral}),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -81,18 +82,37 @@ TEST(LoopFieldTable, BitIdenticalToPerCallSines)
             }
 }
 
-// The shipped kernel agrees with the extended reference far beyond what any
-// pixel or readout digit can show.
+// Both paths of the shipped kernel agree with the extended reference far beyond
+// what any pixel or readout digit can show, near the wire too, and off the plane
+// u = 0 that the pictures use.
 TEST(LoopFieldShipped, AgreesWithExtendedReference)
 {
-    for (long double w = -0.35L; w <= 0.35L; w += 0.0173L)
-        for (long double v = -0.3L; v <= 0.3L; v += 0.0111L) {
-            const LoopFieldResult ref = LoopFieldExtended(w, v, 0, Radius);
-            const LoopFieldResult fast = LoopField(w, v, 0, Radius);
-            const long double scale = std::hypot(ref.AxialSum, ref.VSum);
-            ASSERT_LE(std::fabs(fast.AxialSum - ref.AxialSum), 1e-13L * scale);
-            ASSERT_LE(std::fabs(fast.VSum - ref.VSum), 1e-13L * scale);
-        }
+    for (LoopFieldKernel kernel : {LoopField, LoopFieldBaseline})
+        for (long double u : {0.0L, 0.021L})
+            for (long double w = -0.35L; w <= 0.35L; w += 0.0173L)
+                for (long double v = -0.3L; v <= 0.3L; v += 0.0111L) {
+                    const LoopFieldResult ref = LoopFieldExtended(w, v, u, Radius);
+                    const LoopFieldResult fast = kernel(w, v, u, Radius);
+                    const long double scale = std::hypot(ref.AxialSum, ref.VSum);
+                    ASSERT_LE(std::fabs(fast.AxialSum - ref.AxialSum), 1e-13L * scale)
+                        << double(w) << ' ' << double(v) << ' ' << double(u);
+                    ASSERT_LE(std::fabs(fast.VSum - ref.VSum), 1e-13L * scale);
+                    ASSERT_LE(std::fabs(fast.USum - ref.USum), 1e-13L * scale);
+                }
+}
+
+// Near the wire (0.5 mm from it) the sum is coarse but both kernels form the same one.
+TEST(LoopFieldShipped, AgreesNearTheWire)
+{
+    for (LoopFieldKernel kernel : {LoopField, LoopFieldBaseline})
+        for (long double w : {-0.0005L, 0.0L, 0.0003L})
+            for (long double v : {0.0495L, 0.0503L, -0.0497L}) {
+                const LoopFieldResult ref = LoopFieldExtended(w, v, 0, Radius);
+                const LoopFieldResult fast = kernel(w, v, 0, Radius);
+                const long double scale = std::hypot(ref.AxialSum, ref.VSum);
+                EXPECT_LE(std::fabs(fast.AxialSum - ref.AxialSum), 1e-12L * scale);
+                EXPECT_LE(std::fabs(fast.VSum - ref.VSum), 1e-12L * scale);
+            }
 }
 
 } // namespace

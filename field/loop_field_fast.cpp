@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: MIT
+// The shipped loop-field kernel: the same 100-sample sum as the extended
+// reference, in doubles, vectorised, and arranged so that each distinct distance
+// is evaluated once.
+//
+// Why doubles: every pixel and readout digit depends on the sums only through
+// roundings whose boundaries lie far (about 1e-9 pixel at the closest) from the
+// values, while doubles move the sums by about 1e-15 relative. The tests trace
+// every picture with both kernels and compare every pixel.
+//
+// Why half the samples: every caller evaluates points in the plane u = 0. There
+// the squared distance to the loop point at angle t,
+//     d^2 = (v - R sin t)^2 + w^2 + (R cos t)^2,
+// depends on sin t and cos^2 t only, which the samples t and pi - t share
+// (k and 50 - k), as do pi + t and 2 pi - t (50 + k and 100 - k). So 51 distinct
+// distances cover the 100 samples: k = 0 (standing for 0 and 50), k = 25, k = 75,
+// and 48 pairs. Their cosines are opposite, so USum vanishes identically; the
+// extended reference leaves rounding noise of about 1e-15 relative there.
+//
+// With inv_k = 1 / d_k^3, the sums factor as
+//     AxialSum = dt (v S1 - R S0),  VSum = -w dt S1,  USum = 0,
+// where S0 = sum_k inv_k and S1 = sum_k sin t_k inv_k over all 100 samples.
+//
+// The cost is set by 1 / d^3. The baseline x86-64 path takes a square root and a
+// division per distinct distance; where AVX2 and FMA exist, a reciprocal square
+// root estimate refined by three Newton steps avoids the divider altogether.
+#include "field/loop_field.h"
+
+#include <array>
+#include <cmath>
+#include <immintrin.h>
+
+namespace koax {
+namespace {
+
+// 51 distinct distances, padded to 52 with a zero-weight lane (sine 0, cosine^2
+// 1), whose finite distance sqrt(v^2 + w^2 + R^2) keeps it from making a NaN.
+constexpr int GroupCount = 52;
+
+struct alignas(64) GroupTable {
+    std::array<double, GroupCount> sine{};
+    std::array<double, GroupCount> cosineSquared{};
+    std::array<double, GroupCount> weight{};
+};
+
+// The samples' sines and cosines come from the same repeated addition of the step
+// as the extended reference; the pair partner shares the (mathematically) equal
+// values of the representative.
+GroupTable MakeGroupTable()
+{
+    std::array<long double, LoopSampleCount> sine{}, cosine{};
+    long double t = 0;
+    for (int k = 0; k < LoopSampleCount; ++k) {
+        sine[k] = std::sin(t);
+        cosine[k] = std::cos(t);
+        t += LoopAngleStep;
+    }
+    GroupTable table;
+    int g = 0;
+    auto add = [&](int k, double weight) {
+        table.sine[g] = static_cast<double>(sine[k]);
+        const double c = static_cast<double>(cosine[k]);
+        table.cosineSquared[g] = c * c;
+        table.weight[g] = weight;
+        ++g;
+    };
+    add(0, 2); // and 50
+    for (int k = 1; k <= 24; ++k)
+        add(k, 2); // and 50 - k
+    add(25, 1);
+    for (int k = 51; k <= 74; ++k)
+        add(k, 2); // and 150 - k
+    add(75, 1);
+    table.sine[g] = 0; // padding lane, weight 0
+    table.cosineSquared[g] = 1;
+    table.weight[g] = 0;
+    return table;
+}
+
+const GroupTable Groups = MakeGroupTable();
+
+struct PartialSums {
+    double s0; // sum of 1 / d^3
+    double s1; // sum of sin t / d^3
+};
+
+// Baseline x86-64 (SSE2): two lanes, one square root and one division each.
+PartialSums SumsSse2(double w, double v, double radius)
+{
+    const __m128d vv = _mm_set1_pd(v);
+    const __m128d rr = _mm_set1_pd(radius);
+    const __m128d r2 = _mm_set1_pd(radius * radius);
+    const __m128d w2 = _mm_set1_pd(w * w);
+    const __m128d one = _mm_set1_pd(1.0);
+    __m128d s0 = _mm_setzero_pd(), s1 = _mm_setzero_pd();
+    for (int g = 0; g < GroupCount; g += 2) {
+        const __m128d s = _mm_load_pd(&Groups.sine[g]);
+        const __m128d dv = _mm_sub_pd(vv, _mm_mul_pd(rr, s));
+        const __m128d d2 = _mm_add_pd(_mm_add_pd(_mm_mul_pd(dv, dv), w2),
+                                      _mm_mul_pd(r2, _mm_load_pd(&Groups.cosineSquared[g])));
+        const __m128d inv = _mm_div_pd(one, _mm_mul_pd(d2, _mm_sqrt_pd(d2)));
+        const __m128d weighted = _mm_mul_pd(_mm_load_pd(&Groups.weight[g]), inv);
+        s0 = _mm_add_pd(s0, weighted);
+        s1 = _mm_add_pd(s1, _mm_mul_pd(s, weighted));
+    }
+    const __m128d h0 = _mm_add_sd(s0, _mm_unpackhi_pd(s0, s0));
+    const __m128d h1 = _mm_add_sd(s1, _mm_unpackhi_pd(s1, s1));
+    return {_mm_cvtsd_f64(h0), _mm_cvtsd_f64(h1)};
+}
+
+// AVX2 + FMA: four lanes; 1 / d = rsqrt(d^2) from the single-precision estimate
+// (relative error below 1.5 * 2^-12), refined by three Newton steps
+// y <- y (1.5 - 0.5 d^2 y^2), each of which squares the error: 4e-4, 2e-7,
+// 7e-14, then the rounding limit of a few units in the last place.
+__attribute__((target("avx2,fma"))) PartialSums SumsAvx2(double w, double v, double radius)
+{
+    const __m256d vv = _mm256_set1_pd(v);
+    const __m256d rr = _mm256_set1_pd(radius);
+    const __m256d r2 = _mm256_set1_pd(radius * radius);
+    const __m256d w2 = _mm256_set1_pd(w * w);
+    const __m256d half = _mm256_set1_pd(0.5);
+    const __m256d threeHalves = _mm256_set1_pd(1.5);
+    __m256d s0 = _mm256_setzero_pd(), s1 = _mm256_setzero_pd();
+    for (int g = 0; g < GroupCount; g += 4) {
+        const __m256d s = _mm256_load_pd(&Groups.sine[g]);
+        const __m256d dv = _mm256_fnmadd_pd(rr, s, vv);
+        const __m256d d2 =
+            _mm256_add_pd(_mm256_fmadd_pd(dv, dv, w2),
+                          _mm256_mul_pd(r2, _mm256_load_pd(&Groups.cosineSquared[g])));
+        __m256d y = _mm256_cvtps_pd(_mm_rsqrt_ps(_mm256_cvtpd_ps(d2)));
+        const __m256d halfD2 = _mm256_mul_pd(half, d2);
+        for (int i = 0; i < 3; ++i)
+            y = _mm256_mul_pd(y, _mm256_fnmadd_pd(halfD2, _mm256_mul_pd(y, y), threeHalves));
+        const __m256d inv = _mm256_mul_pd(_mm256_mul_pd(y, y), y);
+        const __m256d weighted = _mm256_mul_pd(_mm256_load_pd(&Groups.weight[g]), inv);
+        s0 = _mm256_add_pd(s0, weighted);
+        s1 = _mm256_fmadd_pd(s, weighted, s1);
+    }
+    const __m128d a0 = _mm_add_pd(_mm256_castpd256_pd128(s0), _mm256_extractf128_pd(s0, 1));
+    const __m128d a1 = _mm_add_pd(_mm256_castpd256_pd128(s1), _mm256_extractf128_pd(s1, 1));
+    return {_mm_cvtsd_f64(_mm_add_sd(a0, _mm_unpackhi_pd(a0, a0))),
+            _mm_cvtsd_f64(_mm_add_sd(a1, _mm_unpackhi_pd(a1, a1)))};
+}
+
+using SumsFunction = PartialSums (*)(double, double, double);
+
+SumsFunction ChooseSums()
+{
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+        return SumsAvx2;
+    return SumsSse2;
+}
+
+const SumsFunction Sums = ChooseSums();
+
+// Points off the plane u = 0 (no caller has them): all 100 samples, in doubles.
+LoopFieldResult GeneralDouble(double w, double v, double u, double radius)
+{
+    const double dt = static_cast<double>(LoopAngleStep);
+    double axial = 0, across = 0, out = 0;
+    double t = 0;
+    for (int k = 0; k < LoopSampleCount; ++k) {
+        const double s = std::sin(t), c = std::cos(t);
+        const double dv = v - radius * s, du = u - radius * c;
+        const double d2 = dv * dv + w * w + du * du;
+        const double inv = 1 / (d2 * std::sqrt(d2));
+        axial += ((u * c + v * s) - radius) * inv;
+        across += s * inv;
+        out += c * inv;
+        t += dt;
+    }
+    return {axial * dt, -w * dt * across, -w * dt * out};
+}
+
+LoopFieldResult Evaluate(SumsFunction sumsFunction, long double w, long double v, long double u,
+                         long double radius)
+{
+    const double wd = static_cast<double>(w), vd = static_cast<double>(v);
+    const double rd = static_cast<double>(radius);
+    if (u != 0)
+        return GeneralDouble(wd, vd, static_cast<double>(u), rd);
+    const PartialSums sums = sumsFunction(wd, vd, rd);
+    const double dt = static_cast<double>(LoopAngleStep);
+    return {dt * (vd * sums.s1 - rd * sums.s0), -wd * dt * sums.s1, 0.0};
+}
+
+} // namespace
+
+LoopFieldResult LoopField(long double w, long double v, long double u, long double radius)
+{
+    return Evaluate(Sums, w, v, u, radius);
+}
+
+LoopFieldResult LoopFieldBaseline(long double w, long double v, long double u, long double radius)
+{
+    return Evaluate(SumsSse2, w, v, u, radius);
+}
+
+} // namespace koax
