@@ -37,10 +37,22 @@ void Run(benchmark::State &state, koax::LoopFieldKernel kernel)
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_LoopFieldLiteral(benchmark::State &state) { Run(state, koax::LoopFieldLiteral); }
-void BM_LoopFieldExtended(benchmark::State &state) { Run(state, koax::LoopFieldExtended); }
-void BM_LoopFieldShipped(benchmark::State &state) { Run(state, koax::LoopField); }
-void BM_LoopFieldBaseline(benchmark::State &state) { Run(state, koax::LoopFieldBaseline); }
+void BM_LoopFieldLiteral(benchmark::State &state)
+{
+    Run(state, koax::LoopFieldLiteral);
+}
+void BM_LoopFieldExtended(benchmark::State &state)
+{
+    Run(state, koax::LoopFieldExtended);
+}
+void BM_LoopFieldShipped(benchmark::State &state)
+{
+    Run(state, koax::LoopField);
+}
+void BM_LoopFieldBaseline(benchmark::State &state)
+{
+    Run(state, koax::LoopFieldBaseline);
+}
 
 constexpr int KernelMultiplyOps = 13 * 18;
 

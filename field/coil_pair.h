@@ -65,8 +65,8 @@ struct LoopPairField {
     LoopFieldResult left;
     LoopFieldResult right;
 };
-LoopPairField PairField(long double x, long double y, long double halfDistance,
-                        long double u = 0, LoopFieldKernel kernel = LoopField);
+LoopPairField PairField(long double x, long double y, long double halfDistance, long double u = 0,
+                        LoopFieldKernel kernel = LoopField);
 
 // Pixel column of the axial position x, in both pictures: Round(2000 x) + 300.
 int AreaColumn(long double x);

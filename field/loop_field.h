@@ -53,13 +53,11 @@ LoopFieldResult LoopField(long double w, long double v, long double u, long doub
 
 // The shipped kernel's baseline x86-64 path, which machines without AVX2 and FMA
 // run; callable on any machine so that it is tested everywhere.
-LoopFieldResult LoopFieldBaseline(long double w, long double v, long double u,
-                                  long double radius);
+LoopFieldResult LoopFieldBaseline(long double w, long double v, long double u, long double radius);
 
 // The same sum in 80-bit extended precision with the sample sines and cosines
 // taken from a table computed once: the reference the faster kernel is held to.
-LoopFieldResult LoopFieldExtended(long double w, long double v, long double u,
-                                  long double radius);
+LoopFieldResult LoopFieldExtended(long double w, long double v, long double u, long double radius);
 
 // The sum exactly as first written: the angle advanced by repeated addition and
 // its sine and cosine evaluated at every sample of every call. Slow; kept to show

@@ -19,8 +19,7 @@ namespace koax {
 // zero has no minus sign. A value with more than `precision` digits before the
 // separator cannot be written this way and gets the general format with
 // `precision` significant digits instead (no reading of the program gets there).
-std::string FormatFixed(long double value, int precision, int decimals,
-                        std::string_view separator);
+std::string FormatFixed(long double value, int precision, int decimals, std::string_view separator);
 
 // General text: the value rounded half away from zero to `precision` significant
 // digits, written without trailing zeros and without a separator for whole

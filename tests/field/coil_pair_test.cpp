@@ -83,8 +83,7 @@ struct DensityCase {
 };
 
 class DensityTable : public testing::TestWithParam<DensityCase>
-{
-};
+{};
 
 TEST_P(DensityTable, LineCountsAtTheBoundaries)
 {
@@ -97,17 +96,16 @@ TEST_P(DensityTable, LineCountsAtTheBoundaries)
     EXPECT_EQ(DensityFor(LineDensity::High, c.pd).divisor, 400);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, DensityTable,
-    testing::Values(DensityCase{0, 5, 10, 19}, DensityCase{20, 5, 10, 19},
-                    DensityCase{21, 6, 11, 21}, DensityCase{53, 6, 11, 21},
-                    DensityCase{54, 7, 12, 23}, DensityCase{92, 7, 12, 23},
-                    DensityCase{93, 7, 13, 25}, DensityCase{141, 7, 13, 25},
-                    DensityCase{142, 7, 14, 27}, DensityCase{196, 7, 14, 27},
-                    DensityCase{197, 8, 15, 29}, DensityCase{261, 8, 15, 29},
-                    DensityCase{262, 9, 16, 31}, DensityCase{332, 9, 16, 31},
-                    DensityCase{333, 9, 17, 33}, DensityCase{400, 9, 17, 33}),
-    [](const auto &info) { return "Pd" + std::to_string(info.param.pd); });
+INSTANTIATE_TEST_SUITE_P(Boundaries, DensityTable,
+                         testing::Values(DensityCase{0, 5, 10, 19}, DensityCase{20, 5, 10, 19},
+                                         DensityCase{21, 6, 11, 21}, DensityCase{53, 6, 11, 21},
+                                         DensityCase{54, 7, 12, 23}, DensityCase{92, 7, 12, 23},
+                                         DensityCase{93, 7, 13, 25}, DensityCase{141, 7, 13, 25},
+                                         DensityCase{142, 7, 14, 27}, DensityCase{196, 7, 14, 27},
+                                         DensityCase{197, 8, 15, 29}, DensityCase{261, 8, 15, 29},
+                                         DensityCase{262, 9, 16, 31}, DensityCase{332, 9, 16, 31},
+                                         DensityCase{333, 9, 17, 33}, DensityCase{400, 9, 17, 33}),
+                         [](const auto &info) { return "Pd" + std::to_string(info.param.pd); });
 
 TEST(PairField, AcrossComponentsCancelOnTheMidPlane)
 {

@@ -18,8 +18,7 @@ struct KernelCase {
 };
 
 class LoopFieldKernels : public testing::TestWithParam<KernelCase>
-{
-};
+{};
 
 TEST_P(LoopFieldKernels, CentreFieldIsMinusTwoPiOverRSquared)
 {

@@ -16,8 +16,7 @@ struct FixedCase {
 };
 
 class FixedFormat : public testing::TestWithParam<FixedCase>
-{
-};
+{};
 
 TEST_P(FixedFormat, WritesTheDecimallyRoundedValue)
 {
@@ -64,8 +63,7 @@ struct GeneralCase {
 };
 
 class GeneralFormat : public testing::TestWithParam<GeneralCase>
-{
-};
+{};
 
 TEST_P(GeneralFormat, FifteenDigitsWithoutTrailingZeros)
 {

@@ -18,8 +18,7 @@ struct ReadoutCase {
 };
 
 class Readout : public testing::TestWithParam<ReadoutCase>
-{
-};
+{};
 
 TEST_P(Readout, FluxDensityValueAndText)
 {
@@ -48,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadoutCase{"ProbeBottom", With(100, 194, 20, 154, 100), 0.392108, "0,392", "0.392"},
         ReadoutCase{"LargestOnAxis", With(0, 102, 5, 400, 500), 50.2655, "50,265", "50.265"},
         ReadoutCase{"LargestOfAll", With(0, 10, 5, 400, 500), 200.707, "200,710", "200.710"},
-        ReadoutCase{"LargestOfAllBelow", With(0, 194, 5, 400, 500), 200.707, "200,710",
-                    "200.710"},
+        ReadoutCase{"LargestOfAllBelow", With(0, 194, 5, 400, 500), 200.707, "200,710", "200.710"},
         ReadoutCase{"SmallestOfAll", With(400, 10, 30, 50, 10), 0.00129, "0,001", "0.001"},
         // Near the wire the sum gives 3,864 where the exact field would give 3,863.
         ReadoutCase{"NearWire", With(0, 10, 20, 154, 100), 3.86360, "3,864", "3.864"}),
@@ -136,9 +134,9 @@ TEST(DistanceLabel, ShowsThePictureDistanceBetweenSpaces)
 
 TEST(ProbeLabel, ShowsTheOffsetInRadii)
 {
-    for (const LabelCase c : {LabelCase{102, "0,00 R", "0.00 R"}, LabelCase{10, "0,90 R", "0.90 R"},
-                              LabelCase{194, "0,90 R", "0.90 R"},
-                              LabelCase{153, "0,50 R", "0.50 R"}}) {
+    for (const LabelCase c :
+         {LabelCase{102, "0,00 R", "0.00 R"}, LabelCase{10, "0,90 R", "0.90 R"},
+          LabelCase{194, "0,90 R", "0.90 R"}, LabelCase{153, "0,50 R", "0.50 R"}}) {
         EXPECT_EQ(ProbeLabelText(c.position, ","), c.comma) << c.position;
         EXPECT_EQ(ProbeLabelText(c.position, "."), c.point) << c.position;
     }
