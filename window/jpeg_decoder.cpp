@@ -14,10 +14,8 @@
     "The decoder writes QImage's 32-bit pixels directly: it needs libjpeg-turbo's JCS_EXT_* spaces"
 #endif
 
-namespace koax
-{
-namespace
-{
+namespace koax {
+namespace {
 
 // Limits on the frame, checked after the header and before the pixels are allocated. The
 // information picture is 581 x 585; these leave ample room and keep a forged header from asking

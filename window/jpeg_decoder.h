@@ -5,8 +5,7 @@
 #include <QImage>
 #include <QString>
 
-namespace koax
-{
+namespace koax {
 
 // The outcome of decoding: the picture, or a null image and a message that says why not.
 struct JpegDecodeResult {
