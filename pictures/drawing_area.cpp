@@ -1,1 +1,216 @@
 // SPDX-License-Identifier: MIT
+#include "pictures/drawing_area.h"
+
+#include "field/coil_pair.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace koax {
+namespace {
+
+constexpr QRgb CoilDarkGrey = 0xff747474;  // (116, 116, 116)
+constexpr QRgb CoilRed = 0xffd30101;       // (211, 1, 1)
+constexpr QRgb CoilLightGrey = 0xffa7a7a7; // (167, 167, 167)
+constexpr QRgb CoilBrightRed = 0xffff3535; // (255, 53, 53)
+
+// The coil seen edge-on: four windings (odd columns, red) between grey stripes
+// (even columns), and at each end a wire cross-section pattern of three rows
+// that alternate grey and red, framed by solid grey rows.
+QImage MakeCoilPicture()
+{
+    QImage picture(CoilPictureWidth, CoilPictureHeight, QImage::Format_RGB32);
+    for (int row = 0; row < CoilPictureHeight; ++row) {
+        const bool end = row < 7 || row > 200;
+        const bool solidRow = end && (row < 7 ? row % 2 == 0 : row % 2 == 1);
+        for (int column = 0; column < CoilPictureWidth; ++column) {
+            const bool even = column % 2 == 0;
+            QRgb color;
+            if (solidRow)
+                color = CoilDarkGrey;
+            else if (end)
+                color = even ? CoilDarkGrey : CoilRed;
+            else
+                color = even ? CoilLightGrey : CoilBrightRed;
+            picture.setPixel(column, row, color);
+        }
+    }
+    return picture;
+}
+
+// Where a coil picture with the given left edge (window coordinates) lies in
+// drawing-area pixels: columns left - 8 ... left, rows 198 ... 405.
+QRect CoilPictureRect(int leftEdge)
+{
+    return QRect(leftEdge - AreaLeft, CoilPictureTop - AreaTop, CoilPictureWidth,
+                 CoilPictureHeight);
+}
+
+const QRect AreaRect(0, 0, AreaSize, AreaSize);
+
+} // namespace
+
+DrawingArea::DrawingArea() : m_image(AreaSize, AreaSize, QImage::Format_RGB32)
+{
+    refresh();
+}
+
+const QImage &DrawingArea::coilPicture()
+{
+    static const QImage picture = MakeCoilPicture();
+    return picture;
+}
+
+QRgb DrawingArea::pixel(int column, int row) const
+{
+    return m_image.pixel(column, row);
+}
+
+void DrawingArea::setBackground(Background background)
+{
+    m_background = background;
+    refresh();
+}
+
+void DrawingArea::placeCoilPictures(int leftPictureEdge, int rightPictureEdge)
+{
+    const QRect oldLeft = CoilPictureRect(m_leftEdge);
+    const QRect oldRight = CoilPictureRect(m_rightEdge);
+    const bool leftMoves = leftPictureEdge != m_leftEdge;
+    const bool rightMoves = rightPictureEdge != m_rightEdge;
+    m_leftEdge = leftPictureEdge;
+    m_rightEdge = rightPictureEdge;
+    // A moved picture repaints its old and its new place, from the background up.
+    if (leftMoves) {
+        repaint(oldLeft);
+        repaint(CoilPictureRect(m_leftEdge));
+    }
+    if (rightMoves) {
+        repaint(oldRight);
+        repaint(CoilPictureRect(m_rightEdge));
+    }
+}
+
+void DrawingArea::refresh()
+{
+    repaint(AreaRect);
+}
+
+void DrawingArea::repaint(const QRect &rect)
+{
+    const QRect clipped = rect & AreaRect;
+    if (clipped.isEmpty())
+        return;
+    const QRgb background = m_background == Background::White ? White : Black;
+    for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
+        QRgb *line = reinterpret_cast<QRgb *>(m_image.scanLine(row));
+        std::fill(line + clipped.left(), line + clipped.right() + 1, background);
+    }
+    // The left picture first, the right one above it; where they overlap (small
+    // distances) both show the same pattern, since their edges differ by an even
+    // number of columns.
+    for (const int edge : {m_leftEdge, m_rightEdge}) {
+        const QRect picture = CoilPictureRect(edge);
+        const QRect part = picture & clipped;
+        for (int row = part.top(); row <= part.bottom(); ++row) {
+            const QRgb *source =
+                reinterpret_cast<const QRgb *>(coilPicture().constScanLine(row - picture.top()));
+            QRgb *line = reinterpret_cast<QRgb *>(m_image.scanLine(row));
+            for (int column = part.left(); column <= part.right(); ++column)
+                line[column] = source[column - picture.left()];
+        }
+    }
+    m_changed |= clipped;
+}
+
+void DrawingArea::setPixel(int column, int row, QRgb color)
+{
+    if (column < 0 || column >= AreaSize || row < 0 || row >= AreaSize)
+        return;
+    reinterpret_cast<QRgb *>(m_image.scanLine(row))[column] = color | 0xff000000u;
+    m_changed |= QRect(column, row, 1, 1);
+}
+
+void DrawingArea::moveTo(int column, int row)
+{
+    m_penColumn = column;
+    m_penRow = row;
+}
+
+void DrawingArea::lineTo(int column, int row)
+{
+    // Bresenham: along the major axis (x when |dx| >= |dy|) one pixel per step,
+    // t = 0 ... n - 1 with n = max(|dx|, |dy|), so the end point is left out; the
+    // minor coordinate is the exact one rounded to nearest, a half towards the
+    // start point, which is what the incremental form with the test "error > 0"
+    // produces. The closed form lets a clipped line visit only the steps whose
+    // major coordinate lies in the area, however far off the ends are.
+    //
+    // Dotted pen: the steps alternate on (pen colour) and off (brush colour),
+    // starting on at the start point of every line. Width 2: each step adds a
+    // second pixel below it (x-major lines, diagonals included) or to its right
+    // (y-major lines).
+    const int x0 = m_penColumn;
+    const int y0 = m_penRow;
+    m_penColumn = column;
+    m_penRow = row;
+
+    const std::int64_t dx = std::int64_t{column} - x0;
+    const std::int64_t dy = std::int64_t{row} - y0;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const std::int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+    if (major == 0)
+        return;
+    const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const auto unsignedMajor = static_cast<std::uint64_t>(major);
+    const auto unsignedMinor = static_cast<std::uint64_t>(minor);
+    const std::int64_t majorStart = xMajor ? x0 : y0;
+    const std::int64_t minorStart = xMajor ? y0 : x0;
+
+    // Steps whose major coordinate majorStart + t * majorSign lies in 0 ... 599.
+    std::int64_t first = 0;
+    std::int64_t last = major - 1;
+    if (majorSign > 0) {
+        first = std::max(first, -majorStart);
+        last = std::min(last, AreaSize - 1 - majorStart);
+    } else {
+        first = std::max(first, majorStart - (AreaSize - 1));
+        last = std::min(last, majorStart);
+    }
+
+    for (std::int64_t t = first; t <= last; ++t) {
+        // offset = floor((2 t minor + major - 1) / (2 major)), in parts that
+        // cannot overflow for any pair of int end points.
+        const std::uint64_t product = static_cast<std::uint64_t>(t) * unsignedMinor;
+        const std::uint64_t remainder = product % unsignedMajor;
+        const std::int64_t offset = static_cast<std::int64_t>(product / unsignedMajor) +
+                                    (2 * remainder > unsignedMajor ? 1 : 0);
+        const int a = static_cast<int>(majorStart + t * majorSign);
+        const std::int64_t b64 = minorStart + offset * minorSign;
+        if (b64 < -1 || b64 >= AreaSize)
+            continue;
+        const int b = static_cast<int>(b64);
+        const QRgb color = m_penStyle == PenStyle::Dotted && t % 2 == 1 ? m_brushColor : m_penColor;
+        if (xMajor) {
+            setPixel(a, b, color);
+            if (m_penWidth == 2)
+                setPixel(a, b + 1, color);
+        } else {
+            setPixel(b, a, color);
+            if (m_penWidth == 2)
+                setPixel(b + 1, a, color);
+        }
+    }
+}
+
+QRect DrawingArea::takeChangedRect()
+{
+    const QRect changed = m_changed;
+    m_changed = QRect();
+    return changed;
+}
+
+} // namespace koax

@@ -74,6 +74,9 @@ public:
     static const QImage &coilPicture();
 
 private:
+    // Paints the background and the coil pictures over rect (area pixels).
+    void repaint(const QRect &rect);
+
     QImage m_image;
     Background m_background = Background::White;
     int m_leftEdge = 254;
