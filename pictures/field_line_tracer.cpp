@@ -1,1 +1,141 @@
 // SPDX-License-Identifier: MIT
+#include "pictures/field_line_tracer.h"
+
+#include <cmath>
+
+namespace koax {
+namespace {
+
+// The pair field is scaled by 0.001 before it is used, so that the grey levels
+// below come out of B directly (B = 3.6 at the centre with the start distance).
+constexpr long double FieldScale = 0.001L;
+// Step length along the field line: 0.1 mm, a fifth of a pixel.
+constexpr long double StepLength = 0.0001L;
+// Steps per line: the counter is tested after it is incremented, so the step
+// with i = 3000 is still followed by one more; 3001 steps are 0.3001 m of path.
+constexpr int StepLimit = 3000;
+
+constexpr int Centre = AreaSize / 2;
+
+int AreaRow(long double y)
+{
+    return Round(PixelsPerMetre * y) + Centre;
+}
+
+// The grey level of one step, from the scaled field strength B: on white, dark
+// where the field is strong (0 ... 245); on black, bright where it is strong
+// (40 ... 255). The arithmetic is extended, as the rest of the step.
+QRgb LineColor(double b, const TraceSettings &settings)
+{
+    const long double strength = std::fabs(static_cast<long double>(b));
+    if (settings.greyLevels) {
+        if (settings.background == Background::White) {
+            int g = Round(255 - (strength * 45 + 10));
+            if (g <= 0)
+                g = 0;
+            return qRgb(g, g, g);
+        }
+        int g = Round(strength * 50 + 40);
+        if (g >= 255)
+            g = 255;
+        return qRgb(g, g, g);
+    }
+    return settings.background == Background::White ? Black : White;
+}
+
+} // namespace
+
+FieldLineTracer::FieldLineTracer(DensitySetting density, LoopFieldKernel kernel)
+    : m_density(density), m_kernel(kernel)
+{
+    startLine();
+}
+
+bool FieldLineTracer::finished() const
+{
+    return m_line > m_density.lastLine;
+}
+
+void FieldLineTracer::startLine()
+{
+    // Line j starts on the mid-plane, j / divisor metres below the axis; the
+    // start point itself is not plotted.
+    m_traceU = 0;
+    m_traceY = static_cast<long double>(m_line) / m_density.divisor;
+    m_traceX = 0;
+    m_steps = 0;
+}
+
+void FieldLineTracer::endLine(LineEnd end, QPoint lastPixel)
+{
+    m_lines.push_back({m_steps, end, lastPixel});
+    ++m_line;
+    if (!finished())
+        startLine();
+}
+
+void FieldLineTracer::step(DrawingArea &area, const TraceSettings &settings)
+{
+    if (finished())
+        return;
+
+    const LoopPairField pair =
+        PairField(m_traceX, m_traceY, settings.halfDistance, m_traceU, m_kernel);
+    m_fieldX = FieldScale * pair.left.AxialSum + FieldScale * pair.right.AxialSum;
+    m_fieldY = FieldScale * pair.left.VSum + FieldScale * pair.right.VSum;
+
+    const long double m = std::sqrt(m_fieldX * m_fieldX + m_fieldY * m_fieldY);
+    if (m == 0) {
+        // The field has no direction here, so the line cannot go on: 0 / 0 would
+        // make the step NaN and every later pixel undefined. Only a point where
+        // both coils' fields cancel exactly could do this; none of the slider
+        // settings reaches one, but the line ends cleanly if one is ever hit.
+        endLine(LineEnd::ZeroField, {AreaColumn(m_traceX), AreaRow(m_traceY)});
+        return;
+    }
+    // The increments are doubles; the position sums them in extended precision.
+    const double dx = static_cast<double>(StepLength * m_fieldX / m);
+    const double dy = static_cast<double>(StepLength * m_fieldY / m);
+    const double xPrev = static_cast<double>(m_traceX);
+    m_traceX = m_traceX + dx;
+    m_traceY = m_traceY + dy;
+
+    const double b = static_cast<double>(m);
+    m_color = LineColor(b, settings);
+
+    // One traced point, mirrored about the mid-plane (column 300) and the axis
+    // (row 300), in this order.
+    const int x = AreaColumn(m_traceX);
+    const int y = AreaRow(m_traceY);
+    area.setPixel(x, y, m_color);
+    area.setPixel(AreaSize - x, y, m_color);
+    area.setPixel(x, AreaSize - y, m_color);
+    area.setPixel(AreaSize - x, AreaSize - y, m_color);
+    ++m_steps;
+
+    const QPoint pixel(x, y);
+    if (!(m_traceX * xPrev >= 0))
+        endLine(LineEnd::MidPlane, pixel);
+    else if (!(y <= AreaSize))
+        endLine(LineEnd::Bottom, pixel);
+    else if (!(y >= 1))
+        endLine(LineEnd::Top, pixel);
+    else if (!(x >= 1))
+        endLine(LineEnd::Left, pixel);
+    else if (!(x <= AreaSize))
+        endLine(LineEnd::Right, pixel);
+    else if (!(m_steps <= StepLimit))
+        endLine(LineEnd::StepLimit, pixel);
+}
+
+std::vector<TracedLine> DrawFieldLines(DrawingArea &area, int distancePosition, LineDensity density,
+                                       bool greyLevels, LoopFieldKernel kernel)
+{
+    FieldLineTracer tracer(DensityFor(density, distancePosition), kernel);
+    const TraceSettings settings{HalfDistance(distancePosition), greyLevels, area.background()};
+    while (!tracer.finished())
+        tracer.step(area, settings);
+    return tracer.lines();
+}
+
+} // namespace koax

@@ -23,7 +23,7 @@ namespace koax {
 // The settings as they are at one step.
 struct TraceSettings {
     long double halfDistance = HalfDistance(DistanceSlider.start);
-    bool greyLevels = false;                  // "Graustufen"
+    bool greyLevels = false;                   // "Graustufen"
     Background background = Background::White; // "weiss" / "schwarz"
 };
 
@@ -39,9 +39,9 @@ enum class LineEnd {
 };
 
 struct TracedLine {
-    int steps = 0;     // steps taken
+    int steps = 0; // steps taken
     LineEnd end = LineEnd::StepLimit;
-    QPoint lastPixel;  // the first of the four pixels of the last step
+    QPoint lastPixel; // the first of the four pixels of the last step
 };
 
 class FieldLineTracer
@@ -67,9 +67,13 @@ public:
     long double FieldX() const { return m_fieldX; }
     long double FieldY() const { return m_fieldY; }
     int currentLine() const { return m_line; }
+    // Steps taken so far on the current line, and the colour of the latest step.
+    int currentSteps() const { return m_steps; }
+    QRgb currentColor() const { return m_color; }
 
 private:
     void startLine();
+    void endLine(LineEnd end, QPoint lastPixel);
 
     DensitySetting m_density;
     LoopFieldKernel m_kernel;
@@ -85,8 +89,7 @@ private:
 };
 
 // The whole picture at once, without event processing (tests, benchmarks).
-std::vector<TracedLine> DrawFieldLines(DrawingArea &area, int distancePosition,
-                                       LineDensity density, bool greyLevels,
-                                       LoopFieldKernel kernel = LoopField);
+std::vector<TracedLine> DrawFieldLines(DrawingArea &area, int distancePosition, LineDensity density,
+                                       bool greyLevels, LoopFieldKernel kernel = LoopField);
 
 } // namespace koax
