@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 // jpeglib.h needs FILE and size_t declared before it.
@@ -57,6 +58,69 @@ void EmitMessage(j_common_ptr cinfo, int msg_level)
 
 // Nothing is printed: every message reaches the caller through the result.
 void OutputMessage(j_common_ptr) {}
+
+// Walks the marker segments in front of the first scan and refuses what a JFIF baseline file
+// cannot contain, where libjpeg itself would read on: APP0 "JFIF" must follow the start of image
+// directly, every segment needs a length word of at least 2 (libjpeg skips nothing for a shorter
+// one and so reads the length bytes as the next marker), parameterless markers (RSTn, TEM) and
+// bare bytes have no place between segments, and the frame must be SOF0, the baseline frame
+// (libjpeg 6.2 does not tell which SOF it read). A segment cut off by the end of the data is
+// left to libjpeg, which reports it. Writes a message and returns false on refusal.
+bool CheckSegments(const unsigned char *data, std::size_t size, char *message,
+                   std::size_t messageSize)
+{
+    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) {
+        std::snprintf(message, messageSize, "Not a JPEG file: no start-of-image marker");
+        return false;
+    }
+    static constexpr unsigned char jfif[] = {0xFF, 0xE0, 0, 0, 'J', 'F', 'I', 'F', 0};
+    if (size < 2 + sizeof jfif || data[2] != jfif[0] || data[3] != jfif[1] ||
+        std::memcmp(data + 6, jfif + 4, 5) != 0) {
+        std::snprintf(message, messageSize,
+                      "Not a JFIF file: the APP0 JFIF marker does not follow the start of image");
+        return false;
+    }
+    std::size_t i = 2;
+    while (i + 2 <= size) {
+        if (data[i] != 0xFF) {
+            std::snprintf(message, messageSize,
+                          "Corrupt JPEG: byte 0x%02x at offset %zu is outside any segment", data[i],
+                          i);
+            return false;
+        }
+        const unsigned marker = data[i + 1];
+        if (marker == 0xFF) { // a fill byte before a marker
+            ++i;
+            continue;
+        }
+        if (marker == 0xDA) // start of scan: the entropy-coded data follow
+            return true;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9)) {
+            std::snprintf(message, messageSize,
+                          "Corrupt JPEG: marker 0x%02x at offset %zu before the first scan", marker,
+                          i);
+            return false;
+        }
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && marker != 0xC0) {
+            std::snprintf(message, messageSize, "Not a baseline JPEG: the frame is SOF%u, not SOF0",
+                          marker - 0xC0);
+            return false;
+        }
+        if (i + 4 > size)
+            return true;
+        const std::size_t length = (std::size_t{data[i + 2]} << 8) | data[i + 3];
+        if (length < 2) {
+            std::snprintf(message, messageSize,
+                          "Corrupt JPEG: segment 0x%02x at offset %zu has length %zu", marker, i,
+                          length);
+            return false;
+        }
+        i += 2 + length;
+    }
+    return true;
+}
 
 // Gives `image` its pixels; returns its first row, or nullptr when the memory is not there.
 // Runs to completion between libjpeg calls, so no jump ever passes over its temporaries.
@@ -155,9 +219,11 @@ JpegDecodeResult DecodeJpeg(QByteArrayView data)
         return result;
     }
 
-    ErrorManager manager;
-    if (!Decompress(reinterpret_cast<const unsigned char *>(data.data()),
-                    static_cast<unsigned long>(data.size()), &result.image, &manager)) {
+    ErrorManager manager = {};
+    const auto *bytes = reinterpret_cast<const unsigned char *>(data.data());
+    const auto size = static_cast<unsigned long>(data.size());
+    if (!CheckSegments(bytes, size, manager.message, sizeof manager.message) ||
+        !Decompress(bytes, size, &result.image, &manager)) {
         result.image = QImage();
         result.error = QString::fromLocal8Bit(manager.message);
         if (result.error.isEmpty())
