@@ -64,6 +64,9 @@ private slots:
     void startChoices_data();
     void startChoices();
     void startDrawingArea();
+    void captionsFit_data();
+    void captionsFit();
+    void tabOrder();
 
     void slidersStepByOne_data();
     void slidersStepByOne();
@@ -282,6 +285,93 @@ void TForm1Test::startDrawingArea()
     // Nothing is drawn at start-up: background and coil pictures only.
     QCOMPARE(areaPixel(150, 300), Rgb(koax::White));
     QCOMPARE(areaPixel(300, 102), Rgb(koax::White));
+}
+
+void TForm1Test::captionsFit_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QSize>("size");
+    const auto row = [](const char *control, int width, int height) {
+        QTest::newRow(control) << QString::fromLatin1(control) << QSize(width, height);
+    };
+    row("Button5", 17, 25);
+    row("Label5", 95, 16);
+    row("Button1", 129, 25);
+    row("Button4", 129, 17);
+    row("CheckBox1", 97, 17);
+    row("Label6", 148, 16);
+    row("RadioButton1", 81, 17);
+    row("RadioButton2", 65, 17);
+    row("RadioButton3", 57, 17);
+    row("Label14", 175, 112);
+    row("Button9", 27, 25);
+    row("Label7", 115, 16);
+    row("Label11", 90, 16);
+    row("Label13", 94, 16);
+    row("Label12", 103, 16);
+    row("Label9", 182, 32);
+    row("Label8", 23, 16);
+    row("Label4", 58, 16);
+    row("RadioButton4", 153, 17);
+    row("RadioButton5", 113, 17);
+    row("Label10", 117, 16);
+    row("RadioButton6", 113, 17);
+    row("RadioButton7", 113, 17);
+    row("Button7", 129, 41);
+    row("Button6", 129, 25);
+    row("Button2", 129, 25);
+    row("Button3", 121, 21);
+    row("Label1", 149, 16);
+    row("Label3", 79, 16);
+    row("Button8", 209, 25);
+}
+
+// Every caption fits the control size it was designed for, in the font that
+// stands in for "MS Sans Serif": on one line, or, where the control wraps, in
+// its lines.
+void TForm1Test::captionsFit()
+{
+    QFETCH(QString, control);
+    QFETCH(QSize, size);
+    QWidget *widget = find(qPrintable(control));
+    const QString caption = text(qPrintable(control));
+    const QFontMetrics metrics = widget->fontMetrics();
+    const auto wrappedHeight = [&](int width) {
+        return metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, caption).height();
+    };
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->wordWrap())
+            QVERIFY(wrappedHeight(size.width()) <= size.height());
+        else
+            QVERIFY(metrics.horizontalAdvance(caption) <= size.width());
+    } else if (qobject_cast<QRadioButton *>(widget) || qobject_cast<QCheckBox *>(widget)) {
+        QVERIFY(widget->sizeHint().width() <= size.width());
+    } else if (control == QLatin1String("Button7")) {
+        QVERIFY(wrappedHeight(size.width() - 8) <= size.height() - 4);
+    } else {
+        QVERIFY(metrics.horizontalAdvance(caption) + 4 <= size.width());
+    }
+    QVERIFY(metrics.height() <= size.height());
+}
+
+void TForm1Test::tabOrder()
+{
+    // Panel by panel in their tab order, and the controls inside each panel in
+    // theirs (the note Panel9 is sixth inside Panel2).
+    const QStringList expected = {
+        "ScrollBar2",   "Button5",   "Edit1",   "Button1", "RadioButton1", "RadioButton2",
+        "RadioButton3", "CheckBox1", "Button4", "Button9", "ScrollBar3",   "ScrollBar4",
+        "ScrollBar5",   "Edit2",     "Edit3",   "Edit4",   "Edit5",        "RadioButton4",
+        "RadioButton5", "Button2",   "Button6", "Button7", "RadioButton6", "RadioButton7",
+        "ScrollBar1",   "Button3",   "Button8"};
+    QStringList chain;
+    QWidget *widget = find(qPrintable(expected.first()));
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != find(qPrintable(expected.first())));
+    QCOMPARE(chain, expected);
 }
 
 // --- sliders -------------------------------------------------------------------
