@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -64,6 +65,7 @@ private slots:
     void startChoices_data();
     void startChoices();
     void startDrawingArea();
+    void startWindow();
     void captionsFit_data();
     void captionsFit();
     void tabOrder();
@@ -249,7 +251,6 @@ void TForm1Test::startTexts()
     QFETCH(QString, control);
     QFETCH(QString, text);
     QCOMPARE(this->text(qPrintable(control)), text);
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Koaxring"));
 }
 
 void TForm1Test::startChoices_data()
@@ -285,6 +286,19 @@ void TForm1Test::startDrawingArea()
     // Nothing is drawn at start-up: background and coil pictures only.
     QCOMPARE(areaPixel(150, 300), Rgb(koax::White));
     QCOMPARE(areaPixel(300, 102), Rgb(koax::White));
+}
+
+void TForm1Test::startWindow()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Koaxring"));
+    QCOMPARE(m_form->palette().color(QPalette::Window), QColor(78, 78, 78));
+    // The icon travels inside the program.
+    QCOMPARE(m_form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    // The stand-in for "MS Sans Serif" is really there, not a fallback.
+    QCOMPARE(QFontInfo(m_form->font()).family(), QStringLiteral("Liberation Sans"));
+    QVERIFY(m_form->font().bold());
+    // The drawing surface lies over the area at (8, 8).
+    QCOMPARE(find("PaintBox1")->geometry(), QRect(8, 8, 600, 600));
 }
 
 void TForm1Test::captionsFit_data()
