@@ -22,7 +22,7 @@ struct FrameSize {
 std::optional<FrameSize> FrameHeaderSize(const std::uint8_t *data, std::size_t size)
 {
     std::size_t i = 2; // after SOI
-    while (i + 4 <= size) {
+    while (i + 2 <= size) {
         if (data[i] != 0xFF)
             return std::nullopt;
         const std::uint8_t marker = data[i + 1];
@@ -30,6 +30,12 @@ std::optional<FrameSize> FrameHeaderSize(const std::uint8_t *data, std::size_t s
             ++i;
             continue;
         }
+        if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) { // no length word
+            i += 2;
+            continue;
+        }
+        if (i + 4 > size)
+            return std::nullopt;
         const std::size_t length = (std::size_t{data[i + 2]} << 8) | data[i + 3];
         const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
                                   marker != 0xC8 && marker != 0xCC;
