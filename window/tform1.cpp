@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -190,6 +191,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     CreateControls();
     SetTabOrder();
+    SetAccessibleNames();
     ConnectHandlers();
     ReadDecimalSeparator();
     FormCreate();
@@ -300,6 +302,7 @@ void TForm1::CreateControls()
     Image5->setObjectName(QStringLiteral("Image5"));
     Image5->setGeometry(10, 32, 583, 585);
     Image5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image5->installEventFilter(this);
     Button8 =
         MakeButton(Panel7, "Button8", QStringLiteral("Information schließen"), {200, 636, 209, 25});
     Panel8 = MakePanel(this, "Panel8", {616, 8, 209, 681}, Mid);
@@ -326,6 +329,40 @@ void TForm1::SetTabOrder()
     };
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+    // The information page opens over everything: its close button, the one
+    // control in sight, takes the focus when the window becomes active.
+    Button8->setFocus();
+}
+
+// What a screen reader announces: a button, a choice or the check box by its
+// caption, a slider by what it sets, a read-only field by what it shows.
+void TForm1::SetAccessibleNames()
+{
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        button->setAccessibleName(button->text());
+    Button5->setAccessibleDescription(QStringLiteral("Messlinie zurück auf die Achse"));
+    Button9->setAccessibleDescription(QStringLiteral("Hinweis schließen"));
+
+    ScrollBar1->setAccessibleName(QStringLiteral("Abstand der Spulen einstellen"));
+    ScrollBar2->setAccessibleName(QStringLiteral("Messlinie verschieben"));
+    ScrollBar3->setAccessibleName(QStringLiteral("Radius R einstellen"));
+    ScrollBar4->setAccessibleName(QStringLiteral("Windungszahl n einstellen"));
+    ScrollBar5->setAccessibleName(QStringLiteral("Stromstärke I einstellen"));
+
+    Edit1->setAccessibleName(QStringLiteral("Abstand der Messlinie von der Achse"));
+    Edit2->setAccessibleName(QStringLiteral("Radius R in cm"));
+    Edit3->setAccessibleName(QStringLiteral("Windungszahl n"));
+    Edit4->setAccessibleName(QStringLiteral("Stromstärke I in A"));
+    Edit5->setAccessibleName(
+        QStringLiteral("Magnetische Flussdichte zwischen den Spulen (x=0) in mT"));
+
+    PaintBox1->setAccessibleName(QStringLiteral("Zeichenfläche"));
+    PaintBox1->setAccessibleDescription(
+        QStringLiteral("Feldlinienbild oder Feldstärke längs der Messlinie"));
+    Image5->setAccessibleName(QStringLiteral("Informationsbild"));
+    Image5->setAccessibleDescription(QStringLiteral(
+        "Zwei gleichsinnig vom Strom I durchflossene Kreisspulen mit dem Radius R "
+        "im Abstand R; ihre Mittelpunkte P und Q liegen auf der gemeinsamen Achse."));
 }
 
 void TForm1::ConnectHandlers()
@@ -393,12 +430,75 @@ bool TForm1::ShowInformationPicture(QByteArrayView jpeg)
     return true;
 }
 
+// Image5 shows the information picture 1:1 from its top-left corner. On a
+// denser screen QLabel would smooth the picture as it enlarges it; drawn here,
+// every picture pixel becomes a sharp square (2 x 2 at 200 %), as the drawing
+// area's pixels do.
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image5 && event->type() == QEvent::Paint) {
+        QPainter painter(Image5);
+        painter.drawPixmap(0, 0, Image5->pixmap());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm1::changeEvent(QEvent *event)
 {
     // Qt reports changed regional settings as a locale change.
     if (event->type() == QEvent::LocaleChange)
         ReadDecimalSeparator();
     QWidget::changeEvent(event);
+}
+
+// Enter presses the focused push button, as Space does. (Qt's own push buttons
+// answer Enter only as the default button of a dialog; the key comes up here
+// unused.) Held down, it presses once.
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    auto *button = qobject_cast<QPushButton *>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (button && enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Tab and Shift+Tab: along the tab order, but past the controls that a shown
+// panel covers (the information page covers all but its own button, the note
+// the density choice), which can be neither seen nor clicked; and a group of
+// choices is one stop, entered at its checked button (the arrow keys move
+// within the group).
+bool TForm1::focusNextPrevChild(bool next)
+{
+    QWidget *from = focusWidget();
+    if (!from)
+        return QWidget::focusNextPrevChild(next);
+    const auto groupOf = [](const QWidget *widget) -> const QWidget * {
+        const auto *choice = qobject_cast<const QRadioButton *>(widget);
+        return choice && choice->autoExclusive() ? choice->parentWidget() : nullptr;
+    };
+    const QWidget *fromGroup = groupOf(from);
+    for (QWidget *candidate = from;;) {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate == from)
+            return true;
+        if (!isAncestorOf(candidate) || !(candidate->focusPolicy() & Qt::TabFocus) ||
+            !candidate->isVisibleTo(this) || !candidate->isEnabled() || IsCovered(candidate))
+            continue;
+        if (const QWidget *group = groupOf(candidate)) {
+            if (group == fromGroup)
+                continue;
+            for (auto *member : group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                if (member->isChecked() && member->isVisibleTo(this) && !IsCovered(member))
+                    candidate = member;
+        }
+        candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -486,19 +586,20 @@ void TForm1::Button6Click()
 {
     Panel7->show();
     Panel8->show();
+    // "Info" itself now lies under the page.
+    Button8->setFocus();
 }
 
 // "Graphik in die Zwischenablage": the 600 x 600 pixels of the area as they are
 // on screen, so the probe panel and the information page are copied where they
-// cover the area.
+// cover the area. The window draws them afresh into the bitmap at one pixel per
+// area pixel: on a denser screen it shows the area enlarged (200 % shows each
+// pixel as 2 x 2), but the copy stays the area's own 600 x 600 pixels, the same
+// as at 96 dpi.
 void TForm1::Button7Click()
 {
-    const QPixmap shown = grab(QRect(AreaLeft, AreaTop, AreaSize, AreaSize));
-    {
-        QPainter painter(&ExportBitmap);
-        painter.fillRect(ExportBitmap.rect(), Qt::white);
-        painter.drawPixmap(ExportBitmap.rect(), shown);
-    }
+    ExportBitmap.fill(Qt::white);
+    render(&ExportBitmap, QPoint(), QRegion(AreaLeft, AreaTop, AreaSize, AreaSize));
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setImage(ExportBitmap);
 }
@@ -650,6 +751,12 @@ void TForm1::ShowDrawingArea()
 void TForm1::ReadDecimalSeparator()
 {
     m_decimalSeparator = QLocale().decimalPoint().toStdString();
+}
+
+bool TForm1::IsCovered(const QWidget *control) const
+{
+    const QWidget *top = childAt(control->mapTo(this, control->rect().center()));
+    return top && top != control && !control->isAncestorOf(top);
 }
 
 void TForm1::SetLabelText(QLabel *label, const QString &text)

@@ -59,10 +59,14 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateControls();
     void SetTabOrder();
+    void SetAccessibleNames();
     void ConnectHandlers();
     void FormCreate();
 
@@ -98,6 +102,7 @@ private:
     void ShowDrawingArea();
     void ReadDecimalSeparator();
     void SetLabelText(QLabel *label, const QString &text);
+    bool IsCovered(const QWidget *control) const;
     SliderPositions sliderPositions() const;
     TraceSettings traceSettings() const;
     LineDensity lineDensity() const;
