@@ -4,9 +4,51 @@
 #include "window/tform1.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A termination request (SIGTERM when the session ends or a service manager
+// stops the program, SIGINT from a terminal, SIGHUP when the terminal goes)
+// closes the window as "Ende" does, so the program ends through its event loop
+// with status 0. The handler may only write a byte; the event loop reads it.
+int TerminationPipe[2] = {-1, -1};
+
+extern "C" void OnTerminationSignal(int)
+{
+    const char byte = 1;
+    if (::write(TerminationPipe[1], &byte, 1) < 0) {
+        // The pipe is full: a request is already waiting to be read.
+    }
+}
+
+void CloseOnTerminationSignal(QWidget *window)
+{
+    if (::pipe2(TerminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(TerminationPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char bytes[16];
+        while (::read(TerminationPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        window->close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -25,8 +67,12 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     QApplication application(qtArgc, qtArgv);
+    // The installed desktop entry: Wayland desktops find the name and the icon
+    // of the window through it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("koaxring"));
 
     koax::TForm1 Form1;
+    CloseOnTerminationSignal(&Form1);
     Form1.showMaximized();
     return application.exec();
 }
