@@ -85,12 +85,16 @@ void FieldLineTracer::step(DrawingArea &area, const TraceSettings &settings)
     m_fieldY = FieldScale * pair.left.VSum + FieldScale * pair.right.VSum;
 
     const long double m = std::sqrt(m_fieldX * m_fieldX + m_fieldY * m_fieldY);
-    if (m == 0) {
-        // The field has no direction here, so the line cannot go on: 0 / 0 would
-        // make the step NaN and every later pixel undefined. Only a point where
-        // both coils' fields cancel exactly could do this; none of the slider
-        // settings reaches one, but the line ends cleanly if one is ever hit.
-        endLine(LineEnd::ZeroField, {AreaColumn(m_traceX), AreaRow(m_traceY)});
+    if (m == 0 || !std::isfinite(m)) {
+        // The field has no direction here, so the line cannot go on: the step
+        // would be NaN, and so would every later pixel position. m is 0 where
+        // both coils' fields cancel exactly, which no slider setting reaches.
+        // It is not finite on a wire, where the loop sum divides by zero: a
+        // distance change in the middle of a drawing can move a wire onto a
+        // start point still to come (with the coils moved together, P_d = 0,
+        // the line that starts 0.05 m below the axis starts on both wires).
+        endLine(m == 0 ? LineEnd::ZeroField : LineEnd::OnWire,
+                {AreaColumn(m_traceX), AreaRow(m_traceY)});
         return;
     }
     // The increments are doubles; the position sums them in extended precision.

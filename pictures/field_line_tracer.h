@@ -36,6 +36,7 @@ enum class LineEnd {
     Right,     // X > 600
     StepLimit, // 3001 steps
     ZeroField, // the field vanished exactly at the tracer's position
+    OnWire,    // the field is not finite there: the tracer stands on a wire
 };
 
 struct TracedLine {

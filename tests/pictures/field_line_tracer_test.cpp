@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <ostream>
 #include <tuple>
@@ -12,8 +13,8 @@ namespace koax {
 
 void PrintTo(LineEnd end, std::ostream *os)
 {
-    static const char *const names[] = {"MidPlane", "Bottom",    "Top",      "Left",
-                                        "Right",    "StepLimit", "ZeroField"};
+    static const char *const names[] = {"MidPlane", "Bottom",    "Top",       "Left",
+                                        "Right",    "StepLimit", "ZeroField", "OnWire"};
     *os << names[static_cast<int>(end)];
 }
 
@@ -422,6 +423,37 @@ TEST(FieldLineTracer, AVanishingFieldEndsEachLineWithoutDrawing)
     EXPECT_EQ(area.image(), blank);
     tracer.step(area, {HalfDistance(100), true, Background::White}); // finished: no effect
     EXPECT_EQ(tracer.lines().size(), 3u);
+}
+
+// "mittel" at P_d = 100 starts line 10 at 0.05 m below the axis; moving the
+// coils together (P_d = 0) before it starts puts its start point on both wires,
+// where the loop sum divides by zero. The line ends there without a pixel, and
+// the lines after it are drawn as usual.
+TEST(FieldLineTracer, AStartPointMovedOntoTheWiresEndsItsLine)
+{
+    DrawingArea area;
+    FieldLineTracer tracer(DensityFor(LineDensity::Medium, 100));
+    while (tracer.currentLine() < 10)
+        tracer.step(area, {HalfDistance(100), false, Background::White});
+    const QImage beforeLine10 = area.image();
+    tracer.step(area, {HalfDistance(0), false, Background::White});
+    ASSERT_EQ(tracer.lines().size(), 11u);
+    const TracedLine &onWire = tracer.lines()[10];
+    EXPECT_EQ(onWire.steps, 0);
+    // The shipped kernel's vector path gives NaN there, its baseline path 0.
+    EXPECT_TRUE(onWire.end == LineEnd::OnWire || onWire.end == LineEnd::ZeroField)
+        << testing::PrintToString(onWire.end);
+    EXPECT_EQ(onWire.lastPixel, QPoint(300, 400));
+    EXPECT_EQ(area.image(), beforeLine10);
+
+    while (!tracer.finished())
+        tracer.step(area, {HalfDistance(0), false, Background::White});
+    ASSERT_EQ(tracer.lines().size(), 13u);
+    for (std::size_t j = 11; j < 13; ++j) {
+        EXPECT_GT(tracer.lines()[j].steps, 0) << "line " << j;
+        EXPECT_TRUE(QRect(0, 0, 602, 602).contains(tracer.lines()[j].lastPixel)) << "line " << j;
+    }
+    EXPECT_TRUE(std::isfinite(tracer.TraceX()) && std::isfinite(tracer.TraceY()));
 }
 
 } // namespace
