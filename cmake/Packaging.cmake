@@ -1,0 +1,55 @@
+# SPDX-License-Identifier: MIT
+# What `cmake --install` puts on a system besides the program, and the Debian
+# package that CPack makes of it (`cpack -G DEB` in the build directory).
+#
+#   bin/koaxring
+#   share/applications/koaxring.desktop             the menu entry
+#   share/metainfo/de.koaxring.Koaxring.metainfo.xml  for software centres
+#   share/icons/hicolor/<n>x<n>/apps/koaxring.png    n = 32, 48, 64, 128, 256
+#   share/icons/hicolor/scalable/apps/koaxring.svg
+
+set(KOAX_ASSETS ${PROJECT_SOURCE_DIR}/assets)
+
+# Qt and every other library the program links come from the system's library
+# directories: the installed program needs no run path of its own (Qt's
+# standard project setup would give it a relocatable $ORIGIN one).
+set_target_properties(koaxring PROPERTIES INSTALL_RPATH "")
+
+install(FILES ${KOAX_ASSETS}/koaxring.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${KOAX_ASSETS}/de.koaxring.Koaxring.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The icon in every size that make_assets draws from the one design.
+foreach(size 32 48 64 128 256)
+    install(FILES ${KOAX_ASSETS}/koaxring-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME koaxring.png)
+endforeach()
+install(FILES ${KOAX_ASSETS}/koaxring.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The Debian package: koaxring_<version>_<arch>.deb, installed under /usr.
+set(CPACK_PACKAGE_NAME koaxring)
+set(CPACK_PACKAGE_VENDOR "Koaxring developers")
+set(CPACK_PACKAGE_CONTACT "Koaxring developers <koaxring@example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://koaxring.example.org/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Magnetic field of two coaxial circular coils")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The long description below the summary line; CPack indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "A teaching program about the magnetic field of two identical coaxial
+circular coils that carry the same current in the same sense, at a coil
+distance from 0 to 4 radii. It traces the field lines, or plots the field
+strength along a movable probe line and shows the flux density between the
+coils in millitesla. The user interface is German.")
+# The libraries come from dpkg-shlibdeps (Qt, libjpeg, the C++ runtime); the
+# window's font is not linked but needed all the same.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Menus and icon caches are refreshed by the triggers of the packages that own
+# them (desktop-file-utils, hicolor-icon-theme), so no maintainer scripts.
+
+include(CPack)
