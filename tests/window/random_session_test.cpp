@@ -1,0 +1,748 @@
+// SPDX-License-Identifier: MIT
+// A long random session at the controls: thousands of user actions drawn from
+// everything the window offers, by mouse and keyboard, many of them in the
+// middle of a field-line drawing, and at the end "Ende" while a drawing runs.
+// After every action the window must still be consistent with its sliders and
+// radio buttons.
+//
+// The drawing loop handles pending events between its steps, so the session
+// feeds one action per pass of the event loop: each action first queues the
+// next one, and when an action starts a drawing, the following actions arrive
+// from inside the drawing's event processing, exactly like a user's clicks.
+//
+// Environment (all optional):
+//   KOAX_SESSION_SEED     seed of the action sequence (default 20240806)
+//   KOAX_SESSION_EVENTS   number of actions (default 5000)
+//   KOAX_SESSION_SECONDS  wall-time bound in seconds (default 60); the session
+//                         ends early, with a note, when the time is up
+// A failure names the seed and the action's index; the same seed replays the
+// same actions.
+
+#include "field/coil_pair.h"
+#include "field/readout.h"
+#include "pictures/field_strength_view.h"
+#include "window/tform1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMetaEnum>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+using koax::TForm1;
+
+namespace {
+
+long long EnvironmentNumber(const char *name, long long fallback)
+{
+    const QByteArray value = qgetenv(name);
+    if (value.isEmpty())
+        return fallback;
+    bool ok = false;
+    const long long number = value.toLongLong(&ok);
+    if (!ok)
+        qFatal("%s=%s is not a number", name, value.constData());
+    return number;
+}
+
+constexpr QRgb Rgb(QRgb pixel)
+{
+    return pixel & 0x00ffffffu;
+}
+
+QString KeyName(Qt::Key key)
+{
+    return QLatin1String(QMetaEnum::fromType<Qt::Key>().valueToKey(key));
+}
+
+bool IsGrey(QRgb pixel)
+{
+    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+}
+
+// What the session counts.
+struct SessionFigures {
+    int actions = 0;               // actions tried
+    int actionsDuringDrawing = 0;  // of them, handled in the middle of a drawing
+    int drawingsRun = 0;           // field-line drawings that ran to their end or stopped
+    int drawingsInterrupted = 0;   // drawings with at least one action in their middle
+    int drawingsRestarted = 0;     // "Zeichnen" pressed again inside a drawing
+    int strengthCurvesChecked = 0; // times the shown strength curve was compared
+    int emptyAreasChecked = 0;     // times the cleared field-line area was compared
+    bool stoppedByTime = false;    // the wall-time bound ended the session
+};
+
+// The session driver: draws actions at random, performs them on the window as a
+// user would, and checks the window after each one.
+class Session : public QObject
+{
+public:
+    Session(TForm1 &form, unsigned long long seed, int actions, qint64 milliseconds)
+        : m_form(form), m_random(seed), m_seed(seed), m_actionBudget(actions),
+          m_milliseconds(milliseconds)
+    {
+        m_draw = find<QPushButton>("Button1");
+        m_end = find<QPushButton>("Button2");
+        m_sliders = {find<QScrollBar>("ScrollBar1"), find<QScrollBar>("ScrollBar2"),
+                     find<QScrollBar>("ScrollBar3"), find<QScrollBar>("ScrollBar4"),
+                     find<QScrollBar>("ScrollBar5")};
+        m_densityGroup = {find<QRadioButton>("RadioButton1"), find<QRadioButton>("RadioButton2"),
+                          find<QRadioButton>("RadioButton3")};
+        m_viewGroup = {find<QRadioButton>("RadioButton4"), find<QRadioButton>("RadioButton5")};
+        m_backgroundGroup = {find<QRadioButton>("RadioButton6"),
+                             find<QRadioButton>("RadioButton7")};
+        // Runs after the window's own handler, so after a whole drawing, or
+        // at once when the press only restarts a running one.
+        connect(m_draw, &QPushButton::clicked, this, [this] {
+            if (m_form.isDrawing()) {
+                ++m_figures.drawingsRestarted;
+                return;
+            }
+            ++m_figures.drawingsRun;
+            m_drawingInterrupted = false;
+            m_drawingRanDuringAction = true;
+        });
+        buildActions();
+    }
+
+    // Runs the session to its end; returns an empty string or the first fault.
+    QString run()
+    {
+        m_clock.start();
+        QEventLoop loop;
+        m_loop = &loop;
+        schedule();
+        loop.exec();
+        m_loop = nullptr;
+        return m_failure;
+    }
+
+    const SessionFigures &figures() const { return m_figures; }
+    qint64 elapsed() const { return m_clock.elapsed(); }
+
+private:
+    enum class Phase { Random, Closing, Done };
+
+    // One action as drawn: what it is, and doing it.
+    struct Step {
+        QString description;
+        std::function<void()> perform;
+    };
+    struct Action {
+        const char *name;
+        int weight;
+        // The step this action takes now, or none where it cannot be done now.
+        std::function<std::optional<Step>()> prepare;
+    };
+
+    template <class T = QWidget> T *find(const char *name) const
+    {
+        T *control = m_form.findChild<T *>(QLatin1String(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+    int uniform(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }
+
+    void schedule()
+    {
+        QTimer::singleShot(0, this, [this] { tick(); });
+    }
+
+    void fail(const QString &what)
+    {
+        if (!m_failure.isEmpty())
+            return;
+        QString message = QStringLiteral("seed %1, action #%2 (%3): %4\n  replay with "
+                                         "KOAX_SESSION_SEED=%1 KOAX_SESSION_EVENTS=%5\n  "
+                                         "the actions before it:")
+                              .arg(m_seed)
+                              .arg(m_index)
+                              .arg(m_current, what)
+                              .arg(m_index + 1);
+        for (const QString &earlier : m_history)
+            message += QStringLiteral("\n    ") + earlier;
+        m_failure = message;
+        m_phase = Phase::Done;
+        // A running drawing stops at its next step; the loop ends when it has.
+        m_form.close();
+        if (m_loop)
+            m_loop->exit();
+    }
+
+    // One action and the checks after it.
+    void tick()
+    {
+        if (m_phase == Phase::Done)
+            return;
+        const bool nested = m_depth > 0;
+        if (nested && !m_form.isDrawing()) {
+            fail(QStringLiteral("events were handled inside an action, but no drawing runs"));
+            return;
+        }
+        if (nested) {
+            ++m_figures.actionsDuringDrawing;
+            if (!m_drawingInterrupted) {
+                m_drawingInterrupted = true;
+                ++m_figures.drawingsInterrupted;
+            }
+        }
+        if (m_phase == Phase::Random &&
+            (m_figures.actions >= m_actionBudget || m_clock.elapsed() >= m_milliseconds)) {
+            m_figures.stoppedByTime = m_figures.actions < m_actionBudget;
+            m_phase = Phase::Closing;
+        }
+
+        // The next action is queued first, so that it arrives inside a
+        // drawing that this one starts.
+        schedule();
+        ++m_depth;
+        const State before = state();
+        m_drawingRanDuringAction = false;
+        m_index = m_figures.actions++;
+        const int index = m_index;
+        const Step step = m_phase == Phase::Random ? randomStep() : closingStep();
+        m_current = step.description;
+        if (m_history.size() == 20)
+            m_history.pop_front();
+        m_history.push_back(QStringLiteral("#%1 %2").arg(index).arg(step.description));
+        if (step.perform)
+            step.perform();
+        // Actions inside a drawing that this one started have come and gone.
+        m_index = index;
+        m_current = step.description;
+        --m_depth;
+        if (m_phase == Phase::Done)
+            return;
+        if (m_closed) {
+            afterClose(nested);
+            return;
+        }
+        check(before, nested);
+    }
+
+    Step randomStep()
+    {
+        int total = 0;
+        for (const Action &action : m_actions)
+            total += action.weight;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            int pick = uniform(0, total - 1);
+            for (const Action &action : m_actions) {
+                pick -= action.weight;
+                if (pick < 0) {
+                    if (std::optional<Step> step = action.prepare())
+                        return *step;
+                    break;
+                }
+            }
+        }
+        return {QStringLiteral("nothing"),
+                [this] { fail(QStringLiteral("no action was possible in 100 draws")); }};
+    }
+
+    // The end: a drawing is started if none runs, then "Ende" is clicked in
+    // its middle; the information page, which covers "Ende", is closed first.
+    Step closingStep()
+    {
+        if (++m_closingActions > 8)
+            return {QStringLiteral("closing"), [this] {
+                        fail(QStringLiteral("no drawing could be started to close the window "
+                                            "in"));
+                    }};
+        if (!find("Panel7")->isHidden())
+            return {QStringLiteral("click \"Information schließen\""),
+                    [this] { click(find<QPushButton>("Button8")); }};
+        if (m_form.isDrawing())
+            return {QStringLiteral("click \"Ende\" during the drawing"), [this] {
+                        m_areaAtClose = m_form.drawingArea().image();
+                        click(m_end);
+                        m_closed = true;
+                        if (m_form.isVisible())
+                            fail(QStringLiteral("\"Ende\" did not close the window"));
+                    }};
+        if (m_viewGroup[1]->isChecked())
+            return {QStringLiteral("click \"Feldlinienverlauf\" before the last drawing"),
+                    [this] { click(m_viewGroup[0]); }};
+        return {QStringLiteral("click \"Zeichnen\" for the last drawing"),
+                [this] { click(m_draw); }};
+    }
+
+    // After "Ende": the action inside the drawing returns first, then the
+    // drawing loop sees the window closed and returns, which returns the
+    // action that started it.
+    void afterClose(bool nested)
+    {
+        if (nested)
+            return;
+        m_phase = Phase::Done;
+        if (m_form.isDrawing())
+            fail(QStringLiteral("the drawing still runs after the window closed"));
+        else if (m_form.drawingArea().image() != m_areaAtClose)
+            fail(QStringLiteral("the drawing went on after the window closed"));
+        if (m_loop)
+            m_loop->exit();
+    }
+
+    // --- performing actions -------------------------------------------------
+
+    // A mouse click at a point of a control, delivered to whatever lies on top
+    // there: a control under the information page or a hidden panel cannot be
+    // hit, the control that is seen at that place is.
+    void clickAt(QWidget *control, QPoint local)
+    {
+        const QPoint inForm = control->mapTo(&m_form, local);
+        QWidget *top = m_form.childAt(inForm);
+        if (!top)
+            top = &m_form;
+        QTest::mouseClick(top, Qt::LeftButton, {}, top->mapFrom(&m_form, inForm));
+    }
+
+    void click(QAbstractButton *button)
+    {
+        QPoint point = button->rect().center();
+        // Radio buttons and the check box react to their mark and caption, so
+        // aim at the mark.
+        const bool radio = qobject_cast<QRadioButton *>(button);
+        if (radio || qobject_cast<QCheckBox *>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            point = button->style()
+                        ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator
+                                               : QStyle::SE_CheckBoxIndicator,
+                                         &option, button)
+                        .center();
+        }
+        clickAt(button, point);
+    }
+
+    // True where a mouse at the control's middle reaches the control itself.
+    bool reachable(QWidget *control) const
+    {
+        if (!control->isVisible())
+            return false;
+        return m_form.childAt(control->mapTo(&m_form, control->rect().center())) == control;
+    }
+
+    void addButton(const char *name, const char *caption, int weight)
+    {
+        auto *button = find<QAbstractButton>(name);
+        m_actions.push_back(
+            {name, weight, [this, button, caption]() -> std::optional<Step> {
+                 return Step{
+                     QStringLiteral("click \"%1\" (%2)%3")
+                         .arg(QString::fromUtf8(caption), button->objectName(),
+                              reachable(button) ? QString() : QStringLiteral(", not reachable")),
+                     [this, button] { click(button); }};
+             }});
+    }
+
+    void buildActions()
+    {
+        addButton("Button1", "Zeichnen", 10);
+        addButton("Button3", "Abstand = Radius", 2);
+        addButton("Button4", "Hinweis", 2);
+        addButton("Button5", "0", 2);
+        addButton("Button6", "Info", 1);
+        addButton("Button7", "Graphik in die Zwischenablage", 2);
+        addButton("Button8", "Information schließen", 4);
+        addButton("Button9", "X", 2);
+        addButton("RadioButton1", "niedrig", 1);
+        addButton("RadioButton2", "mittel", 1);
+        addButton("RadioButton3", "hoch", 1);
+        addButton("RadioButton4", "Feldlinienverlauf", 4);
+        addButton("RadioButton5", "Feldstärke", 3);
+        addButton("RadioButton6", "weiss", 1);
+        addButton("RadioButton7", "schwarz", 1);
+        addButton("CheckBox1", "Graustufen", 1);
+
+        // A click anywhere on a slider: an arrow, the trough or the thumb.
+        m_actions.push_back({"slider click", 4, [this]() -> std::optional<Step> {
+                                 QScrollBar *bar = m_sliders[uniform(0, 4)];
+                                 const QPoint point(uniform(0, bar->width() - 1),
+                                                    uniform(0, bar->height() - 1));
+                                 return Step{QStringLiteral("mouse on %1 at (%2, %3)")
+                                                 .arg(bar->objectName())
+                                                 .arg(point.x())
+                                                 .arg(point.y()),
+                                             [this, bar, point] { clickAt(bar, point); }};
+                             }});
+
+        // A key to a slider that has the focus, as after Tab or a click on it.
+        m_actions.push_back(
+            {"slider key", 8, [this]() -> std::optional<Step> {
+                 QScrollBar *bar = m_sliders[uniform(0, 4)];
+                 if (!bar->isVisible())
+                     return std::nullopt;
+                 static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
+                                                Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                                Qt::Key_Home, Qt::Key_End};
+                 const Qt::Key key = keys[uniform(0, 7)];
+                 return Step{QStringLiteral("key %1 to %2").arg(KeyName(key), bar->objectName()),
+                             [bar, key] {
+                                 bar->setFocus(Qt::TabFocusReason);
+                                 QTest::keyClick(bar, key);
+                             }};
+             }});
+
+        // A slider dragged to a value: anywhere in its range, beyond its ends
+        // (the slider stops there) or far beyond them.
+        m_actions.push_back(
+            {"slider value", 6, [this]() -> std::optional<Step> {
+                 QScrollBar *bar = m_sliders[uniform(0, 4)];
+                 if (!reachable(bar))
+                     return std::nullopt;
+                 int value;
+                 switch (uniform(0, 9)) {
+                 case 0:
+                     value = uniform(0, 1) ? INT_MIN : INT_MAX;
+                     break;
+                 case 1:
+                 case 2:
+                     value = uniform(bar->minimum() - 50, bar->minimum());
+                     break;
+                 case 3:
+                 case 4:
+                     value = uniform(bar->maximum(), bar->maximum() + 50);
+                     break;
+                 default:
+                     value = uniform(bar->minimum(), bar->maximum());
+                 }
+                 return Step{QStringLiteral("drag %1 to %2").arg(bar->objectName()).arg(value),
+                             [bar, value] { bar->setValue(value); }};
+             }});
+
+        // A key to whatever has the keyboard focus: Tab moves it on, Space
+        // and Return press a focused button, arrows move within a group.
+        m_actions.push_back(
+            {"focus key", 4, [this]() -> std::optional<Step> {
+                 static const Qt::Key keys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Space,
+                                                Qt::Key_Return, Qt::Key_Up,      Qt::Key_Down,
+                                                Qt::Key_Left,   Qt::Key_Right};
+                 const Qt::Key key = keys[uniform(0, 7)];
+                 QWidget *focus = QApplication::focusWidget();
+                 if (!focus)
+                     focus = &m_form;
+                 // "Ende" ends the session; it comes at its end.
+                 if (focus == m_end && (key == Qt::Key_Space || key == Qt::Key_Return))
+                     return std::nullopt;
+                 return Step{QStringLiteral("key %1 to the focus (%2)")
+                                 .arg(KeyName(key), focus->objectName()),
+                             [focus, key] { QTest::keyClick(focus, key); }};
+             }});
+    }
+
+    // --- checks ---------------------------------------------------------------
+
+    // What decides whether a view has just been drawn afresh.
+    struct State {
+        int distance;
+        int probe;
+        bool strengthView;
+        int density;
+        bool black;
+    };
+
+    State state() const
+    {
+        int density = 0;
+        while (density < 3 && !m_densityGroup[density]->isChecked())
+            ++density;
+        return {m_sliders[0]->value(), m_sliders[1]->value(), m_viewGroup[1]->isChecked(), density,
+                m_backgroundGroup[1]->isChecked()};
+    }
+
+    void check(const State &before, bool nested)
+    {
+        QString fault = invariantFault();
+        if (fault.isEmpty() && !nested && m_form.isDrawing())
+            fault = QStringLiteral("a drawing still runs after the action that started it");
+        if (fault.isEmpty())
+            fault = areaFault(before);
+        if (!fault.isEmpty())
+            fail(fault);
+    }
+
+    static QString groupFault(const std::vector<QRadioButton *> &group, const char *name)
+    {
+        int checked = 0;
+        for (const QRadioButton *button : group)
+            checked += button->isChecked();
+        if (checked != 1)
+            return QStringLiteral("%1 radio buttons of the %2 group are checked")
+                .arg(checked)
+                .arg(QLatin1String(name));
+        return {};
+    }
+
+    QString invariantFault() const
+    {
+        if (!m_form.isVisible())
+            return QStringLiteral("the window closed");
+        for (const auto &[group, name] :
+             {std::pair(&m_densityGroup, "density"), std::pair(&m_viewGroup, "view"),
+              std::pair(&m_backgroundGroup, "background")})
+            if (QString fault = groupFault(*group, name); !fault.isEmpty())
+                return fault;
+
+        const bool strength = m_viewGroup[1]->isChecked();
+        const auto shown = [this](const char *panel) { return !find(panel)->isHidden(); };
+        if (shown("Panel2") == strength || shown("Panel3") != strength ||
+            shown("Panel1") != strength)
+            return QStringLiteral("panels shown: Panel1 %1, Panel2 %2, Panel3 %3 in the %4 view")
+                .arg(shown("Panel1"))
+                .arg(shown("Panel2"))
+                .arg(shown("Panel3"))
+                .arg(strength ? QStringLiteral("strength") : QStringLiteral("field-line"));
+        if (shown("Panel7") != shown("Panel8"))
+            return QStringLiteral("the information page is half shown: Panel7 %1, Panel8 %2")
+                .arg(shown("Panel7"))
+                .arg(shown("Panel8"));
+
+        for (const QScrollBar *bar : m_sliders)
+            if (bar->value() < bar->minimum() || bar->value() > bar->maximum())
+                return QStringLiteral("%1 at %2, outside its range")
+                    .arg(bar->objectName())
+                    .arg(bar->value());
+
+        const int distance = m_sliders[0]->value();
+        const std::string &separator = m_form.decimalSeparator();
+        const koax::CoilPictureEdges edges = koax::CoilPictureLeftEdges(distance);
+        if (m_form.drawingArea().leftPictureEdge() != edges.left ||
+            m_form.drawingArea().rightPictureEdge() != edges.right)
+            return QStringLiteral("coil pictures at %1 and %2, the distance %3 puts them at %4 "
+                                  "and %5")
+                .arg(m_form.drawingArea().leftPictureEdge())
+                .arg(m_form.drawingArea().rightPictureEdge())
+                .arg(distance)
+                .arg(edges.left)
+                .arg(edges.right);
+        const QString label = QString::fromStdString(koax::DistanceLabelText(distance, separator));
+        if (find<QLabel>("Label2")->text() != label)
+            return QStringLiteral("distance label \"%1\", the distance %2 needs \"%3\"")
+                .arg(find<QLabel>("Label2")->text())
+                .arg(distance)
+                .arg(label);
+        const long double half = m_form.halfDistance();
+        if (!std::isfinite(half) || half != koax::HalfDistance(distance))
+            return QStringLiteral("HalfDistance %1 m at the distance %2")
+                .arg(static_cast<double>(half))
+                .arg(distance);
+
+        const bool black = m_backgroundGroup[1]->isChecked();
+        if (m_form.drawingArea().background() !=
+                (black ? koax::Background::Black : koax::Background::White) ||
+            m_form.curveColor() != (black ? koax::White : koax::Black))
+            return QStringLiteral("background or curve colour disagree with \"%1\"")
+                .arg(black ? QStringLiteral("schwarz") : QStringLiteral("weiss"));
+
+        const QString probeLabel =
+            QString::fromStdString(koax::ProbeLabelText(m_sliders[1]->value(), separator));
+        if (find<QLineEdit>("Edit1")->text() != probeLabel)
+            return QStringLiteral("probe label \"%1\", the probe %2 needs \"%3\"")
+                .arg(find<QLineEdit>("Edit1")->text())
+                .arg(m_sliders[1]->value())
+                .arg(probeLabel);
+        if (strength) {
+            koax::SliderPositions sliders;
+            sliders.distance = distance;
+            sliders.probe = m_sliders[1]->value();
+            sliders.radius = m_sliders[2]->value();
+            sliders.turns = m_sliders[3]->value();
+            sliders.current = m_sliders[4]->value();
+            const koax::ReadoutTexts texts = koax::ShowFluxDensity(sliders, separator);
+            const std::pair<const char *, const std::string *> fields[] = {
+                {"Edit2", &texts.radius},
+                {"Edit3", &texts.turns},
+                {"Edit4", &texts.current},
+                {"Edit5", &texts.fluxDensity}};
+            for (const auto &[field, expected] : fields)
+                if (find<QLineEdit>(field)->text() != QString::fromStdString(*expected))
+                    return QStringLiteral("%1 shows \"%2\", the sliders give \"%3\"")
+                        .arg(QLatin1String(field), find<QLineEdit>(field)->text(),
+                             QString::fromStdString(*expected));
+        }
+        return {};
+    }
+
+    // The pixels of the area. Every pixel is one that the views or the coil
+    // pictures can produce: the views draw only in greys (backgrounds, gray,
+    // silver, the curve colours and the grey levels), and a coloured pixel must
+    // be the coil picture's own pixel at a place where the distance slider puts
+    // a coil picture now. When nothing has been drawn since the view last
+    // redrew itself, the area must also show exactly that view: the empty
+    // area of the field-line view, or the combined curve of the strength view
+    // for the current sliders.
+    QString areaFault(const State &before)
+    {
+        const koax::DrawingArea &area = m_form.drawingArea();
+        const QImage &image = area.image();
+        const QImage &coil = koax::DrawingArea::coilPicture();
+        const int edges[] = {area.leftPictureEdge(), area.rightPictureEdge()};
+        for (int row = 0; row < koax::AreaSize; ++row) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
+            for (int column = 0; column < koax::AreaSize; ++column) {
+                const QRgb pixel = Rgb(line[column]);
+                if (IsGrey(pixel))
+                    continue;
+                bool coilPixel = false;
+                for (const int edge : edges) {
+                    const QPoint inPicture(column - (edge - koax::AreaLeft),
+                                           row - (koax::CoilPictureTop - koax::AreaTop));
+                    if (coil.rect().contains(inPicture) && Rgb(coil.pixel(inPicture)) == pixel)
+                        coilPixel = true;
+                }
+                if (!coilPixel)
+                    return QStringLiteral("pixel (%1, %2) is #%3, which no view draws there")
+                        .arg(column)
+                        .arg(row)
+                        .arg(pixel, 6, 16, QLatin1Char('0'));
+            }
+        }
+
+        const State now = state();
+        const bool redrawn =
+            now.strengthView != before.strengthView || now.distance != before.distance ||
+            now.black != before.black ||
+            (now.strengthView ? now.probe != before.probe : now.density != before.density);
+        if (m_form.isDrawing() || m_drawingRanDuringAction)
+            m_fresh = false;
+        else if (redrawn)
+            m_fresh = true;
+        if (!m_fresh)
+            return {};
+
+        if (now.strengthView) {
+            ++m_figures.strengthCurvesChecked;
+            const koax::StrengthCurves curves =
+                koax::ComputeStrengthCurves(now.distance, now.probe);
+            // Every point but the last starts a segment of the combined curve,
+            // which is drawn last; the last one ends a segment and is left out.
+            for (std::size_t k = 0; k + 1 < curves.combined.size(); ++k) {
+                const QPoint point = curves.combined[k];
+                if (point.y() < 0 || point.y() >= koax::AreaSize)
+                    continue;
+                if (Rgb(area.pixel(point.x(), point.y())) != Rgb(m_form.curveColor()))
+                    return QStringLiteral("the combined curve for distance %1 and probe %2 is "
+                                          "not shown at (%3, %4)")
+                        .arg(now.distance)
+                        .arg(now.probe)
+                        .arg(point.x())
+                        .arg(point.y());
+            }
+            return {};
+        }
+        ++m_figures.emptyAreasChecked;
+        koax::DrawingArea empty;
+        empty.setBackground(area.background());
+        empty.placeCoilPictures(area.leftPictureEdge(), area.rightPictureEdge());
+        if (empty.image() != image)
+            return QStringLiteral("the field-line area is not empty after it was cleared");
+        return {};
+    }
+
+    TForm1 &m_form;
+    std::mt19937_64 m_random;
+    unsigned long long m_seed;
+    int m_actionBudget;
+    qint64 m_milliseconds;
+    QElapsedTimer m_clock;
+    QEventLoop *m_loop = nullptr;
+    Phase m_phase = Phase::Random;
+    int m_depth = 0;
+    int m_index = 0; // of the action being performed, from 0
+    int m_closingActions = 0;
+    bool m_closed = false;
+    QImage m_areaAtClose;
+    bool m_drawingInterrupted = false;
+    bool m_drawingRanDuringAction = false;
+    // The area shows exactly what its view last drew (the start is such a state).
+    bool m_fresh = true;
+    QString m_current;
+    std::deque<QString> m_history;
+    QString m_failure;
+    SessionFigures m_figures;
+
+    QPushButton *m_draw = nullptr;
+    QPushButton *m_end = nullptr;
+    std::vector<QScrollBar *> m_sliders;
+    std::vector<QRadioButton *> m_densityGroup;
+    std::vector<QRadioButton *> m_viewGroup;
+    std::vector<QRadioButton *> m_backgroundGroup;
+    std::vector<Action> m_actions;
+};
+
+} // namespace
+
+class RandomSessionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void randomSession();
+};
+
+void RandomSessionTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // "Ende" closes the only window; the test's own event loop must go on.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+void RandomSessionTest::randomSession()
+{
+    const auto seed =
+        static_cast<unsigned long long>(EnvironmentNumber("KOAX_SESSION_SEED", 20240806));
+    const auto actions = static_cast<int>(EnvironmentNumber("KOAX_SESSION_EVENTS", 5000));
+    const qint64 seconds = EnvironmentNumber("KOAX_SESSION_SECONDS", 60);
+    QVERIFY(actions > 0);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    Session session(form, seed, actions, seconds * 1000);
+    const QString failure = session.run();
+    const SessionFigures &figures = session.figures();
+    qInfo("seed %llu: %d actions (%d of them during a drawing), %d drawings run, %d of them "
+          "interrupted, %d restarted, %d strength curves and %d empty areas compared, "
+          "%.1f s%s",
+          seed, figures.actions, figures.actionsDuringDrawing, figures.drawingsRun,
+          figures.drawingsInterrupted, figures.drawingsRestarted, figures.strengthCurvesChecked,
+          figures.emptyAreasChecked, session.elapsed() / 1000.0,
+          figures.stoppedByTime ? ", ended by the time bound" : "");
+    if (!failure.isEmpty()) {
+        // Test messages are cut short; the actions before the fault go to the log.
+        for (const QString &line : failure.split(QLatin1Char('\n')))
+            qInfo("%s", qPrintable(line));
+        QFAIL(qPrintable(failure.section(QLatin1Char('\n'), 0, 0)));
+    }
+    QVERIFY(!form.isDrawing());
+    QVERIFY(!form.isVisible());
+}
+
+QTEST_MAIN(RandomSessionTest)
+#include "random_session_test.moc"

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: MIT
+// The window where its surroundings are unusual: a locale whose decimal
+// separator is neither a comma nor a point, a locale change in the middle of a
+// drawing, the window's own close control during a drawing, and a copy to a
+// clipboard that another program holds and will not give up.
+
+#include "field/readout.h"
+#include "window/tform1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#if KOAX_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+using koax::TForm1;
+
+namespace {
+
+// The Arabic decimal separator U+066B, two bytes in UTF-8.
+const QString ArabicSeparator = QString(QChar(0x066B));
+
+QRgb Rgb(QRgb pixel)
+{
+    return pixel & 0x00ffffffu;
+}
+
+#if KOAX_HAVE_XCB
+// Another X client that takes the clipboard, as a clipboard manager or any
+// other program does, and never answers a request for its content.
+class ClipboardHolder
+{
+public:
+    ClipboardHolder()
+    {
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection))
+            return;
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+        const char name[] = "CLIPBOARD";
+        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, sizeof name - 1, name), nullptr);
+        if (atom) {
+            m_clipboard = atom->atom;
+            std::free(atom);
+        }
+    }
+    ~ClipboardHolder()
+    {
+        if (m_window)
+            xcb_destroy_window(m_connection, m_window);
+        xcb_disconnect(m_connection);
+    }
+    ClipboardHolder(const ClipboardHolder &) = delete;
+    ClipboardHolder &operator=(const ClipboardHolder &) = delete;
+
+    bool connected() const { return m_clipboard != XCB_NONE; }
+
+    // Takes the clipboard at the server's present time.
+    void take() { xcb_set_selection_owner(m_connection, m_window, m_clipboard, XCB_CURRENT_TIME); }
+
+    bool holds() const
+    {
+        xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
+            m_connection, xcb_get_selection_owner(m_connection, m_clipboard), nullptr);
+        const bool ours = reply && reply->owner == m_window;
+        std::free(reply);
+        return ours;
+    }
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+    xcb_window_t m_window = XCB_NONE;
+    xcb_atom_t m_clipboard = XCB_NONE;
+};
+#endif
+
+} // namespace
+
+class RobustnessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void unusualDecimalSeparator();
+    void localeChangeDuringDrawing();
+    void closeControlDuringDrawing();
+    void copyWhileAnotherProgramHoldsTheClipboard();
+
+private:
+    template <class T = QWidget> T *find(const char *name) const
+    {
+        T *control = m_form->findChild<T *>(QLatin1String(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    QString text(const char *name) const
+    {
+        return find<QObject>(name)->property("text").toString();
+    }
+    void click(const char *name) const { find<QAbstractButton>(name)->click(); }
+    void startWindow();
+    // Runs "Zeichnen"; action runs at the drawing's given hand-over to the
+    // event loop (one event is handled per hand-over), then the drawing goes
+    // on. Returns false if no drawing ran when the action did.
+    bool drawWith(int handOvers, const std::function<void()> &action);
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void RobustnessTest::initTestCase()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+void RobustnessTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void RobustnessTest::cleanup()
+{
+    m_form.reset();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void RobustnessTest::startWindow()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+bool RobustnessTest::drawWith(int handOvers, const std::function<void()> &action)
+{
+    bool during = false;
+    std::function<void()> next = [&] {
+        if (--handOvers > 0) {
+            QTimer::singleShot(0, m_form.get(), next);
+            return;
+        }
+        during = m_form->isDrawing();
+        action();
+    };
+    QTimer::singleShot(0, m_form.get(), next);
+    click("Button1");
+    return during;
+}
+
+// The Arabic decimal separator is one character of two UTF-8 bytes: every
+// number text carries it, and the labels that fit their text still fit.
+void RobustnessTest::unusualDecimalSeparator()
+{
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    QCOMPARE(QLocale().decimalPoint(), ArabicSeparator);
+    startWindow();
+    QCOMPARE(QString::fromStdString(m_form->decimalSeparator()), ArabicSeparator);
+    QCOMPARE(text("Label2"), " 1" + ArabicSeparator + "00 ");
+
+    click("Button8");
+    click("Button1");
+    QCOMPARE(Rgb(m_form->drawingArea().pixel(150, 300)), Rgb(koax::Black));
+    click("RadioButton5");
+    QCOMPARE(text("Edit2"), QStringLiteral("20"));
+    QCOMPARE(text("Edit4"), QStringLiteral("1"));
+    QCOMPARE(text("Edit5"), "0" + ArabicSeparator + "692");
+    find<QScrollBar>("ScrollBar5")->setValue(154);
+    QCOMPARE(text("Edit4"), "1" + ArabicSeparator + "54");
+    find<QScrollBar>("ScrollBar2")->setValue(10);
+    QCOMPARE(text("Edit1"), "0" + ArabicSeparator + "90 R");
+    QCOMPARE(text("Edit5"), "0" + ArabicSeparator + "604");
+    find<QScrollBar>("ScrollBar1")->setValue(265);
+    QCOMPARE(text("Label2"), " 2" + ArabicSeparator + "65 ");
+    auto *label = find<QLabel>("Label2");
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    click("Button7");
+    QCOMPARE(m_form->exportBitmap().size(), QSize(600, 600));
+}
+
+// The system announces new regional settings while a drawing runs: the next
+// number text uses the new separator, and the drawing ends normally.
+void RobustnessTest::localeChangeDuringDrawing()
+{
+    startWindow();
+    click("Button8");
+    const bool during = drawWith(1, [this] {
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        QEvent changed(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &changed);
+        find<QScrollBar>("ScrollBar1")->setValue(150);
+    });
+    QVERIFY(during);
+    QVERIFY(!m_form->isDrawing());
+    QCOMPARE(QString::fromStdString(m_form->decimalSeparator()), ArabicSeparator);
+    QCOMPARE(text("Label2"), " 1" + ArabicSeparator + "50 ");
+    // The lines drawn after the change, for the new distance: the axis line.
+    QCOMPARE(Rgb(m_form->drawingArea().pixel(150, 300)), Rgb(koax::Black));
+}
+
+// The window's own close control (the platform's close request, not "Ende")
+// in the middle of a drawing: the drawing stops at its next step, the loop
+// returns and the window is closed.
+void RobustnessTest::closeControlDuringDrawing()
+{
+    startWindow();
+    click("Button8");
+    click("RadioButton3");
+    QImage atClose;
+    const bool during = drawWith(5, [this, &atClose] {
+        atClose = m_form->drawingArea().image();
+        m_form->windowHandle()->close();
+    });
+    QVERIFY(during);
+    QVERIFY(!m_form->isDrawing());
+    QVERIFY(!m_form->isVisible());
+    // Some lines were drawn before the close, none after it.
+    QVERIFY(atClose != koax::DrawingArea().image());
+    QCOMPARE(m_form->drawingArea().image(), atClose);
+}
+
+// On X11 a copy can find the clipboard held by another program whose claim is
+// newer than the window's last event; the server then refuses the window as
+// the clipboard's owner. The copy must leave the program as it was: the
+// bitmap made, the window working, nothing stuck.
+void RobustnessTest::copyWhileAnotherProgramHoldsTheClipboard()
+{
+#if KOAX_HAVE_XCB
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (ctest runs it under xvfb-run as robustness_tests_x11)");
+    startWindow();
+    click("Button8");
+    click("Button1");
+    ClipboardHolder holder;
+    QVERIFY(holder.connected());
+    // A server timestamp later than anything the window has seen.
+    QThread::msleep(20);
+    holder.take();
+    QVERIFY(holder.holds());
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         "QXcbClipboard::setMimeData: Cannot set X11 selection owner");
+    click("Button7");
+    QVERIFY2(holder.holds(), "the window took the clipboard after all");
+    const QImage copy = m_form->exportBitmap().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(copy.size(), QSize(600, 600));
+    for (const QPoint point : {QPoint(150, 300), QPoint(0, 0), QPoint(300, 310), QPoint(599, 599)})
+        QCOMPARE(Rgb(copy.pixel(point)), Rgb(m_form->drawingArea().pixel(point.x(), point.y())));
+
+    // The window goes on: another view, another copy, and "Ende".
+    click("RadioButton5");
+    QCOMPARE(text("Edit5"), QStringLiteral("0,692"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         "QXcbClipboard::setMimeData: Cannot set X11 selection owner");
+    click("Button7");
+    QCOMPARE(Rgb(m_form->exportBitmap().pixel(290, 102)), Rgb(koax::Black));
+    click("Button2");
+    QVERIFY(!m_form->isVisible());
+#else
+    QSKIP("built without the X client library");
+#endif
+}
+
+QTEST_MAIN(RobustnessTest)
+#include "robustness_test.moc"
