@@ -17,6 +17,11 @@
 //                         ends early, with a note, when the time is up
 // A failure names the seed and the action's index; the same seed replays the
 // same actions.
+//
+// A pixel position that is NaN cannot be seen in the pixels: it converts to a
+// column far outside the area, which is clipped. In the sanitizer build the
+// mirrored column 600 - X of such a position overflows and ends the run with a
+// report, so that build is where this test watches the pixel positions.
 
 #include "field/coil_pair.h"
 #include "field/readout.h"
