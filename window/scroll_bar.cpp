@@ -2,6 +2,7 @@
 #include "window/scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace koax {
 
@@ -25,6 +26,18 @@ void ScrollBar::keyPressEvent(QKeyEvent *event)
         }
     }
     QScrollBar::keyPressEvent(event);
+}
+
+void ScrollBar::paintEvent(QPaintEvent *event)
+{
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The frame the style gives a focused push button: a line in the highlight
+    // colour round the control.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Highlight));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace koax

@@ -13,6 +13,8 @@ namespace koax {
 // page does; on a horizontal bar that also turns the Left and Right keys round.
 // Here Left moves the thumb left and Right moves it right; Up, Page Up and Home
 // go towards the minimum on both kinds, as the system's own scroll bars do.
+// With the keyboard focus it shows a frame as the push buttons do (the style
+// draws none on scroll bars).
 class ScrollBar : public QScrollBar
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace koax

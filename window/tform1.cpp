@@ -606,8 +606,11 @@ void TForm1::Button7Click()
 
 void TForm1::Button8Click()
 {
-    Panel7->hide();
+    // The right column's cover goes first: when the page takes its focused
+    // button with it, the focus then moves on to the first control in sight
+    // ("Zeichnen" in the field-line view), not past the still covered column.
     Panel8->hide();
+    Panel7->hide();
 }
 
 void TForm1::Button9Click()

@@ -133,6 +133,7 @@ private slots:
     void keysPressFocusedButton();
     void keyboardOnlySession_data();
     void keyboardOnlySession();
+    void focusedSliderFramed();
 
     void everyControlNamed();
     void buttonsNamedByCaption();
@@ -521,6 +522,8 @@ void DesktopTest::keyboardOnlySession()
     QVERIFY(tabTo("Button8"));
     key(press);
     QVERIFY(find("Panel7")->isHidden());
+    // The focus moves on to the first control of the field-line view.
+    QCOMPARE(focused(), find("Button1"));
 
     QVERIFY(tabTo("ScrollBar1"));
     auto *distance = find<QScrollBar>("ScrollBar1");
@@ -552,6 +555,30 @@ void DesktopTest::keyboardOnlySession()
         QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(copied.size(), QSize(600, 600));
     QCOMPARE(copied, picture);
+}
+
+// A slider with the focus shows it with a frame in the highlight colour, as a
+// focused push button does; without the focus it has none.
+void DesktopTest::focusedSliderFramed()
+{
+    click("Button8");
+    auto *slider = find<QScrollBar>("ScrollBar1");
+    const QRgb highlight = Rgb(slider->palette().color(QPalette::Highlight).rgb());
+    const auto edges = [&] {
+        const QImage shown = slider->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int k = scale();
+        QList<QRgb> pixels;
+        for (const QPoint point :
+             {QPoint(slider->width() / 2, 0), QPoint(slider->width() / 2, slider->height() - 1),
+              QPoint(0, slider->height() / 2)})
+            pixels << Rgb(shown.pixel(point * k));
+        return pixels;
+    };
+    QVERIFY(!edges().contains(highlight));
+    QVERIFY(tabTo("ScrollBar1"));
+    QCOMPARE(edges(), QList<QRgb>(3, highlight));
+    key(Qt::Key_Tab);
+    QVERIFY(!edges().contains(highlight));
 }
 
 // --- accessibility ---------------------------------------------------------------
