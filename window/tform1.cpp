@@ -180,7 +180,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Koaxring"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/koaxring-32.png")));
+    // The 32-pixel icon, with larger renderings of the same design for window
+    // decorations and task switchers on dense screens.
+    QIcon icon;
+    for (int size : {32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/assets/koaxring-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Dark);
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -411,8 +416,8 @@ void TForm1::FormCreate()
     // into the window's backing store, which reaches the screen in one piece.
     HalfDistance = koax::HalfDistance(ScrollBar1->value());
     PlaceCoilPictures();
-    SetLabelText(
-        Label2, QString::fromStdString(DistanceLabelText(ScrollBar1->value(), m_decimalSeparator)));
+    // The distance label, and the probe label in the locale's separator.
+    ShowNumberTexts();
     CurveColor = Black;
     ShowDrawingArea();
 }
@@ -447,8 +452,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 void TForm1::changeEvent(QEvent *event)
 {
     // Qt reports changed regional settings as a locale change.
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
         ReadDecimalSeparator();
+        ShowNumberTexts();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -749,6 +756,19 @@ void TForm1::ShowDrawingArea()
     const QRect changed = m_area.takeChangedRect();
     if (!changed.isEmpty())
         PaintBox1->update(changed);
+}
+
+// The number texts on show, written again with the current decimal separator:
+// the distance and probe labels always, the readout once it has been filled.
+// (The probe label's designed text "0,00 R" is written for a comma; with any
+// other separator it would read wrongly until the probe slider first moves.)
+void TForm1::ShowNumberTexts()
+{
+    SetLabelText(
+        Label2, QString::fromStdString(DistanceLabelText(ScrollBar1->value(), m_decimalSeparator)));
+    Edit1->setText(QString::fromStdString(ProbeLabelText(ScrollBar2->value(), m_decimalSeparator)));
+    if (!Edit5->text().isEmpty())
+        ShowFluxDensity();
 }
 
 void TForm1::ReadDecimalSeparator()

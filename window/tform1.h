@@ -101,6 +101,7 @@ private:
     void Refresh();
     void ShowDrawingArea();
     void ReadDecimalSeparator();
+    void ShowNumberTexts();
     void SetLabelText(QLabel *label, const QString &text);
     bool IsCovered(const QWidget *control) const;
     SliderPositions sliderPositions() const;

@@ -294,6 +294,9 @@ void TForm1Test::startWindow()
     QCOMPARE(m_form->palette().color(QPalette::Window), QColor(78, 78, 78));
     // The icon travels inside the program.
     QCOMPARE(m_form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    // Larger sizes are renderings of their own, not the 32-pixel one enlarged.
+    QCOMPARE(m_form->windowIcon().availableSizes(),
+             QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}}));
     // The stand-in for "MS Sans Serif" is really there, not a fallback.
     QCOMPARE(QFontInfo(m_form->font()).family(), QStringLiteral("Liberation Sans"));
     QVERIFY(m_form->font().bold());
@@ -859,6 +862,8 @@ void TForm1Test::pointLocale()
     m_form->show();
     QCOMPARE(m_form->decimalSeparator(), std::string("."));
     QCOMPARE(text("Label2"), QStringLiteral(" 1.00 "));
+    // The probe label, written for a comma in the layout, follows the locale too.
+    QCOMPARE(text("Edit1"), QStringLiteral("0.00 R"));
     closeInformation();
     enterStrengthView();
     QCOMPARE(text("Edit5"), QStringLiteral("0.692"));
@@ -875,8 +880,19 @@ void TForm1Test::localeChangeIsFollowed()
     QEvent changed(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &changed);
     QCOMPARE(m_form->decimalSeparator(), std::string("."));
+    // The texts on show are written again at once; the empty readout stays empty.
+    QCOMPARE(text("Label2"), QStringLiteral(" 1.00 "));
+    QCOMPARE(text("Edit1"), QStringLiteral("0.00 R"));
+    QCOMPARE(text("Edit5"), QString());
     find<QScrollBar>("ScrollBar1")->setValue(265);
     QCOMPARE(text("Label2"), QStringLiteral(" 2.65 "));
+    find<QScrollBar>("ScrollBar1")->setValue(400);
+    closeInformation();
+    enterStrengthView();
+    QCOMPARE(text("Edit5"), QStringLiteral("0.087"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCoreApplication::sendEvent(qApp, &changed);
+    QCOMPARE(text("Edit5"), QStringLiteral("0,087"));
 }
 
 // --- information picture -------------------------------------------------------
