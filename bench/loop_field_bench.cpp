@@ -3,18 +3,21 @@
 // literal form (sine and cosine at every sample), the extended reference with
 // sample tables, and the shipped kernel on its dispatched and its baseline path.
 //
-// The arithmetic bound of the shipped AVX2 path: its loop runs 13 times (four
-// lanes of the 52 distinct distances) with 18 multiply-class instructions each
-// (multiplies and fused multiply-adds, counted in the disassembly; the adds,
-// conversions and the reciprocal square root go to other pipes), so 234 per call.
-// BM_MultiplyThroughput measures how many of those this machine retires per
-// nanosecond; 234 divided by that rate is the bound the kernel is held against.
+// The arithmetic bound of the shipped kernel: on a processor with AVX-512 its
+// loop runs 7 times (eight lanes of the 56 padded distinct distances) with 14
+// multiply-class instructions each (multiplies and fused multiply-adds, counted
+// in the disassembly; the adds and the reciprocal square root estimate go to
+// other pipes), so 98 per call; the AVX2 path runs 13 times with 18, so 234.
+// BM_MultiplyThroughput measures how many such instructions of each width this
+// machine retires per nanosecond; the count divided by that rate is the bound
+// the kernel is held against.
 #include "field/loop_field.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <immintrin.h>
+#include <string>
 
 namespace {
 
@@ -49,39 +52,56 @@ void BM_LoopFieldShipped(benchmark::State &state)
 {
     Run(state, koax::LoopField);
 }
-void BM_LoopFieldBaseline(benchmark::State &state)
+
+// Twelve independent chains of multiplies, held in registers: enough to keep
+// every multiply pipe busy whatever its latency. items_per_second / 1e9 is the
+// number of multiplies per nanosecond; kernel_ops divided by it is the bound of
+// one kernel call. (A macro, since each width must be compiled for its own
+// instruction set.)
+#define KOAX_MULTIPLY_CHAINS(Vector, multiply, broadcast, kernelOps)                               \
+    constexpr int Rounds = 1000;                                                                   \
+    const Vector factor = broadcast(0.9999999);                                                    \
+    Vector a[12];                                                                                  \
+    for (int c = 0; c < 12; ++c)                                                                   \
+        a[c] = broadcast(1.0 + c * 0.01);                                                          \
+    for (auto _ : state) {                                                                         \
+        for (int r = 0; r < Rounds; ++r) {                                                         \
+            _Pragma("GCC unroll 12") for (int c = 0; c < 12; ++c) a[c] = multiply(a[c], factor);   \
+        }                                                                                          \
+        benchmark::ClobberMemory();                                                                \
+    }                                                                                              \
+    for (int c = 0; c < 12; ++c)                                                                   \
+        benchmark::DoNotOptimize(a[c]);                                                            \
+    state.SetItemsProcessed(state.iterations() * Rounds * 12);                                     \
+    state.counters["kernel_ops"] = kernelOps;
+
+__attribute__((target("avx2"))) void BM_MultiplyThroughput256(benchmark::State &state)
 {
-    Run(state, koax::LoopFieldBaseline);
+    KOAX_MULTIPLY_CHAINS(__m256d, _mm256_mul_pd, _mm256_set1_pd, 13 * 18)
 }
 
-constexpr int KernelMultiplyOps = 13 * 18;
-
-// Twelve independent chains of four-lane multiplies: enough to keep both
-// multiply pipes busy whatever their latency.
-__attribute__((target("avx2,fma"))) void BM_MultiplyThroughput(benchmark::State &state)
+__attribute__((target("avx512f"))) void BM_MultiplyThroughput512(benchmark::State &state)
 {
-    constexpr int Chains = 12;
-    constexpr int Rounds = 1000;
-    __m256d acc[Chains];
-    for (int c = 0; c < Chains; ++c)
-        acc[c] = _mm256_set1_pd(1.0 + c * 1e-3);
-    const __m256d factor = _mm256_set1_pd(0.9999999);
-    for (auto _ : state) {
-        for (int r = 0; r < Rounds; ++r)
-            for (int c = 0; c < Chains; ++c)
-                acc[c] = _mm256_mul_pd(acc[c], factor);
-        benchmark::DoNotOptimize(acc);
+    if (!__builtin_cpu_supports("avx512f")) {
+        state.SkipWithError("no AVX-512 on this processor");
+        return;
     }
-    // items_per_second / 1e9 multiplies per nanosecond; the bound of one kernel
-    // call is KernelMultiplyOps divided by that.
-    state.SetItemsProcessed(state.iterations() * Rounds * Chains);
-    state.counters["kernel_ops"] = KernelMultiplyOps;
+    KOAX_MULTIPLY_CHAINS(__m512d, _mm512_mul_pd, _mm512_set1_pd, 7 * 14)
 }
+
+// Each path of the shipped kernel that this processor runs.
+const bool PathsRegistered = [] {
+    for (const koax::LoopFieldPath &path : koax::LoopFieldPaths())
+        benchmark::RegisterBenchmark(
+            (std::string("BM_LoopFieldPath/") + path.name).c_str(),
+            [kernel = path.kernel](benchmark::State &state) { Run(state, kernel); });
+    return true;
+}();
 
 BENCHMARK(BM_LoopFieldLiteral);
 BENCHMARK(BM_LoopFieldExtended);
-BENCHMARK(BM_LoopFieldBaseline);
 BENCHMARK(BM_LoopFieldShipped);
-BENCHMARK(BM_MultiplyThroughput);
+BENCHMARK(BM_MultiplyThroughput256);
+BENCHMARK(BM_MultiplyThroughput512);
 
 } // namespace

@@ -27,6 +27,8 @@
 //   - u = v = 0 (on the axis): VSum and USum cancel to rounding, since the
 //     sample sines and cosines sum to zero.
 
+#include <vector>
+
 namespace koax {
 
 // The three sums of one loop evaluation.
@@ -54,6 +56,15 @@ LoopFieldResult LoopField(long double w, long double v, long double u, long doub
 // The shipped kernel's baseline x86-64 path, which machines without AVX2 and FMA
 // run; callable on any machine so that it is tested everywhere.
 LoopFieldResult LoopFieldBaseline(long double w, long double v, long double u, long double radius);
+
+// Every path of the shipped kernel this processor can run (baseline, AVX2,
+// AVX-512), so that tests and benchmarks reach each of them, not only the one
+// LoopField picks.
+struct LoopFieldPath {
+    const char *name;
+    LoopFieldKernel kernel;
+};
+std::vector<LoopFieldPath> LoopFieldPaths();
 
 // The same sum in 80-bit extended precision with the sample sines and cosines
 // taken from a table computed once: the reference the faster kernel is held to.

@@ -29,6 +29,7 @@
 #include <array>
 #include <cmath>
 #include <immintrin.h>
+#include <vector>
 
 namespace koax {
 namespace {
@@ -36,11 +37,12 @@ namespace {
 // 51 distinct distances, padded to 52 with a zero-weight lane (sine 0, cosine^2
 // 1), whose finite distance sqrt(v^2 + w^2 + R^2) keeps it from making a NaN.
 constexpr int GroupCount = 52;
+constexpr int WideGroupCount = 56;
 
 struct alignas(64) GroupTable {
-    std::array<double, GroupCount> sine{};
-    std::array<double, GroupCount> cosineSquared{};
-    std::array<double, GroupCount> weight{};
+    std::array<double, WideGroupCount> sine{};
+    std::array<double, WideGroupCount> cosineSquared{};
+    std::array<double, WideGroupCount> weight{};
 };
 
 // The samples' sines and cosines come from the same repeated addition of the step
@@ -71,9 +73,11 @@ GroupTable MakeGroupTable()
     for (int k = 51; k <= 74; ++k)
         add(k, 2); // and 150 - k
     add(75, 1);
-    table.sine[g] = 0; // padding lane, weight 0
-    table.cosineSquared[g] = 1;
-    table.weight[g] = 0;
+    for (; g < WideGroupCount; ++g) { // padding lanes, weight 0
+        table.sine[g] = 0;
+        table.cosineSquared[g] = 1;
+        table.weight[g] = 0;
+    }
     return table;
 }
 
@@ -142,12 +146,67 @@ __attribute__((target("avx2,fma"))) PartialSums SumsAvx2(double w, double v, dou
             _mm_cvtsd_f64(_mm_add_sd(a1, _mm_unpackhi_pd(a1, a1)))};
 }
 
+// AVX-512: eight lanes, seven passes over the 56 padded groups. The
+// double-precision estimate rsqrt14 is good to 2^-14, so two Newton steps reach
+// the rounding limit (6e-5, 5e-9, 4e-17), and no conversions to and from single
+// precision are needed. (The masked forms avoid intrinsics that start from an
+// undefined register, which GCC 12 warns about.)
+__attribute__((target("avx512f,fma"))) PartialSums SumsAvx512(double w, double v, double radius)
+{
+    const __m512d vv = _mm512_set1_pd(v);
+    const __m512d rr = _mm512_set1_pd(radius);
+    const __m512d r2 = _mm512_set1_pd(radius * radius);
+    const __m512d w2 = _mm512_set1_pd(w * w);
+    const __m512d half = _mm512_set1_pd(0.5);
+    const __m512d threeHalves = _mm512_set1_pd(1.5);
+    __m512d s0 = _mm512_setzero_pd(), s1 = _mm512_setzero_pd();
+    for (int g = 0; g < WideGroupCount; g += 8) {
+        const __m512d s = _mm512_load_pd(&Groups.sine[g]);
+        const __m512d dv = _mm512_fnmadd_pd(rr, s, vv);
+        const __m512d d2 =
+            _mm512_add_pd(_mm512_fmadd_pd(dv, dv, w2),
+                          _mm512_mul_pd(r2, _mm512_load_pd(&Groups.cosineSquared[g])));
+        __m512d y = _mm512_maskz_rsqrt14_pd(0xff, d2);
+        const __m512d halfD2 = _mm512_mul_pd(half, d2);
+        for (int i = 0; i < 2; ++i)
+            y = _mm512_mul_pd(y, _mm512_fnmadd_pd(halfD2, _mm512_mul_pd(y, y), threeHalves));
+        const __m512d inv = _mm512_mul_pd(_mm512_mul_pd(y, y), y);
+        const __m512d weighted = _mm512_mul_pd(_mm512_load_pd(&Groups.weight[g]), inv);
+        s0 = _mm512_add_pd(s0, weighted);
+        s1 = _mm512_fmadd_pd(s, weighted, s1);
+    }
+    alignas(64) double lanes0[8], lanes1[8];
+    _mm512_store_pd(lanes0, s0);
+    _mm512_store_pd(lanes1, s1);
+    double sum0 = 0, sum1 = 0;
+    for (int i = 0; i < 8; ++i) {
+        sum0 += lanes0[i];
+        sum1 += lanes1[i];
+    }
+    return {sum0, sum1};
+}
+
 using SumsFunction = PartialSums (*)(double, double, double);
 
-SumsFunction ChooseSums()
+bool HasAvx2()
 {
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+}
+
+bool HasAvx512()
+{
+    __builtin_cpu_init();
+    return HasAvx2() && __builtin_cpu_supports("avx512f");
+}
+
+// The widest path this processor runs. Each wider one measured faster here: a
+// call takes about 136 ns on the baseline, 98 ns with AVX2 and 62 ns with AVX-512.
+SumsFunction ChooseSums()
+{
+    if (HasAvx512())
+        return SumsAvx512;
+    if (HasAvx2())
         return SumsAvx2;
     return SumsSse2;
 }
@@ -195,6 +254,28 @@ LoopFieldResult LoopField(long double w, long double v, long double u, long doub
 LoopFieldResult LoopFieldBaseline(long double w, long double v, long double u, long double radius)
 {
     return Evaluate(SumsSse2, w, v, u, radius);
+}
+
+namespace {
+LoopFieldResult LoopFieldAvx2(long double w, long double v, long double u, long double radius)
+{
+    return Evaluate(SumsAvx2, w, v, u, radius);
+}
+
+LoopFieldResult LoopFieldAvx512(long double w, long double v, long double u, long double radius)
+{
+    return Evaluate(SumsAvx512, w, v, u, radius);
+}
+} // namespace
+
+std::vector<LoopFieldPath> LoopFieldPaths()
+{
+    std::vector<LoopFieldPath> paths{{"baseline", LoopFieldBaseline}};
+    if (HasAvx2())
+        paths.push_back({"avx2", LoopFieldAvx2});
+    if (HasAvx512())
+        paths.push_back({"avx512", LoopFieldAvx512});
+    return paths;
 }
 
 } // namespace koax

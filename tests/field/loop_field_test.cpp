@@ -86,15 +86,15 @@ TEST(LoopFieldTable, BitIdenticalToPerCallSines)
 // u = 0 that the pictures use.
 TEST(LoopFieldShipped, AgreesWithExtendedReference)
 {
-    for (LoopFieldKernel kernel : {LoopField, LoopFieldBaseline})
+    for (const LoopFieldPath &path : LoopFieldPaths())
         for (long double u : {0.0L, 0.021L})
             for (long double w = -0.35L; w <= 0.35L; w += 0.0173L)
                 for (long double v = -0.3L; v <= 0.3L; v += 0.0111L) {
                     const LoopFieldResult ref = LoopFieldExtended(w, v, u, Radius);
-                    const LoopFieldResult fast = kernel(w, v, u, Radius);
+                    const LoopFieldResult fast = path.kernel(w, v, u, Radius);
                     const long double scale = std::hypot(ref.AxialSum, ref.VSum);
                     ASSERT_LE(std::fabs(fast.AxialSum - ref.AxialSum), 1e-13L * scale)
-                        << double(w) << ' ' << double(v) << ' ' << double(u);
+                        << path.name << ' ' << double(w) << ' ' << double(v) << ' ' << double(u);
                     ASSERT_LE(std::fabs(fast.VSum - ref.VSum), 1e-13L * scale);
                     ASSERT_LE(std::fabs(fast.USum - ref.USum), 1e-13L * scale);
                 }
@@ -103,11 +103,11 @@ TEST(LoopFieldShipped, AgreesWithExtendedReference)
 // Near the wire (0.5 mm from it) the sum is coarse but both kernels form the same one.
 TEST(LoopFieldShipped, AgreesNearTheWire)
 {
-    for (LoopFieldKernel kernel : {LoopField, LoopFieldBaseline})
+    for (const LoopFieldPath &path : LoopFieldPaths())
         for (long double w : {-0.0005L, 0.0L, 0.0003L})
             for (long double v : {0.0495L, 0.0503L, -0.0497L}) {
                 const LoopFieldResult ref = LoopFieldExtended(w, v, 0, Radius);
-                const LoopFieldResult fast = kernel(w, v, 0, Radius);
+                const LoopFieldResult fast = path.kernel(w, v, 0, Radius);
                 const long double scale = std::hypot(ref.AxialSum, ref.VSum);
                 EXPECT_LE(std::fabs(fast.AxialSum - ref.AxialSum), 1e-12L * scale);
                 EXPECT_LE(std::fabs(fast.VSum - ref.VSum), 1e-12L * scale);

@@ -37,8 +37,8 @@ std::optional<FrameSize> FrameHeaderSize(const std::uint8_t *data, std::size_t s
         if (i + 4 > size)
             return std::nullopt;
         const std::size_t length = (std::size_t{data[i + 2]} << 8) | data[i + 3];
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
-                                  marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             if (i + 9 > size)
                 return std::nullopt;
