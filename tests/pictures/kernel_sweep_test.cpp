@@ -4,7 +4,9 @@
 // sweep traces every field-line picture, every distance position and density,
 // with grey levels on white and on black, with both kernels and compares every
 // pixel and how every line ends; then every readout text over a grid of all five
-// sliders. Any difference means the shipped kernel is wrong, whatever its speed.
+// sliders. Every path of the shipped kernel that the processor runs (baseline,
+// AVX2, AVX-512) is compared. Any difference means the shipped kernel is wrong,
+// whatever its speed.
 #include "field/readout.h"
 #include "pictures/field_line_tracer.h"
 
@@ -108,6 +110,7 @@ TEST(KernelSweep, EveryFieldLinePictureIsPixelIdentical)
         for (LineDensity d : {LineDensity::Low, LineDensity::Medium, LineDensity::High})
             settings.push_back({pd, d});
 
+    const std::vector<LoopFieldPath> paths = LoopFieldPaths();
     const unsigned threads = std::max(2u, std::thread::hardware_concurrency());
     std::vector<std::vector<std::string>> failures(threads);
     std::vector<std::thread> workers;
@@ -115,18 +118,23 @@ TEST(KernelSweep, EveryFieldLinePictureIsPixelIdentical)
         workers.emplace_back([&, t] {
             for (std::size_t i = t; i < settings.size(); i += threads) {
                 const Setting s = settings[i];
-                const PicturePair fast = TraceBoth(s.pd, s.density, LoopField);
                 const PicturePair ref = TraceBoth(s.pd, s.density, SharedReference);
-                const std::string name = Describe(s.pd, s.density);
+                const std::string setting = Describe(s.pd, s.density);
                 if (ReplayMismatch || !Recorded.empty())
-                    failures[t].push_back(name + ": the two reference tracers diverged");
-                if (fast.white.area.image() != ref.white.area.image())
-                    failures[t].push_back(name + ": pixels differ, grey levels on white");
-                if (fast.black.area.image() != ref.black.area.image())
-                    failures[t].push_back(name + ": pixels differ, grey levels on black");
-                if (!SameLines(fast.white.lines, ref.white.lines) ||
-                    !SameLines(fast.black.lines, ref.black.lines))
-                    failures[t].push_back(name + ": lines end differently");
+                    failures[t].push_back(setting + ": the two reference tracers diverged");
+                // Every path of the shipped kernel this processor runs, not only
+                // the one LoopField picks here.
+                for (const LoopFieldPath &path : paths) {
+                    const PicturePair fast = TraceBoth(s.pd, s.density, path.kernel);
+                    const std::string name = setting + " (" + path.name + ")";
+                    if (fast.white.area.image() != ref.white.area.image())
+                        failures[t].push_back(name + ": pixels differ, grey levels on white");
+                    if (fast.black.area.image() != ref.black.area.image())
+                        failures[t].push_back(name + ": pixels differ, grey levels on black");
+                    if (!SameLines(fast.white.lines, ref.white.lines) ||
+                        !SameLines(fast.black.lines, ref.black.lines))
+                        failures[t].push_back(name + ": lines end differently");
+                }
                 ReplayMismatch = false;
                 Recorded.clear();
             }
@@ -147,6 +155,7 @@ TEST(KernelSweep, EveryReadoutTextOverASliderGrid)
         values.push_back(r.maximum);
         return values;
     };
+    const std::vector<LoopFieldPath> paths = LoopFieldPaths();
     int compared = 0;
     for (int pd : grid(DistanceSlider, 25))
         for (int ps : grid(ProbeSlider, 8))
@@ -154,10 +163,12 @@ TEST(KernelSweep, EveryReadoutTextOverASliderGrid)
                 for (int turns : grid(TurnsSlider, 50))
                     for (int current : grid(CurrentSlider, 70)) {
                         const SliderPositions s{pd, ps, radius, turns, current};
-                        const ReadoutTexts fast = ShowFluxDensity(s, ",", LoopField);
                         const ReadoutTexts ref = ShowFluxDensity(s, ",", LoopFieldExtended);
-                        ASSERT_EQ(fast.fluxDensity, ref.fluxDensity)
-                            << pd << ' ' << ps << ' ' << radius << ' ' << turns << ' ' << current;
+                        for (const LoopFieldPath &path : paths)
+                            ASSERT_EQ(ShowFluxDensity(s, ",", path.kernel).fluxDensity,
+                                      ref.fluxDensity)
+                                << path.name << ' ' << pd << ' ' << ps << ' ' << radius << ' '
+                                << turns << ' ' << current;
                         ++compared;
                     }
     EXPECT_GT(compared, 100000);
