@@ -9,6 +9,8 @@
 #include "window/jpeg_decoder.h"
 #include "window/tform1.h"
 
+#include "form_controls.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -142,10 +144,7 @@ private slots:
 private:
     template <class T = QWidget> T *find(const QString &name) const
     {
-        T *control = m_form->findChild<T *>(name);
-        if (!control)
-            qFatal("no control %s of type %s", qPrintable(name), T::staticMetaObject.className());
-        return control;
+        return koax::test::Control<T>(*m_form, name);
     }
     void click(const char *name) const { find<QAbstractButton>(name)->click(); }
     // The factor between the screen's pixels and the window's logical ones.

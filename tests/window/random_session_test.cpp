@@ -28,6 +28,8 @@
 #include "pictures/field_strength_view.h"
 #include "window/tform1.h"
 
+#include "form_controls.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -163,10 +165,7 @@ private:
 
     template <class T = QWidget> T *find(const char *name) const
     {
-        T *control = m_form.findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return koax::test::Control<T>(m_form, QLatin1String(name));
     }
 
     int uniform(int low, int high) { return std::uniform_int_distribution(low, high)(m_random); }

@@ -7,6 +7,8 @@
 #include "field/readout.h"
 #include "window/tform1.h"
 
+#include "form_controls.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -114,14 +116,11 @@ private slots:
 private:
     template <class T = QWidget> T *find(const char *name) const
     {
-        T *control = m_form->findChild<T *>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return koax::test::Control<T>(*m_form, QLatin1String(name));
     }
     QString text(const char *name) const
     {
-        return find<QObject>(name)->property("text").toString();
+        return koax::test::ControlText(*m_form, QLatin1String(name));
     }
     void click(const char *name) const { find<QAbstractButton>(name)->click(); }
     void startWindow();
