@@ -2,9 +2,10 @@
 #include "field/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
+#include <system_error>
 
 namespace koax {
 namespace {
@@ -26,11 +27,18 @@ DecimalDigits ExactDigits(long double value)
 {
     DecimalDigits result;
     result.negative = std::signbit(value);
-    char buffer[5200 + ExactDecimals];
-    // glibc writes the exact binary value, digit by digit; only digits beyond
-    // the ExactDecimals-th decimal are rounded, and those never decide a text.
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", ExactDecimals, std::fabs(value));
-    const std::string text(buffer);
+    // The largest long double has 4933 digits before the point.
+    char buffer[4940 + ExactDecimals];
+    // std::to_chars writes the exact binary value, digit by digit; only digits
+    // beyond the ExactDecimals-th decimal are rounded, and those never decide a
+    // text. Unlike printf it never consults a locale: QApplication sets the C
+    // library's locale from the environment, and under de_DE.UTF-8 printf would
+    // write a comma where the digits are split here.
+    const std::to_chars_result written = std::to_chars(
+        buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed, ExactDecimals);
+    if (written.ec != std::errc())
+        return result; // not finite: no reading of the program gets here
+    const std::string text(buffer, written.ptr);
     const std::size_t point = text.find('.');
     std::string all = text.substr(0, point) + text.substr(point + 1);
     const std::size_t first = all.find_first_not_of('0');
@@ -111,11 +119,19 @@ std::string Scientific(const DecimalDigits &number, std::string_view separator)
         text.append(number.digits, 1);
     }
     text += 'E';
-    text += std::to_string(number.exponent - 1);
+    text += FormatInteger(number.exponent - 1);
     return text;
 }
 
 } // namespace
+
+std::string FormatInteger(long long value)
+{
+    // Plain decimal digits, no grouping, whatever the process's locale.
+    char buffer[24];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
 
 std::string FormatFixed(long double value, int precision, int decimals, std::string_view separator)
 {

@@ -2,7 +2,8 @@
 #pragma once
 
 // Number texts of the window, with the decimal separator passed in (the user's
-// locale's, which the window reads; nothing here consults a global locale).
+// locale's, which the window reads). Nothing here consults a global locale: the
+// digits are the same whatever the C and C++ locales of the process are.
 //
 // Rounding is decided on the exact decimal value of the binary number, half away
 // from zero: 0.125 with two decimals is 0,13, although 0.125 * 100 computed in
@@ -12,6 +13,9 @@
 #include <string_view>
 
 namespace koax {
+
+// A decimal integer without digit grouping: "154", "-3".
+std::string FormatInteger(long long value);
 
 // Fixed-point text: the value rounded in decimal, half away from zero, to the
 // lesser of `precision` significant digits and `decimals` decimals, then written

@@ -28,8 +28,8 @@ ReadoutTexts ShowFluxDensity(const SliderPositions &sliders, std::string_view se
                              LoopFieldKernel kernel)
 {
     ReadoutTexts texts;
-    texts.radius = std::to_string(sliders.radius);
-    texts.turns = std::to_string(sliders.turns);
+    texts.radius = FormatInteger(sliders.radius);
+    texts.turns = FormatInteger(sliders.turns);
     texts.current = FormatGeneral(sliders.current / 100.0, separator);
     texts.fluxDensity = FormatFixed(FluxDensityMillitesla(sliders, kernel), 5, 3, separator);
     return texts;
