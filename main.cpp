@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Koaxring: the magnetic field of two coaxial circular coils.
 
+#include "window/qt_translations.h"
 #include "window/tform1.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ int main(int argc, char *argv[])
     // The installed desktop entry: Wayland desktops find the name and the icon
     // of the window through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("koaxring"));
+    koax::InstallQtTranslations(application);
 
     koax::TForm1 Form1;
     CloseOnTerminationSignal(&Form1);
