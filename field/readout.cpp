@@ -37,8 +37,11 @@ ReadoutTexts ShowFluxDensity(const SliderPositions &sliders, std::string_view se
 
 std::string DistanceLabelText(int distancePosition, std::string_view separator)
 {
-    const CoilPictureEdges edges = CoilPictureLeftEdges(distancePosition);
-    const long double radii = static_cast<long double>(edges.right - edges.left) / 100;
+    // The distance every computation uses, P_d / 100 radii, and not the coil
+    // pictures' distance: their edges can only sit on whole pixels and so move
+    // in steps of two, which would show 1,00 for 0,99 and 1,01 while the
+    // readout and the lines already differ.
+    const long double radii = static_cast<long double>(distancePosition) / 100;
     return " " + FormatFixed(radii, 6, 2, separator) + " ";
 }
 

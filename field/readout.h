@@ -44,8 +44,9 @@ struct ReadoutTexts {
 ReadoutTexts ShowFluxDensity(const SliderPositions &sliders, std::string_view separator,
                              LoopFieldKernel kernel = LoopField);
 
-// The distance label: " F " with F = (right edge - left edge) / 100 of the coil
-// pictures, two decimals: " 1,00 " at the start.
+// The distance label: " F " with F = P_d / 100, the centre distance in radii
+// that the field lines, the curves and the readout use, two decimals: " 1,00 "
+// at the start, " 0,01 " one step right of 0.
 std::string DistanceLabelText(int distancePosition, std::string_view separator);
 
 // The probe label: "F R" with F = |P_s - 102| / 102, two decimals: "0,00 R" on the axis.

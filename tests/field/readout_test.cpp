@@ -119,16 +119,29 @@ struct LabelCase {
     const char *point;
 };
 
-TEST(DistanceLabel, ShowsThePictureDistanceBetweenSpaces)
+TEST(DistanceLabel, ShowsTheDistanceInUseBetweenSpaces)
 {
     for (const LabelCase c :
          {LabelCase{100, " 1,00 ", " 1.00 "}, LabelCase{0, " 0,00 ", " 0.00 "},
-          LabelCase{1, " 0,00 ", " 0.00 "}, LabelCase{3, " 0,04 ", " 0.04 "},
-          LabelCase{99, " 1,00 ", " 1.00 "}, LabelCase{101, " 1,00 ", " 1.00 "},
+          LabelCase{1, " 0,01 ", " 0.01 "}, LabelCase{3, " 0,03 ", " 0.03 "},
+          LabelCase{99, " 0,99 ", " 0.99 "}, LabelCase{101, " 1,01 ", " 1.01 "},
           LabelCase{265, " 2,65 ", " 2.65 "}, LabelCase{287, " 2,87 ", " 2.87 "},
           LabelCase{400, " 4,00 ", " 4.00 "}}) {
         EXPECT_EQ(DistanceLabelText(c.position, ","), c.comma) << c.position;
         EXPECT_EQ(DistanceLabelText(c.position, "."), c.point) << c.position;
+    }
+}
+
+// Every position shows P_d / 100, the distance the readout computes with,
+// written here by integer arithmetic: two students who both read "2,00" have
+// the same setting.
+TEST(DistanceLabel, EveryPositionShowsItsHundredths)
+{
+    for (int pd = DistanceSlider.minimum; pd <= DistanceSlider.maximum; ++pd) {
+        const std::string hundredths = {char('0' + pd % 100 / 10), char('0' + pd % 10)};
+        EXPECT_EQ(DistanceLabelText(pd, ","),
+                  " " + std::to_string(pd / 100) + "," + hundredths + " ")
+            << pd;
     }
 }
 

@@ -551,10 +551,11 @@ void TForm1Test::distanceLabel_data()
     QTest::addColumn<int>("rightEdge");
     QTest::addColumn<QString>("label");
     QTest::newRow("P_d = 0, coils coincide") << 0 << 304 << 304 << " 0,00 ";
-    QTest::newRow("P_d = 1, both halves round to 304") << 1 << 304 << 304 << " 0,00 ";
-    QTest::newRow("P_d = 3, halves to even") << 3 << 302 << 306 << " 0,04 ";
-    QTest::newRow("P_d = 99") << 99 << 254 << 354 << " 1,00 ";
-    QTest::newRow("P_d = 101") << 101 << 254 << 354 << " 1,00 ";
+    // The pictures sit on whole pixels; the label shows the distance in use.
+    QTest::newRow("P_d = 1, both halves round to 304") << 1 << 304 << 304 << " 0,01 ";
+    QTest::newRow("P_d = 3, halves to even") << 3 << 302 << 306 << " 0,03 ";
+    QTest::newRow("P_d = 99") << 99 << 254 << 354 << " 0,99 ";
+    QTest::newRow("P_d = 101") << 101 << 254 << 354 << " 1,01 ";
     QTest::newRow("P_d = 265, extended rounding") << 265 << 171 << 436 << " 2,65 ";
     QTest::newRow("P_d = 400") << 400 << 104 << 504 << " 4,00 ";
 }
