@@ -1,0 +1,89 @@
+# SPDX-License-Identifier: MIT
+# Shared by the scripts that drive the real program on a virtual X display
+# (tools/locale-check, tools/leak-check, tools/screenshots). Source it inside
+# the shell that xvfb-run starts:
+#
+#   source tools/lib/x-session.sh
+#   x_start "$program" "$log"     starts it, waits for the window, puts it at (0, 0)
+#   x_click Button8 [seconds]     clicks the middle of a control, then waits
+#   x_keys Home Right Right       keys to the focused control
+#   x_field Edit5                 prints what a text field shows, read through
+#                                 the clipboard as a user would copy it
+#   x_end                         "Ende", and waits for the program's exit status
+#
+# There is no window manager on the virtual display, so the window's client
+# area starts at the top-left of the screen and the points below are screen
+# points.
+
+# The middle of every control the scripts use, by designer name, in the
+# window's client area (the control's place in its panel plus the panel's).
+declare -A X_POINTS=(
+  [Button1]="720 180"   # "Zeichnen"
+  [Button2]="720 660"   # "Ende"
+  [Button3]="500 639"   # "Abstand = Radius"
+  [Button4]="720 216"   # "Hinweis"
+  [Button6]="720 612"   # "Info"
+  [Button7]="720 556"   # "Graphik in die Zwischenablage"
+  [Button8]="312 656"   # "Information schließen"
+  [RadioButton4]="648 56"  # "Feldlinienverlauf"
+  [RadioButton5]="648 88"  # "Feldstärke"
+  [RadioButton6]="664 464" # "weiss"
+  [RadioButton7]="664 488" # "schwarz"
+  [ScrollBar1]="300 638"   # coil distance
+  [ScrollBar2]="585 308"   # probe line
+  [ScrollBar3]="692 198"   # radius
+  [ScrollBar4]="692 246"   # turns
+  [ScrollBar5]="692 294"   # current
+  [Edit1]="586 169"        # probe label
+  [Edit2]="796 195"        # radius in cm
+  [Edit3]="796 243"        # turns
+  [Edit4]="796 291"        # current in A
+  [Edit5]="676 379"        # flux density in mT
+)
+
+x_point() {
+  local point=${X_POINTS[$1]:-}
+  if [ -z "$point" ]; then
+    echo "x-session: no point named $1" >&2
+    return 1
+  fi
+  echo "$point"
+}
+
+x_start() {
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  export QT_XCB_GL_INTEGRATION=none
+  "$1" 2>"${2:-/dev/null}" &
+  X_PROGRAM=$!
+  trap 'kill $X_PROGRAM 2>/dev/null || true' EXIT
+  X_WINDOW=$(xdotool search --sync --onlyvisible --name '^Koaxring$' | head -n 1)
+  xdotool windowmove --sync "$X_WINDOW" 0 0
+  sleep 2
+}
+
+x_click() {
+  local point
+  point=$(x_point "$1")
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$X_WINDOW" $point click 1
+  sleep "${2:-1}"
+}
+
+x_keys() {
+  xdotool key --window "$X_WINDOW" --delay 20 "$@"
+  sleep 0.3
+}
+
+x_field() {
+  x_click "$1" 0.3
+  x_keys ctrl+a ctrl+c
+  xclip -selection clipboard -o
+}
+
+x_end() {
+  x_click Button2 0
+  local status=0
+  wait "$X_PROGRAM" || status=$?
+  trap - EXIT
+  return "$status"
+}
