@@ -49,6 +49,9 @@ coils in millitesla. The user interface is German.")
 # window's font is not linked but needed all the same.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's own German texts (context menus, dialog buttons); without them those few
+# texts are English and everything else works the same.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Menus and icon caches are refreshed by the triggers of the packages that own
 # them (desktop-file-utils, hicolor-icon-theme), so no maintainer scripts.
 
