@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+#include "field/probe_curve.h"
+
+#include "field/number_text.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace koax {
+
+namespace {
+
+// mu0 / (4 pi) in T m / A, times 1000 for millitesla.
+constexpr double MilliteslaPerSum = 1e-7;
+
+// The magnitude of a field given by its axial and across sums.
+double Magnitude(double axial, double across)
+{
+    return std::sqrt(axial * axial + across * across);
+}
+
+void AppendLine(std::string &table, std::initializer_list<std::string_view> fields,
+                std::string_view separator)
+{
+    bool first = true;
+    for (const std::string_view field : fields) {
+        if (!first)
+            table += separator;
+        table += field;
+        first = false;
+    }
+    table += '\n';
+}
+
+} // namespace
+
+std::vector<ProbeCurveSample> ProbeCurve(const SliderPositions &sliders, LoopFieldKernel kernel)
+{
+    const double rm = sliders.radius / 100.0;
+    const double n = sliders.turns;
+    const double current = sliders.current / 100.0;
+    const double rho = std::fabs((sliders.probe - 102) * rm / 102);
+    const double h = (sliders.distance / 100.0) * rm / 2;
+    // The factor in the order the readout forms it, so that the mid-plane
+    // value is the same number.
+    const double scale = MilliteslaPerSum * n * current * rm;
+
+    std::vector<ProbeCurveSample> samples(ProbeCurveSamples);
+    for (int column = 0; column < ProbeCurveSamples; ++column) {
+        ProbeCurveSample &sample = samples[column];
+        sample.column = column;
+        sample.positionRadii = (column - 300) / 100.0;
+        sample.positionCm = (column - 300) * sliders.radius / 100.0;
+        const double x = sample.positionRadii * rm;
+        // The left coil is centred at x = -h, so its axial coordinate is x + h.
+        const LoopFieldResult left = kernel(x + h, rho, 0, rm);
+        const LoopFieldResult right = kernel(x - h, rho, 0, rm);
+        const auto a1 = static_cast<double>(left.AxialSum);
+        const auto v1 = static_cast<double>(left.VSum);
+        const auto a2 = static_cast<double>(right.AxialSum);
+        const auto v2 = static_cast<double>(right.VSum);
+        sample.leftMillitesla = scale * Magnitude(a1, v1) * 1000;
+        sample.rightMillitesla = scale * Magnitude(a2, v2) * 1000;
+        sample.pairMillitesla = scale * Magnitude(a2 + a1, v2 + v1) * 1000;
+    }
+    return samples;
+}
+
+std::string ProbeCurveTable(const SliderPositions &sliders,
+                            const std::vector<ProbeCurveSample> &samples, TableFormat format)
+{
+    const std::string_view sep = format.fieldSeparator;
+    const std::string_view dec = format.decimalSeparator;
+    const auto fixed2 = [dec](double value) { return FormatFixed(value, 15, 2, dec); };
+    const auto flux = [dec](double value) { return FormatGeneral(value, dec, 6); };
+
+    std::string table;
+    AppendLine(table, {"Größe", "Wert", "Einheit"}, sep);
+    AppendLine(table, {"Radius R", FormatInteger(sliders.radius), "cm"}, sep);
+    AppendLine(table, {"Windungszahl n", FormatInteger(sliders.turns), ""}, sep);
+    AppendLine(table, {"Stromstärke I", FormatGeneral(sliders.current / 100.0, dec), "A"}, sep);
+    AppendLine(table, {"Abstand der Spulen", fixed2(sliders.distance / 100.0), "R"}, sep);
+    AppendLine(table,
+               {"Abstand der Messlinie von der Achse",
+                FormatFixed(std::abs(sliders.probe - 102) / 102.0L, 4, 2, dec), "R"},
+               sep);
+    AppendLine(table,
+               {"Flussdichte zwischen den Spulen (x=0)",
+                FormatFixed(FluxDensityMillitesla(sliders), 5, 3, dec), "mT"},
+               sep);
+    table += '\n';
+    AppendLine(table,
+               {"x in cm", "x in R", "B linke Spule in mT", "B rechte Spule in mT",
+                "B beide Spulen in mT"},
+               sep);
+    for (const ProbeCurveSample &sample : samples)
+        AppendLine(table,
+                   {fixed2(sample.positionCm), fixed2(sample.positionRadii),
+                    flux(sample.leftMillitesla), flux(sample.rightMillitesla),
+                    flux(sample.pairMillitesla)},
+                   sep);
+    return table;
+}
+
+} // namespace koax
