@@ -4,7 +4,9 @@
 // the start picture (P_d = 100, "mittel", 13 lines) and one update of the
 // field-strength view (600 columns, two loop sums each). Each with the shipped
 // kernel and with the literal one (sine and cosine at every sample), so the run
-// shows the ratio of the two.
+// shows the ratio of the two. Beside them the homogeneity contours (1, 5 and
+// 10 %) of one distance, to be read against the densest picture.
+#include "field/homogeneity.h"
 #include "pictures/field_line_tracer.h"
 #include "pictures/field_strength_view.h"
 
@@ -41,6 +43,13 @@ void StrengthView(benchmark::State &state, koax::LoopFieldKernel kernel)
     }
 }
 
+void HomogeneityContours(benchmark::State &state, int distancePosition)
+{
+    constexpr double levels[] = {0.01, 0.05, 0.10};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(koax::HomogeneityContours(distancePosition, levels));
+}
+
 using koax::LineDensity;
 
 BENCHMARK_CAPTURE(FieldLinePicture, hoch_400_shipped, 400, LineDensity::High, koax::LoopField)
@@ -58,6 +67,8 @@ BENCHMARK_CAPTURE(FieldLinePicture, mittel_100_literal, 100, LineDensity::Medium
                   koax::LoopFieldLiteral)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK_CAPTURE(HomogeneityContours, d_100, 100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HomogeneityContours, d_400, 400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StrengthView, shipped, koax::LoopField)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StrengthView, literal, koax::LoopFieldLiteral)->Unit(benchmark::kMillisecond);
 
