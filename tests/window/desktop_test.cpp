@@ -8,6 +8,7 @@
 
 #include "window/jpeg_decoder.h"
 #include "window/tform1.h"
+#include "window/window_coordinates.h"
 
 #include "form_controls.h"
 
