@@ -6,7 +6,7 @@
 #include "field/line_density.h"
 #include "field/slider_ranges.h"
 #include "pictures/field_strength_view.h"
-#include "window/jpeg_decoder.h"
+#include "jpeg/jpeg_decoder.h"
 #include "window/paint_box.h"
 #include "window/scroll_bar.h"
 #include "window/window_coordinates.h"

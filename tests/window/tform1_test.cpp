@@ -5,7 +5,7 @@
 
 #include "field/coil_pair.h"
 #include "pictures/field_strength_view.h"
-#include "window/jpeg_decoder.h"
+#include "jpeg/jpeg_decoder.h"
 #include "window/tform1.h"
 
 #include "form_controls.h"
