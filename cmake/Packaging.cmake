@@ -18,7 +18,7 @@ set_target_properties(koaxring PROPERTIES INSTALL_RPATH "")
 install(FILES ${KOAX_ASSETS}/koaxring.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KOAX_ASSETS}/de.koaxring.Koaxring.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# The icon in every size that make_assets draws from the one design.
+# The icon in every size that make-assets draws from the one design.
 foreach(size 32 48 64 128 256)
     install(FILES ${KOAX_ASSETS}/koaxring-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
