@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Cost of one loop-field evaluation at points a field-line picture visits: the
 // literal form (sine and cosine at every sample), the extended reference with
-// sample tables, and the shipped kernel on its dispatched and its baseline path.
+// sample tables, and the shipped kernel as dispatched and on each of its paths
+// (the plain scalar statement, baseline, AVX2, AVX-512).
 //
 // The arithmetic bound of the shipped kernel: on a processor with AVX-512 its
 // loop runs 7 times (eight lanes of the 56 padded distinct distances) with 14

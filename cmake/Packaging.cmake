@@ -7,6 +7,9 @@
 #   share/metainfo/de.koaxring.Koaxring.metainfo.xml  for software centres
 #   share/icons/hicolor/<n>x<n>/apps/koaxring.png    n = 32, 48, 64, 128, 256
 #   share/icons/hicolor/scalable/apps/koaxring.svg
+#   share/man/man1/koaxring.1.gz                     the manual page (German)
+#   share/doc/koaxring/copyright                     the licence, machine-readable
+#   share/doc/koaxring/changelog.gz                  the releases
 
 set(KOAX_ASSETS ${PROJECT_SOURCE_DIR}/assets)
 
@@ -18,7 +21,7 @@ set_target_properties(koaxring PROPERTIES INSTALL_RPATH "")
 install(FILES ${KOAX_ASSETS}/koaxring.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KOAX_ASSETS}/de.koaxring.Koaxring.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# The icon in every size that make_assets draws from the one design.
+# The icon in every size that make-assets draws from the one design.
 foreach(size 32 48 64 128 256)
     install(FILES ${KOAX_ASSETS}/koaxring-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -26,6 +29,28 @@ foreach(size 32 48 64 128 256)
 endforeach()
 install(FILES ${KOAX_ASSETS}/koaxring.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The manual page and the changelog, compressed as Debian wants them: gzip -9
+# without the file's name and time (-n), so the same source gives the same
+# package.
+find_program(GZIP gzip REQUIRED)
+function(koax_compressed_doc source destination)
+    get_filename_component(name ${source} NAME)
+    set(copy ${CMAKE_CURRENT_BINARY_DIR}/doc/${name})
+    add_custom_command(OUTPUT ${copy}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+        COMMAND ${GZIP} -9 -n -f ${copy}
+        DEPENDS ${source}
+        COMMENT "Compressing ${name}"
+        VERBATIM)
+    add_custom_target(koax_doc_${name} ALL DEPENDS ${copy}.gz)
+    install(FILES ${copy}.gz DESTINATION ${destination})
+endfunction()
+koax_compressed_doc(${PROJECT_SOURCE_DIR}/doc/koaxring.1 ${CMAKE_INSTALL_MANDIR}/man1)
+koax_compressed_doc(${PROJECT_SOURCE_DIR}/doc/changelog ${CMAKE_INSTALL_DATADIR}/doc/koaxring)
+# The licence in Debian's machine-readable form, where every package has it.
+install(FILES ${PROJECT_SOURCE_DIR}/doc/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/koaxring)
 
 # The Debian package: koaxring_<version>_<arch>.deb, installed under /usr.
 set(CPACK_PACKAGE_NAME koaxring)

@@ -57,9 +57,11 @@ LoopFieldResult LoopField(long double w, long double v, long double u, long doub
 // run; callable on any machine so that it is tested everywhere.
 LoopFieldResult LoopFieldBaseline(long double w, long double v, long double u, long double radius);
 
-// Every path of the shipped kernel this processor can run (baseline, AVX2,
-// AVX-512), so that tests and benchmarks reach each of them, not only the one
-// LoopField picks.
+// Every path of the shipped kernel this processor can run, so that tests and
+// benchmarks reach each of them, not only the one LoopField picks: the grouped
+// sum stated in plain scalar C++ ("scalar", which LoopField never picks; the
+// others are that statement in vector instructions), the baseline x86-64 path,
+// and AVX2 and AVX-512 where the processor has them.
 struct LoopFieldPath {
     const char *name;
     LoopFieldKernel kernel;

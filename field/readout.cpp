@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "field/readout.h"
 
+#include "field/coil_pictures.h"
 #include "field/number_text.h"
 
 #include <cmath>
@@ -24,10 +25,10 @@ double FluxDensityMillitesla(const SliderPositions &sliders, LoopFieldKernel ker
     return tesla * 1000;
 }
 
-ReadoutTexts ShowFluxDensity(const SliderPositions &sliders, std::string_view separator,
-                             LoopFieldKernel kernel)
+ReadoutFields ReadoutTexts(const SliderPositions &sliders, std::string_view separator,
+                           LoopFieldKernel kernel)
 {
-    ReadoutTexts texts;
+    ReadoutFields texts;
     texts.radius = FormatInteger(sliders.radius);
     texts.turns = FormatInteger(sliders.turns);
     texts.current = FormatGeneral(sliders.current / 100.0, separator);

@@ -4,7 +4,8 @@
 // The flux-density readout of the field-strength view and the two label texts
 // that show slider positions in radii.
 
-#include "field/coil_pair.h"
+#include "field/loop_field.h"
+#include "field/slider_ranges.h"
 
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ struct SliderPositions {
 double FluxDensityMillitesla(const SliderPositions &sliders, LoopFieldKernel kernel = LoopField);
 
 // The four readout texts: radius in cm, turns, current in A, flux density in mT.
-struct ReadoutTexts {
+struct ReadoutFields {
     std::string radius;
     std::string turns;
     std::string current;
@@ -41,8 +42,8 @@ struct ReadoutTexts {
 // The texts for the readout fields: P_R and P_n as integers, the current in the
 // general format and the flux density with three decimals (at most five
 // significant digits): 20, 154, 1 and 0,692 at the start values.
-ReadoutTexts ShowFluxDensity(const SliderPositions &sliders, std::string_view separator,
-                             LoopFieldKernel kernel = LoopField);
+ReadoutFields ReadoutTexts(const SliderPositions &sliders, std::string_view separator,
+                           LoopFieldKernel kernel = LoopField);
 
 // The distance label: " F " with F = P_d / 100, the centre distance in radii
 // that the field lines, the curves and the readout use, two decimals: " 1,00 "

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "pictures/drawing_area.h"
 
-#include "field/coil_pair.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -39,11 +37,11 @@ QImage MakeCoilPicture()
     return picture;
 }
 
-// Where a coil picture with the given left edge (window coordinates) lies in
-// drawing-area pixels: columns left - 8 ... left, rows 198 ... 405.
+// Where a coil picture with the given left edge lies in drawing-area pixels:
+// columns left - 8 ... left, rows 198 ... 405.
 QRect CoilPictureRect(int leftEdge)
 {
-    return QRect(leftEdge - AreaLeft, CoilPictureTop - AreaTop, CoilPictureWidth,
+    return QRect(leftEdge - CoilPictureEdgeOffset, CoilPictureRow, CoilPictureWidth,
                  CoilPictureHeight);
 }
 

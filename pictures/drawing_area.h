@@ -10,6 +10,9 @@
 // Drawings are not retained: refresh() and a background switch repaint the area
 // from the background and the coil pictures, which erases every drawing.
 
+#include "field/coil_pictures.h"
+#include "field/pixel_scale.h"
+
 #include <QImage>
 #include <QRect>
 #include <QRgb>
@@ -39,8 +42,8 @@ public:
     void setBackground(Background background);
     Background background() const { return m_background; }
 
-    // Places the coil pictures at the given left edges in window coordinates
-    // (the area's top-left pixel is window position (8, 8)). The pictures move at
+    // Places the coil pictures at the given left edges, numbered as
+    // CoilPictureLeftEdges gives them (window columns). The pictures move at
     // once: their old places show the background again, their new places the
     // coil pictures; the rest of a drawing stays until the next refresh.
     void placeCoilPictures(int leftPictureEdge, int rightPictureEdge);

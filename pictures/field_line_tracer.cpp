@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pictures/field_line_tracer.h"
 
+#include "field/rounding.h"
+
 #include <cmath>
 
 namespace koax {

@@ -13,6 +13,8 @@
 // distance, the grey levels or the background acts on the following steps.
 
 #include "field/coil_pair.h"
+#include "field/line_density.h"
+#include "field/slider_ranges.h"
 #include "pictures/drawing_area.h"
 
 #include <QPoint>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pictures/field_strength_view.h"
 
+#include "field/rounding.h"
+
 #include <cmath>
 
 namespace koax {
@@ -62,7 +64,7 @@ StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
     return curves;
 }
 
-long double DrawAxes(DrawingArea &area, int distancePosition, int probePosition)
+long double DrawStrengthAxes(DrawingArea &area, int distancePosition, int probePosition)
 {
     const long double halfDistance = HalfDistance(distancePosition);
     const int probeRow = probePosition + ProbeRowOffset;
@@ -105,7 +107,7 @@ void DrawFieldStrength(DrawingArea &area, int distancePosition, int probePositio
     const StrengthCurves curves = ComputeStrengthCurves(distancePosition, probePosition, kernel);
     area.refresh();
     area.setPenColor(Gray);
-    DrawAxes(area, distancePosition, probePosition);
+    DrawStrengthAxes(area, distancePosition, probePosition);
     area.setPenColor(Silver);
     DrawCurve(area, curves.left);
     DrawCurve(area, curves.right);

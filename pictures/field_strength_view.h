@@ -29,7 +29,7 @@ StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
 // Draws the axis, the probe line, the scale line and its ticks in gray (the gaps
 // of the dotted axis in the background colour); leaves the pen solid with width
 // 1. Returns HalfDistance(P_d), which the caller keeps.
-long double DrawAxes(DrawingArea &area, int distancePosition, int probePosition);
+long double DrawStrengthAxes(DrawingArea &area, int distancePosition, int probePosition);
 
 // Computes the curves, then refreshes the area, draws the axes in gray and the
 // curves: silver, silver, and the combined one in curveColor, drawn last.

@@ -2,10 +2,14 @@
 #include "window/tform1.h"
 
 #include "field/coil_pair.h"
+#include "field/coil_pictures.h"
+#include "field/line_density.h"
+#include "field/slider_ranges.h"
+#include "jpeg/jpeg_decoder.h"
 #include "pictures/field_strength_view.h"
-#include "window/jpeg_decoder.h"
 #include "window/paint_box.h"
 #include "window/scroll_bar.h"
+#include "window/window_coordinates.h"
 #include "window/word_wrap_button.h"
 
 #include <QCheckBox>
@@ -725,7 +729,7 @@ void TForm1::RadioButton7Click()
 
 void TForm1::ShowFluxDensity()
 {
-    const ReadoutTexts texts = koax::ShowFluxDensity(sliderPositions(), m_decimalSeparator);
+    const ReadoutFields texts = ReadoutTexts(sliderPositions(), m_decimalSeparator);
     Edit2->setText(QString::fromStdString(texts.radius));
     Edit3->setText(QString::fromStdString(texts.turns));
     Edit4->setText(QString::fromStdString(texts.current));
@@ -734,7 +738,7 @@ void TForm1::ShowFluxDensity()
 
 void TForm1::DrawAxes()
 {
-    HalfDistance = koax::DrawAxes(m_area, ScrollBar1->value(), ScrollBar2->value());
+    HalfDistance = DrawStrengthAxes(m_area, ScrollBar1->value(), ScrollBar2->value());
     ShowDrawingArea();
 }
 

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "field/coil_pair.h"
+#include "field/coil_pictures.h"
+#include "field/line_density.h"
+#include "field/pixel_scale.h"
+#include "field/rounding.h"
 
 #include <gtest/gtest.h>
 

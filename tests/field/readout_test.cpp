@@ -26,8 +26,8 @@ TEST_P(Readout, FluxDensityValueAndText)
     // Six significant digits are known for most cases; three for the smallest value.
     const double tolerance = c.millitesla < 0.01 ? 5e-3 : 2e-5;
     EXPECT_NEAR(FluxDensityMillitesla(c.sliders) / c.millitesla, 1.0, tolerance);
-    EXPECT_EQ(ShowFluxDensity(c.sliders, ",").fluxDensity, c.comma);
-    EXPECT_EQ(ShowFluxDensity(c.sliders, ".").fluxDensity, c.point);
+    EXPECT_EQ(ReadoutTexts(c.sliders, ",").fluxDensity, c.comma);
+    EXPECT_EQ(ReadoutTexts(c.sliders, ".").fluxDensity, c.point);
 }
 
 SliderPositions With(int distance, int probe, int radius, int turns, int current)
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Readout, StartTexts)
 {
-    const ReadoutTexts texts = ShowFluxDensity({}, ",");
+    const ReadoutFields texts = ReadoutTexts({}, ",");
     EXPECT_EQ(texts.radius, "20");
     EXPECT_EQ(texts.turns, "154");
     EXPECT_EQ(texts.current, "1");
@@ -71,8 +71,8 @@ TEST(Readout, CurrentInGeneralFormat)
     };
     for (const Case c : {Case{100, "1", "1"}, Case{10, "0,1", "0.1"}, Case{154, "1,54", "1.54"},
                          Case{500, "5", "5"}, Case{333, "3,33", "3.33"}}) {
-        EXPECT_EQ(ShowFluxDensity(With(100, 102, 20, 154, c.current), ",").current, c.comma);
-        EXPECT_EQ(ShowFluxDensity(With(100, 102, 20, 154, c.current), ".").current, c.point);
+        EXPECT_EQ(ReadoutTexts(With(100, 102, 20, 154, c.current), ",").current, c.comma);
+        EXPECT_EQ(ReadoutTexts(With(100, 102, 20, 154, c.current), ".").current, c.point);
     }
 }
 
@@ -82,8 +82,7 @@ TEST(Readout, OnlyTheProbeOffsetFromTheAxisCounts)
         for (int k = 1; k <= 92; ++k) {
             SliderPositions above = With(pd, 102 - k, 20, 154, 100);
             SliderPositions below = With(pd, 102 + k, 20, 154, 100);
-            ASSERT_EQ(ShowFluxDensity(above, ",").fluxDensity,
-                      ShowFluxDensity(below, ",").fluxDensity)
+            ASSERT_EQ(ReadoutTexts(above, ",").fluxDensity, ReadoutTexts(below, ",").fluxDensity)
                 << pd << ' ' << k;
         }
 }
@@ -110,7 +109,7 @@ TEST(Readout, NoSettingShowsZero)
     for (int pd : {0, 400})
         for (int ps : {10, 102, 194})
             for (int radius : {5, 30})
-                EXPECT_NE(ShowFluxDensity(With(pd, ps, radius, 50, 10), ",").fluxDensity, "0,000");
+                EXPECT_NE(ReadoutTexts(With(pd, ps, radius, 50, 10), ",").fluxDensity, "0,000");
 }
 
 struct LabelCase {

@@ -99,7 +99,7 @@ TEST(StrengthCurves, OffTheAxisTheCurvesLeaveTheAreaAtTheTop)
     EXPECT_LT(HighestRow(curves.left), 0);
 }
 
-// Pixels of DrawAxes: gray on a fresh area, everything else as it was.
+// Pixels of DrawStrengthAxes: gray on a fresh area, everything else as it was.
 QRgb ExpectedAxesPixel(const QImage &blank, int column, int row, int ps, QRgb background)
 {
     const int probe = ps + 201;
@@ -135,7 +135,7 @@ TEST_P(Axes, DottedAxisProbeLineScaleLineAndTicks)
     area.setPenWidth(2);
     area.setBrushColor(0xff00ff00);
 
-    EXPECT_EQ(DrawAxes(area, 100, c.ps), HalfDistance(100));
+    EXPECT_EQ(DrawStrengthAxes(area, 100, c.ps), HalfDistance(100));
     for (int row = 0; row < 600; ++row)
         for (int column = 0; column < 600; ++column)
             ASSERT_EQ(area.pixel(column, row),

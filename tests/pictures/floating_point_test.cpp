@@ -53,7 +53,7 @@ TEST_F(TrapFloatingPointErrors, ReadoutAtTheCornersOfEverySlider)
                 for (int radius : {RadiusSlider.minimum, RadiusSlider.maximum})
                     for (int turns : {TurnsSlider.minimum, TurnsSlider.maximum})
                         for (int current : {CurrentSlider.minimum, CurrentSlider.maximum})
-                            ShowFluxDensity({pd, ps, radius, turns, current}, ",", kernel);
+                            ReadoutTexts({pd, ps, radius, turns, current}, ",", kernel);
 }
 
 } // namespace

@@ -163,9 +163,9 @@ TEST(KernelSweep, EveryReadoutTextOverASliderGrid)
                 for (int turns : grid(TurnsSlider, 50))
                     for (int current : grid(CurrentSlider, 70)) {
                         const SliderPositions s{pd, ps, radius, turns, current};
-                        const ReadoutTexts ref = ShowFluxDensity(s, ",", LoopFieldExtended);
+                        const ReadoutFields ref = ReadoutTexts(s, ",", LoopFieldExtended);
                         for (const LoopFieldPath &path : paths)
-                            ASSERT_EQ(ShowFluxDensity(s, ",", path.kernel).fluxDensity,
+                            ASSERT_EQ(ReadoutTexts(s, ",", path.kernel).fluxDensity,
                                       ref.fluxDensity)
                                 << path.name << ' ' << pd << ' ' << ps << ' ' << radius << ' '
                                 << turns << ' ' << current;

@@ -6,8 +6,9 @@
 // its name. Run without a scale factor, the same tests hold at 96 dpi with
 // squares of one pixel.
 
-#include "window/jpeg_decoder.h"
+#include "jpeg/jpeg_decoder.h"
 #include "window/tform1.h"
+#include "window/window_coordinates.h"
 
 #include "form_controls.h"
 

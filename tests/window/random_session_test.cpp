@@ -27,6 +27,7 @@
 #include "field/readout.h"
 #include "pictures/field_strength_view.h"
 #include "window/tform1.h"
+#include "window/window_coordinates.h"
 
 #include "form_controls.h"
 
@@ -576,7 +577,7 @@ private:
             sliders.radius = m_sliders[2]->value();
             sliders.turns = m_sliders[3]->value();
             sliders.current = m_sliders[4]->value();
-            const koax::ReadoutTexts texts = koax::ShowFluxDensity(sliders, separator);
+            const koax::ReadoutFields texts = koax::ReadoutTexts(sliders, separator);
             const std::pair<const char *, const std::string *> fields[] = {
                 {"Edit2", &texts.radius},
                 {"Edit3", &texts.turns},

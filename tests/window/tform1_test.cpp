@@ -4,8 +4,8 @@
 // picture. Controls are reached by their designer names.
 
 #include "field/coil_pair.h"
+#include "jpeg/jpeg_decoder.h"
 #include "pictures/field_strength_view.h"
-#include "window/jpeg_decoder.h"
 #include "window/tform1.h"
 
 #include "form_controls.h"

@@ -2,7 +2,7 @@
 // Every input either decodes to an image of exactly the size its frame header
 // states, or is reported as an error; nothing may crash, hang, leak or end the
 // process (the sanitizers and libFuzzer watch the rest).
-#include "window/jpeg_decoder.h"
+#include "jpeg/jpeg_decoder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// make_assets draws the pictures that Koaxring carries and writes them into an assets folder:
+// make-assets draws the pictures that Koaxring carries and writes them into an assets folder:
 //   information.jpg     the picture of the information page, 581 x 585, a baseline JFIF JPEG
 //   koaxring-<n>.png    the window icon at n = 32, 48, 64, 128 and 256 pixels
 //   koaxring.svg        the same icon as a scalable drawing
 // The files are committed. After a change of the drawing, remake them from the source tree with
-//   cmake --build build --target make_assets && build/tools/make_assets assets
+//   cmake --build build --target make-assets && build/tools/make-assets assets
 // (without an argument the program writes into the source tree's assets folder). The output
 // depends only on this program, Qt, libjpeg and the Liberation fonts (fonts-liberation), so
 // repeated runs on one machine give the same bytes.
@@ -236,7 +236,7 @@ QImage DrawInformation()
     painter.end();
 
     if (textBottom > kInfoHeight - 14) {
-        std::fprintf(stderr, "make_assets: the explanation runs to y = %.0f, past the picture\n",
+        std::fprintf(stderr, "make-assets: the explanation runs to y = %.0f, past the picture\n",
                      textBottom);
         return {};
     }
@@ -360,7 +360,7 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes) != bytes.size() || !file.flush()) {
-        std::fprintf(stderr, "make_assets: cannot write %s: %s\n", qPrintable(path),
+        std::fprintf(stderr, "make-assets: cannot write %s: %s\n", qPrintable(path),
                      qPrintable(file.errorString()));
         return false;
     }
@@ -381,7 +381,7 @@ bool WriteJpeg(const QString &path, const QImage &image)
         bytes = QByteArray(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(size));
     std::free(buffer);
     if (!compressed) {
-        std::fprintf(stderr, "make_assets: libjpeg: %s\n", errors.message);
+        std::fprintf(stderr, "make-assets: libjpeg: %s\n", errors.message);
         return false;
     }
     return WriteFile(path, bytes);
@@ -390,7 +390,7 @@ bool WriteJpeg(const QString &path, const QImage &image)
 bool WritePng(const QString &path, const QImage &image)
 {
     if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "make_assets: cannot write %s\n", qPrintable(path));
+        std::fprintf(stderr, "make-assets: cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("wrote %s\n", qPrintable(path));
@@ -400,12 +400,12 @@ bool WritePng(const QString &path, const QImage &image)
 int Run(const QString &outDir)
 {
     if (QFontInfo(Font(16)).family() != kFontFamily) {
-        std::fprintf(stderr, "make_assets: the font %s is missing (install fonts-liberation)\n",
+        std::fprintf(stderr, "make-assets: the font %s is missing (install fonts-liberation)\n",
                      qPrintable(kFontFamily));
         return 1;
     }
     if (!QDir().mkpath(outDir)) {
-        std::fprintf(stderr, "make_assets: cannot create %s\n", qPrintable(outDir));
+        std::fprintf(stderr, "make-assets: cannot create %s\n", qPrintable(outDir));
         return 1;
     }
     const QDir dir(outDir);

@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
             return 2;
         }
     const std::string_view separator = argv[6];
-    const koax::ReadoutTexts texts = koax::ShowFluxDensity(sliders, separator);
+    const koax::ReadoutFields texts = koax::ReadoutTexts(sliders, separator);
     for (const std::string &line : {koax::ProbeLabelText(sliders.probe, separator), texts.radius,
                                     texts.turns, texts.current, texts.fluxDensity})
         std::printf("%s\n", line.c_str());

@@ -3,7 +3,7 @@
 // baseline JFIF JPEG within the size limits comes back as an error, in-process and silently.
 // The broken inputs are made here from the real picture's bytes, and the inputs that need an
 // encoder (progressive, arithmetic coded, without JFIF marker, exact sizes) with libjpeg itself.
-#include "window/jpeg_decoder.h"
+#include "jpeg/jpeg_decoder.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/jpeg_decoder.h"
+#include "jpeg/jpeg_decoder.h"
 
 #include <csetjmp>
 #include <cstddef>

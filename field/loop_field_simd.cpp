@@ -23,7 +23,11 @@
 //
 // The cost is set by 1 / d^3. The baseline x86-64 path takes a square root and a
 // division per distinct distance; where AVX2 and FMA exist, a reciprocal square
-// root estimate refined by three Newton steps avoids the divider altogether.
+// root estimate refined by Newton steps avoids the divider altogether.
+//
+// SumsScalar below states the grouped sum in plain C++; the three intrinsics
+// paths compute the same sums, several groups at a time, and are tested against
+// it and the extended reference as paths of their own.
 #include "field/loop_field.h"
 
 #include <array>
@@ -34,10 +38,22 @@
 namespace koax {
 namespace {
 
-// 51 distinct distances, padded to 52 with a zero-weight lane (sine 0, cosine^2
-// 1), whose finite distance sqrt(v^2 + w^2 + R^2) keeps it from making a NaN.
+// Doubles per vector register: SSE2 holds two, AVX2 four, AVX-512 eight. Each
+// path takes that many groups per pass.
+constexpr int Sse2Lanes = 2;
+constexpr int Avx2Lanes = 4;
+constexpr int Avx512Lanes = 8;
+
+// The 51 distinct distances, padded with zero-weight groups (sine 0, cosine^2 1,
+// whose finite distance sqrt(v^2 + w^2 + R^2) keeps them from making a NaN) to a
+// whole number of passes: 52 groups are 26 passes of two lanes or 13 of four,
+// 56 are 7 passes of eight. The scalar statement needs no padding.
+constexpr int DistinctDistances = 51;
 constexpr int GroupCount = 52;
 constexpr int WideGroupCount = 56;
+static_assert(GroupCount % Sse2Lanes == 0 && GroupCount % Avx2Lanes == 0);
+static_assert(WideGroupCount % Avx512Lanes == 0);
+static_assert(GroupCount >= DistinctDistances && WideGroupCount >= GroupCount);
 
 struct alignas(64) GroupTable {
     std::array<double, WideGroupCount> sine{};
@@ -88,6 +104,45 @@ struct PartialSums {
     double s1; // sum of sin t / d^3
 };
 
+// The grouped sum, one group at a time: for each distinct distance
+//     d^2 = (v - R sin t)^2 + w^2 + R^2 cos^2 t,
+// its weight (the number of samples it stands for) times 1 / d^3 goes into S0,
+// and that times sin t into S1.
+PartialSums SumsScalar(double w, double v, double radius)
+{
+    PartialSums sums{0, 0};
+    for (int g = 0; g < DistinctDistances; ++g) {
+        const double s = Groups.sine[g];
+        const double dv = v - radius * s;
+        const double d2 = dv * dv + w * w + radius * radius * Groups.cosineSquared[g];
+        const double weighted = Groups.weight[g] / (d2 * std::sqrt(d2));
+        sums.s0 += weighted;
+        sums.s1 += s * weighted;
+    }
+    return sums;
+}
+
+// The sum of the lanes of one accumulator, for each register width: the upper
+// half of the lanes is added to the lower half until one lane is left, so two
+// lanes give l0 + l1, four (l0 + l2) + (l1 + l3), and eight fold twice before that.
+// (The masked extractions, like the masked estimate below, avoids an intrinsic
+// that starts from an undefined register, which GCC 12 warns about.)
+inline double AddLanes(__m128d x)
+{
+    return _mm_cvtsd_f64(_mm_add_sd(x, _mm_unpackhi_pd(x, x)));
+}
+
+__attribute__((target("avx2"))) inline double AddLanes(__m256d x)
+{
+    return AddLanes(_mm_add_pd(_mm256_castpd256_pd128(x), _mm256_extractf128_pd(x, 1)));
+}
+
+__attribute__((target("avx512f"))) inline double AddLanes(__m512d x)
+{
+    return AddLanes(_mm256_add_pd(_mm512_maskz_extractf64x4_pd(0xf, x, 0),
+                                  _mm512_maskz_extractf64x4_pd(0xf, x, 1)));
+}
+
 // Baseline x86-64 (SSE2): two lanes, one square root and one division each.
 PartialSums SumsSse2(double w, double v, double radius)
 {
@@ -97,7 +152,7 @@ PartialSums SumsSse2(double w, double v, double radius)
     const __m128d w2 = _mm_set1_pd(w * w);
     const __m128d one = _mm_set1_pd(1.0);
     __m128d s0 = _mm_setzero_pd(), s1 = _mm_setzero_pd();
-    for (int g = 0; g < GroupCount; g += 2) {
+    for (int g = 0; g < GroupCount; g += Sse2Lanes) {
         const __m128d s = _mm_load_pd(&Groups.sine[g]);
         const __m128d dv = _mm_sub_pd(vv, _mm_mul_pd(rr, s));
         const __m128d d2 = _mm_add_pd(_mm_add_pd(_mm_mul_pd(dv, dv), w2),
@@ -107,9 +162,7 @@ PartialSums SumsSse2(double w, double v, double radius)
         s0 = _mm_add_pd(s0, weighted);
         s1 = _mm_add_pd(s1, _mm_mul_pd(s, weighted));
     }
-    const __m128d h0 = _mm_add_sd(s0, _mm_unpackhi_pd(s0, s0));
-    const __m128d h1 = _mm_add_sd(s1, _mm_unpackhi_pd(s1, s1));
-    return {_mm_cvtsd_f64(h0), _mm_cvtsd_f64(h1)};
+    return {AddLanes(s0), AddLanes(s1)};
 }
 
 // AVX2 + FMA: four lanes; 1 / d = rsqrt(d^2) from the single-precision estimate
@@ -125,7 +178,7 @@ __attribute__((target("avx2,fma"))) PartialSums SumsAvx2(double w, double v, dou
     const __m256d half = _mm256_set1_pd(0.5);
     const __m256d threeHalves = _mm256_set1_pd(1.5);
     __m256d s0 = _mm256_setzero_pd(), s1 = _mm256_setzero_pd();
-    for (int g = 0; g < GroupCount; g += 4) {
+    for (int g = 0; g < GroupCount; g += Avx2Lanes) {
         const __m256d s = _mm256_load_pd(&Groups.sine[g]);
         const __m256d dv = _mm256_fnmadd_pd(rr, s, vv);
         const __m256d d2 =
@@ -140,10 +193,7 @@ __attribute__((target("avx2,fma"))) PartialSums SumsAvx2(double w, double v, dou
         s0 = _mm256_add_pd(s0, weighted);
         s1 = _mm256_fmadd_pd(s, weighted, s1);
     }
-    const __m128d a0 = _mm_add_pd(_mm256_castpd256_pd128(s0), _mm256_extractf128_pd(s0, 1));
-    const __m128d a1 = _mm_add_pd(_mm256_castpd256_pd128(s1), _mm256_extractf128_pd(s1, 1));
-    return {_mm_cvtsd_f64(_mm_add_sd(a0, _mm_unpackhi_pd(a0, a0))),
-            _mm_cvtsd_f64(_mm_add_sd(a1, _mm_unpackhi_pd(a1, a1)))};
+    return {AddLanes(s0), AddLanes(s1)};
 }
 
 // AVX-512: eight lanes, seven passes over the 56 padded groups. The
@@ -160,7 +210,7 @@ __attribute__((target("avx512f,fma"))) PartialSums SumsAvx512(double w, double v
     const __m512d half = _mm512_set1_pd(0.5);
     const __m512d threeHalves = _mm512_set1_pd(1.5);
     __m512d s0 = _mm512_setzero_pd(), s1 = _mm512_setzero_pd();
-    for (int g = 0; g < WideGroupCount; g += 8) {
+    for (int g = 0; g < WideGroupCount; g += Avx512Lanes) {
         const __m512d s = _mm512_load_pd(&Groups.sine[g]);
         const __m512d dv = _mm512_fnmadd_pd(rr, s, vv);
         const __m512d d2 =
@@ -175,15 +225,7 @@ __attribute__((target("avx512f,fma"))) PartialSums SumsAvx512(double w, double v
         s0 = _mm512_add_pd(s0, weighted);
         s1 = _mm512_fmadd_pd(s, weighted, s1);
     }
-    alignas(64) double lanes0[8], lanes1[8];
-    _mm512_store_pd(lanes0, s0);
-    _mm512_store_pd(lanes1, s1);
-    double sum0 = 0, sum1 = 0;
-    for (int i = 0; i < 8; ++i) {
-        sum0 += lanes0[i];
-        sum1 += lanes1[i];
-    }
-    return {sum0, sum1};
+    return {AddLanes(s0), AddLanes(s1)};
 }
 
 using SumsFunction = PartialSums (*)(double, double, double);
@@ -257,6 +299,11 @@ LoopFieldResult LoopFieldBaseline(long double w, long double v, long double u, l
 }
 
 namespace {
+LoopFieldResult LoopFieldScalar(long double w, long double v, long double u, long double radius)
+{
+    return Evaluate(SumsScalar, w, v, u, radius);
+}
+
 LoopFieldResult LoopFieldAvx2(long double w, long double v, long double u, long double radius)
 {
     return Evaluate(SumsAvx2, w, v, u, radius);
@@ -270,7 +317,7 @@ LoopFieldResult LoopFieldAvx512(long double w, long double v, long double u, lon
 
 std::vector<LoopFieldPath> LoopFieldPaths()
 {
-    std::vector<LoopFieldPath> paths{{"baseline", LoopFieldBaseline}};
+    std::vector<LoopFieldPath> paths{{"scalar", LoopFieldScalar}, {"baseline", LoopFieldBaseline}};
     if (HasAvx2())
         paths.push_back({"avx2", LoopFieldAvx2});
     if (HasAvx512())
