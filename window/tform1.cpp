@@ -5,6 +5,7 @@
 #include "pictures/field_strength_view.h"
 #include "window/jpeg_decoder.h"
 #include "window/paint_box.h"
+#include "window/picture_box.h"
 #include "window/scroll_bar.h"
 #include "window/word_wrap_button.h"
 
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -303,11 +303,9 @@ void TForm1::CreateControls()
 
     // The information page covers the area, the strip and the right column.
     Panel7 = MakePanel(this, "Panel7", {8, 8, 601, 681}, Mid);
-    Image5 = new QLabel(Panel7);
+    Image5 = new PictureBox(Panel7);
     Image5->setObjectName(QStringLiteral("Image5"));
     Image5->setGeometry(10, 32, 583, 585);
-    Image5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image5->installEventFilter(this);
     Button8 =
         MakeButton(Panel7, "Button8", QStringLiteral("Information schließen"), {200, 636, 209, 25});
     Panel8 = MakePanel(this, "Panel8", {616, 8, 209, 681}, Mid);
@@ -433,20 +431,6 @@ bool TForm1::ShowInformationPicture(QByteArrayView jpeg)
     }
     Image5->setPixmap(QPixmap::fromImage(decoded.image));
     return true;
-}
-
-// Image5 shows the information picture 1:1 from its top-left corner. On a
-// denser screen QLabel would smooth the picture as it enlarges it; drawn here,
-// every picture pixel becomes a sharp square (2 x 2 at 200 %), as the drawing
-// area's pixels do.
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Image5 && event->type() == QEvent::Paint) {
-        QPainter painter(Image5);
-        painter.drawPixmap(0, 0, Image5->pixmap());
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent *event)

@@ -28,6 +28,7 @@ class QScrollBar;
 namespace koax {
 
 class PaintBox;
+class PictureBox;
 class WordWrapButton;
 
 class TForm1 : public QWidget
@@ -61,7 +62,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateControls();
@@ -176,7 +176,7 @@ private:
     QLabel *Label3 = nullptr;         // "mal Radius"
 
     QFrame *Panel7 = nullptr;       // information page over area and strip
-    QLabel *Image5 = nullptr;       // the information picture
+    PictureBox *Image5 = nullptr;   // the information picture
     QPushButton *Button8 = nullptr; // "Information schließen"
     QFrame *Panel8 = nullptr;       // empty cover of the right column
 };
