@@ -12,8 +12,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -24,14 +22,19 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <cstdio>
 
 namespace koax {
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent),
+      m_fieldLines(m_area, *this,
+                   {.starting = [this] { Panel9->hide(); },
+                    .density = [this] { return DensityFor(lineDensity(), ScrollBar1->value()); },
+                    .settings = [this] { return traceSettings(); },
+                    .show = [this] { ShowDrawingArea(); }})
 {
     setupUi(this, &m_area);
     ConnectHandlers();
@@ -89,11 +92,11 @@ void TForm1::FormCreate()
     ExportBitmap.fill(Qt::white);
     // The window's own painting is double-buffered already: Qt widgets paint
     // into the window's backing store, which reaches the screen in one piece.
-    HalfDistance = koax::HalfDistance(ScrollBar1->value());
+    // HalfDistance follows the distance slider (halfDistance()).
     PlaceCoilPictures();
     // The distance label, and the probe label in the locale's separator.
     ShowNumberTexts();
-    CurveColor = Black;
+    // CurveColor follows the background choice: black on "weiss" (curveColor()).
     ShowDrawingArea();
 }
 
@@ -138,69 +141,19 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     // A running drawing ends at its next step; its loop returns and the event
     // loop can then end the program.
-    if (m_drawing)
-        m_stopDrawing = true;
+    m_fieldLines.stop();
     QWidget::closeEvent(event);
 }
 
-// "Zeichnen": the field lines, traced step by step on this thread. Between
-// steps the loop hands over to the event loop often enough that every control
-// acts at once, and shows the growing lines at most once per screen frame.
+// "Zeichnen": the field lines, traced step by step on this thread while every
+// control stays live (FieldLineDrawing). Inside a running drawing it starts the
+// drawing again from its first line with the settings as they are now.
 void TForm1::Button1Click()
 {
-    if (m_drawing) {
-        // Inside a running drawing: start it again from its first line with
-        // the settings as they are now.
-        m_restartDrawing = true;
-        return;
-    }
-    m_drawing = true;
-    m_stopDrawing = false;
-
-    // Handing over after every step (a quarter of a microsecond of work) would
-    // cost more than the tracing; once per millisecond of tracing keeps every
-    // control far quicker than a frame. Even reading the clock costs a tenth of
-    // a step, so it is read every eighth step (2 microseconds apart).
-    constexpr qint64 SliceNanoseconds = 1'000'000;
-    constexpr int StepsPerClockReading = 8;
-    const QScreen *shownOn = screen();
-    const qreal frameRate = shownOn && shownOn->refreshRate() >= 1 ? shownOn->refreshRate() : 60;
-    const auto frameNanoseconds = static_cast<qint64>(1e9 / frameRate);
-
-    do {
-        m_restartDrawing = false;
-        Panel9->hide();
-        HalfDistance = koax::HalfDistance(ScrollBar1->value());
-        FieldLineTracer tracer(DensityFor(lineDensity(), ScrollBar1->value()));
-        QElapsedTimer clock;
-        clock.start();
-        qint64 nextSlice = 0; // pending events are handled before the first step
-        qint64 nextFrame = frameNanoseconds;
-        int stepsSinceReading = StepsPerClockReading;
-        while (!tracer.finished()) {
-            if (stepsSinceReading == StepsPerClockReading) {
-                stepsSinceReading = 0;
-                const qint64 now = clock.nsecsElapsed();
-                if (now >= nextFrame) {
-                    ShowDrawingArea();
-                    nextFrame = now + frameNanoseconds;
-                }
-                if (now >= nextSlice) {
-                    QCoreApplication::processEvents(QEventLoop::AllEvents);
-                    nextSlice = clock.nsecsElapsed() + SliceNanoseconds;
-                    if (m_stopDrawing || m_restartDrawing)
-                        break;
-                }
-            }
-            // HalfDistance, "Graustufen" and the background are read afresh at
-            // every step, so a change made in the events above acts at once.
-            tracer.step(m_area, traceSettings());
-            ++stepsSinceReading;
-        }
-    } while (m_restartDrawing && !m_stopDrawing);
-
-    ShowDrawingArea();
-    m_drawing = false;
+    if (m_fieldLines.running())
+        m_fieldLines.restart();
+    else
+        m_fieldLines.run();
 }
 
 void TForm1::Button2Click()
@@ -259,9 +212,10 @@ void TForm1::Button9Click()
     Panel9->hide();
 }
 
+// HalfDistance follows the slider: a running drawing traces its next step at the
+// new distance.
 void TForm1::ScrollBar1Change()
 {
-    HalfDistance = koax::HalfDistance(ScrollBar1->value());
     PlaceCoilPictures();
     SetLabelText(
         Label2, QString::fromStdString(DistanceLabelText(ScrollBar1->value(), m_decimalSeparator)));
@@ -334,7 +288,6 @@ void TForm1::RadioButton5Click()
 void TForm1::RadioButton6Click()
 {
     m_area.setBackground(Background::White);
-    CurveColor = Black;
     if (RadioButton5->isChecked())
         DrawFieldStrength();
     ShowDrawingArea();
@@ -343,7 +296,6 @@ void TForm1::RadioButton6Click()
 void TForm1::RadioButton7Click()
 {
     m_area.setBackground(Background::Black);
-    CurveColor = White;
     if (RadioButton5->isChecked())
         DrawFieldStrength();
     ShowDrawingArea();
@@ -360,16 +312,14 @@ void TForm1::ShowFluxDensity()
 
 void TForm1::DrawAxes()
 {
-    HalfDistance = koax::DrawAxes(m_area, ScrollBar1->value(), ScrollBar2->value());
+    koax::DrawAxes(m_area, ScrollBar1->value(), ScrollBar2->value());
     ShowDrawingArea();
 }
 
 void TForm1::DrawFieldStrength()
 {
     Panel1->show();
-    koax::DrawFieldStrength(m_area, ScrollBar1->value(), ScrollBar2->value(), CurveColor);
-    // The axes drawn in there recompute HalfDistance from the slider.
-    HalfDistance = koax::HalfDistance(ScrollBar1->value());
+    koax::DrawFieldStrength(m_area, ScrollBar1->value(), ScrollBar2->value(), curveColor());
     ShowDrawingArea();
 }
 
@@ -410,6 +360,16 @@ void TForm1::ReadDecimalSeparator()
     m_decimalSeparator = QLocale().decimalPoint().toStdString();
 }
 
+long double TForm1::halfDistance() const
+{
+    return HalfDistance(ScrollBar1->value());
+}
+
+QRgb TForm1::curveColor() const
+{
+    return RadioButton7->isChecked() ? White : Black;
+}
+
 SliderPositions TForm1::sliderPositions() const
 {
     SliderPositions sliders;
@@ -424,7 +384,7 @@ SliderPositions TForm1::sliderPositions() const
 TraceSettings TForm1::traceSettings() const
 {
     TraceSettings settings;
-    settings.halfDistance = HalfDistance;
+    settings.halfDistance = halfDistance();
     settings.greyLevels = CheckBox1->isChecked();
     settings.background = RadioButton7->isChecked() ? Background::Black : Background::White;
     return settings;

@@ -10,6 +10,7 @@
 #include "field/readout.h"
 #include "pictures/drawing_area.h"
 #include "pictures/field_line_tracer.h"
+#include "window/field_line_drawing.h"
 #include "window/form1_ui.h"
 
 #include <QByteArrayView>
@@ -31,15 +32,19 @@ public:
     // Image1 and Image4 and the coil pictures Image2 and Image3).
     const DrawingArea &drawingArea() const { return m_area; }
     // HalfDistance: half the centre distance of the coils in metres.
-    long double halfDistance() const { return HalfDistance; }
+    long double halfDistance() const;
     // CurveColor: the colour of the combined strength curve.
-    QRgb curveColor() const { return CurveColor; }
+    QRgb curveColor() const;
     // ExportBitmap: the latest copy of the area for the clipboard.
     const QImage &exportBitmap() const { return ExportBitmap; }
     // The decimal separator of the number texts, UTF-8.
     const std::string &decimalSeparator() const { return m_decimalSeparator; }
     // True while "Zeichnen" is drawing field lines.
-    bool isDrawing() const { return m_drawing; }
+    bool isDrawing() const { return m_fieldLines.running(); }
+    // For tests: the drawing hands over to the event loop before every n-th
+    // step instead of after each slice of time (0, the default), so that events
+    // arrive at known steps.
+    void setHandOverEverySteps(int steps) { m_fieldLines.setHandOverEverySteps(steps); }
 
     // Decodes the information picture and shows it as Image5. If it cannot be
     // decoded the information page shows without it, the reason goes to
@@ -93,16 +98,10 @@ private:
     LineDensity lineDensity() const;
 
     DrawingArea m_area;
-    long double HalfDistance = 0;
-    QRgb CurveColor = Black;
     QImage ExportBitmap;
     std::string m_decimalSeparator = ",";
 
-    // The drawing loop: running, asked to start again from the first line, or
-    // to stop because the window closes.
-    bool m_drawing = false;
-    bool m_restartDrawing = false;
-    bool m_stopDrawing = false;
+    FieldLineDrawing m_fieldLines; // "Zeichnen"
 };
 
 } // namespace koax
