@@ -141,6 +141,7 @@ private slots:
     void everyControlNamed();
     void buttonsNamedByCaption();
     void controlNamesDistinct();
+    void informationPictureAnnouncedAsPicture();
 
 private:
     template <class T = QWidget> T *find(const QString &name) const
@@ -621,6 +622,16 @@ void DesktopTest::controlNamesDistinct()
                                                         .arg(byName.value(name), control, name)));
         byName.insert(name, control);
     }
+}
+
+// The information picture is announced as a picture with its name, not as an
+// empty pane or a text.
+void DesktopTest::informationPictureAnnouncedAsPicture()
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(find("Image5"));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Graphic);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Informationsbild"));
 }
 
 QTEST_MAIN(DesktopTest)

@@ -6,6 +6,7 @@
 #include "field/coil_pair.h"
 #include "jpeg/jpeg_decoder.h"
 #include "pictures/field_strength_view.h"
+#include "window/picture_box.h"
 #include "window/tform1.h"
 
 #include "form_controls.h"
@@ -899,7 +900,7 @@ void TForm1Test::localeChangeIsFollowed()
 
 void TForm1Test::informationPicture()
 {
-    const QPixmap picture = find<QLabel>("Image5")->pixmap();
+    const QPixmap picture = find<koax::PictureBox>("Image5")->pixmap();
     QCOMPARE(picture.size(), QSize(581, 585));
     QVERIFY(m_form->ShowInformationPicture(InformationJpeg()));
 }
@@ -922,7 +923,7 @@ void TForm1Test::brokenInformationPicture()
 {
     QFETCH(QByteArray, data);
     QVERIFY(!m_form->ShowInformationPicture(data));
-    QVERIFY(find<QLabel>("Image5")->pixmap().isNull());
+    QVERIFY(find<koax::PictureBox>("Image5")->pixmap().isNull());
     QVERIFY(find("Panel7")->isVisible());
     click("Button8");
     QVERIFY(find("Panel7")->isHidden());

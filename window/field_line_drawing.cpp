@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+#include "window/field_line_drawing.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QWidget>
+
+#include <utility>
+
+namespace koax {
+
+namespace {
+
+// Handing over after every step (a quarter of a microsecond of work) would cost
+// more than the tracing; once per millisecond of tracing keeps every control
+// far quicker than a frame. Even reading the clock costs a tenth of a step, so
+// it is read every eighth step (2 microseconds apart).
+constexpr qint64 SliceNanoseconds = 1'000'000;
+constexpr int StepsPerClockReading = 8;
+
+qint64 FrameNanoseconds(const QWidget &shownOn)
+{
+    const QScreen *screen = shownOn.screen();
+    const qreal frameRate = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : 60;
+    return static_cast<qint64>(1e9 / frameRate);
+}
+
+} // namespace
+
+FieldLineDrawing::FieldLineDrawing(DrawingArea &area, const QWidget &shownOn, Window window)
+    : m_area(area), m_shownOn(shownOn), m_window(std::move(window))
+{}
+
+void FieldLineDrawing::run()
+{
+    m_running = true;
+    m_stopRequested = false;
+    const qint64 frameNanoseconds = FrameNanoseconds(m_shownOn);
+
+    do {
+        m_restartRequested = false;
+        m_window.starting();
+        FieldLineTracer tracer(m_window.density());
+        // By the clock, or for tests every n-th step.
+        const int everySteps = m_handOverEverySteps > 0 ? m_handOverEverySteps : 0;
+        const int stepsPerLook = everySteps > 0 ? everySteps : StepsPerClockReading;
+        QElapsedTimer clock;
+        clock.start();
+        qint64 nextSlice = 0; // pending events are handled before the first step
+        qint64 nextFrame = frameNanoseconds;
+        int stepsSinceLook = stepsPerLook;
+        while (!tracer.finished()) {
+            if (stepsSinceLook == stepsPerLook) {
+                stepsSinceLook = 0;
+                bool handOver = everySteps > 0;
+                if (handOver) {
+                    m_window.show();
+                } else {
+                    const qint64 now = clock.nsecsElapsed();
+                    if (now >= nextFrame) {
+                        m_window.show();
+                        nextFrame = now + frameNanoseconds;
+                    }
+                    handOver = now >= nextSlice;
+                }
+                if (handOver) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents);
+                    nextSlice = clock.nsecsElapsed() + SliceNanoseconds;
+                    if (m_stopRequested || m_restartRequested)
+                        break;
+                }
+            }
+            // The settings are read afresh at every step, so a change made in
+            // the events above acts at once.
+            tracer.step(m_area, m_window.settings());
+            ++stepsSinceLook;
+        }
+    } while (m_restartRequested && !m_stopRequested);
+
+    m_window.show();
+    m_running = false;
+}
+
+void FieldLineDrawing::restart()
+{
+    if (m_running)
+        m_restartRequested = true;
+}
+
+void FieldLineDrawing::stop()
+{
+    if (m_running)
+        m_stopRequested = true;
+}
+
+} // namespace koax
