@@ -3,6 +3,7 @@
 
 #include "field/coil_pair.h"
 #include "pictures/field_strength_view.h"
+#include "window/drawing_hand_over.h"
 #include "window/jpeg_decoder.h"
 #include "window/paint_box.h"
 #include "window/scroll_bar.h"
@@ -12,7 +13,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -531,12 +531,6 @@ void TForm1::Button1Click()
     m_drawing = true;
     m_stopDrawing = false;
 
-    // Handing over after every step (a quarter of a microsecond of work) would
-    // cost more than the tracing; once per millisecond of tracing keeps every
-    // control far quicker than a frame. Even reading the clock costs a tenth of
-    // a step, so it is read every eighth step (2 microseconds apart).
-    constexpr qint64 SliceNanoseconds = 1'000'000;
-    constexpr int StepsPerClockReading = 8;
     const QScreen *shownOn = screen();
     const qreal frameRate = shownOn && shownOn->refreshRate() >= 1 ? shownOn->refreshRate() : 60;
     const auto frameNanoseconds = static_cast<qint64>(1e9 / frameRate);
@@ -546,30 +540,20 @@ void TForm1::Button1Click()
         Panel9->hide();
         HalfDistance = koax::HalfDistance(ScrollBar1->value());
         FieldLineTracer tracer(DensityFor(lineDensity(), ScrollBar1->value()));
-        QElapsedTimer clock;
-        clock.start();
-        qint64 nextSlice = 0; // pending events are handled before the first step
-        qint64 nextFrame = frameNanoseconds;
-        int stepsSinceReading = StepsPerClockReading;
+        DrawingHandOver handOver(frameNanoseconds, m_handOverEverySteps);
         while (!tracer.finished()) {
-            if (stepsSinceReading == StepsPerClockReading) {
-                stepsSinceReading = 0;
-                const qint64 now = clock.nsecsElapsed();
-                if (now >= nextFrame) {
-                    ShowDrawingArea();
-                    nextFrame = now + frameNanoseconds;
-                }
-                if (now >= nextSlice) {
-                    QCoreApplication::processEvents(QEventLoop::AllEvents);
-                    nextSlice = clock.nsecsElapsed() + SliceNanoseconds;
-                    if (m_stopDrawing || m_restartDrawing)
-                        break;
-                }
+            const DrawingHandOver::Due due = handOver.beforeStep();
+            if (due.show)
+                ShowDrawingArea();
+            if (due.handOver) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                handOver.handedOver();
+                if (m_stopDrawing || m_restartDrawing)
+                    break;
             }
             // HalfDistance, "Graustufen" and the background are read afresh at
             // every step, so a change made in the events above acts at once.
             tracer.step(m_area, traceSettings());
-            ++stepsSinceReading;
         }
     } while (m_restartDrawing && !m_stopDrawing);
 

@@ -50,6 +50,10 @@ public:
     const std::string &decimalSeparator() const { return m_decimalSeparator; }
     // True while "Zeichnen" is drawing field lines.
     bool isDrawing() const { return m_drawing; }
+    // For tests: the drawing hands over to the event loop before every n-th
+    // step instead of after each slice of time (0, the default), so that events
+    // arrive at known steps.
+    void setHandOverEverySteps(int steps) { m_handOverEverySteps = steps; }
 
     // Decodes the information picture and shows it as Image5. If it cannot be
     // decoded the information page shows without it, the reason goes to
@@ -119,6 +123,7 @@ private:
     bool m_drawing = false;
     bool m_restartDrawing = false;
     bool m_stopDrawing = false;
+    int m_handOverEverySteps = 0;
 
     PaintBox *PaintBox1 = nullptr; // drawing surface over the area
 
