@@ -21,6 +21,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <cmath>
+
 namespace koax::test {
 
 // The control of that name and type; a missing one ends the test run, since
@@ -94,6 +96,23 @@ inline QPoint FirstShownDifference(QWidget &form, const DrawingArea &area)
 inline long double HalfDistanceAt(int distancePosition)
 {
     return static_cast<long double>(distancePosition) / 100 * 0.025L;
+}
+
+// The field-line density at a distance position: with r = Round(sqrt(P_d / 4 +
+// 7)), "niedrig" n = Round((r + 6) / 2) with divisor 100, "mittel" n = r + 6 with
+// divisor 200, "hoch" n = 2 (r + 6) with divisor 400; halves round to even.
+inline DensitySetting DensityAt(LineDensity density, int distancePosition)
+{
+    const int r = static_cast<int>(std::nearbyint(std::sqrt(distancePosition / 4.0 + 7)));
+    switch (density) {
+    case LineDensity::Low:
+        return {static_cast<int>(std::nearbyint((r + 6) * 0.5)), 100};
+    case LineDensity::Medium:
+        return {r + 6, 200};
+    case LineDensity::High:
+        break;
+    }
+    return {(r + 6) * 2, 400};
 }
 
 // A field-line drawing traced without the window: steps are taken with the
