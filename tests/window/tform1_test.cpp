@@ -395,7 +395,7 @@ void TForm1Test::startDrawingArea()
     QCOMPARE(area.leftPictureEdge(), 254);
     QCOMPARE(area.rightPictureEdge(), 354);
     QCOMPARE(area.background(), koax::Background::White);
-    QCOMPARE(m_form->halfDistance(), koax::HalfDistance(100));
+    QCOMPARE(m_form->halfDistance(), koax::test::HalfDistanceAt(100));
     QCOMPARE(m_form->curveColor(), koax::Black);
     QCOMPARE(m_form->exportBitmap().size(), QSize(600, 600));
     // Nothing is drawn at start-up: background and coil pictures only.
@@ -620,7 +620,7 @@ void TForm1Test::distanceRadiusButton()
     QCOMPARE(text("Label2"), QStringLiteral(" 1,00 "));
     QCOMPARE(m_form->drawingArea().leftPictureEdge(), 254);
     QCOMPARE(m_form->drawingArea().rightPictureEdge(), 354);
-    QCOMPARE(m_form->halfDistance(), koax::HalfDistance(100));
+    QCOMPARE(m_form->halfDistance(), koax::test::HalfDistanceAt(100));
     // The slider's handler ran: in the field-line view it clears the area.
     QCOMPARE(areaPixel(150, 300), Rgb(koax::White));
 }
@@ -685,7 +685,7 @@ void TForm1Test::distanceLabel()
     QCOMPARE(m_form->drawingArea().leftPictureEdge(), leftEdge);
     QCOMPARE(m_form->drawingArea().rightPictureEdge(), rightEdge);
     QCOMPARE(text("Label2"), label);
-    QCOMPARE(m_form->halfDistance(), koax::HalfDistance(distance));
+    QCOMPARE(m_form->halfDistance(), koax::test::HalfDistanceAt(distance));
 }
 
 void TForm1Test::distanceChangeClearsFieldLines()
