@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QObject>
+#include <QPainter>
 #include <QScreen>
 #include <QString>
 #include <QVariant>
@@ -76,17 +77,25 @@ inline QImage ShownArea(QWidget &form)
 // outside the window's panels that cover the area; (-1, -1) if none.
 inline QPoint FirstShownDifference(QWidget &form, const DrawingArea &area)
 {
-    const QImage shown = ShownArea(form);
+    QImage shown = ShownArea(form);
     if (shown.size() != QSize(AreaSize, AreaSize))
         return {0, 0};
-    QRegion covered;
+    QImage model = area.image().convertToFormat(QImage::Format_RGB32);
+    // What the panels cover is left out of both.
+    QPainter shownPainter(&shown), modelPainter(&model);
     for (const QWidget *child : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible() && child->objectName() != QLatin1String("PaintBox1"))
-            covered += child->geometry().translated(-AreaLeft, -AreaTop);
+        if (child->isVisible() && child->objectName() != QLatin1String("PaintBox1")) {
+            const QRect covered = child->geometry().translated(-AreaLeft, -AreaTop);
+            shownPainter.fillRect(covered, Qt::magenta);
+            modelPainter.fillRect(covered, Qt::magenta);
+        }
+    shownPainter.end();
+    modelPainter.end();
+    if (shown == model)
+        return {-1, -1};
     for (int row = 0; row < AreaSize; ++row)
         for (int column = 0; column < AreaSize; ++column)
-            if (Rgb(shown.pixel(column, row)) != Rgb(area.pixel(column, row)) &&
-                !covered.contains(QPoint(column, row)))
+            if (Rgb(shown.pixel(column, row)) != Rgb(model.pixel(column, row)))
                 return {column, row};
     return {-1, -1};
 }

@@ -923,6 +923,8 @@ void RandomSessionTest::seedReplaysExactly()
     SessionSettings settings = SettingsFromEnvironment();
     settings.seed += 1;
     settings.actions = 400;
+    // Both runs must be whole: no time bound (ctest's timeout still holds).
+    settings.seconds = 3600;
     const SessionResult first = RunSession(settings);
     QVERIFY2(first.failure.isEmpty(), qPrintable(first.failure.section(QLatin1Char('\n'), 0, 0)));
     QVERIFY(!first.figures.stoppedByTime);
