@@ -248,6 +248,10 @@ INSTANTIATE_TEST_SUITE_P(Start, GreyLevels,
 class Symmetry : public testing::TestWithParam<Background>
 {};
 
+// Every step is plotted at four mirrored places, so the symmetry itself comes
+// from the tracer's plotting; what this guards is where the mirrors lie: about
+// column and row 300 exactly (600 - X, not 599 - X), with all four pixels of
+// every step in the same colour and none lost at the edges of the area.
 TEST_P(Symmetry, PictureMirrorsAboutRowAndColumn300)
 {
     const QImage &image = StartPicture(LineDensity::Medium, true, GetParam()).image;

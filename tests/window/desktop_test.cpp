@@ -34,10 +34,7 @@ using koax::TForm1;
 
 namespace {
 
-QRgb Rgb(QRgb pixel)
-{
-    return pixel & 0x00ffffffu;
-}
+using koax::test::Rgb;
 
 // The drawing area's place in the window, in logical pixels.
 const QRect AreaRect(koax::AreaLeft, koax::AreaTop, koax::AreaSize, koax::AreaSize);

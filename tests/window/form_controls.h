@@ -1,13 +1,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Reaching the main window's controls in tests: every control's objectName is
-// its designer name.
+// What the window tests share: reaching the main window's controls (every
+// control's objectName is its designer name), colours without alpha, the
+// information picture, the area's pixels as the screen shows them, and field-line
+// pictures traced without the window.
+
+#include "field/coil_pair.h"
+#include "pictures/drawing_area.h"
+#include "pictures/field_line_tracer.h"
+#include "window/window_coordinates.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QObject>
+#include <QPainter>
+#include <QScreen>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
+
+#include <cmath>
 
 namespace koax::test {
 
@@ -26,5 +42,111 @@ inline QString ControlText(const QObject &form, const QString &name)
 {
     return Control<QObject>(form, name)->property("text").toString();
 }
+
+// 24-bit colour of a pixel, whatever the image's alpha.
+constexpr QRgb Rgb(QRgb pixel)
+{
+    return pixel & 0x00ffffffu;
+}
+
+// The information picture as the program carries it.
+inline QByteArray InformationJpeg()
+{
+    QFile file(QStringLiteral(":/assets/information.jpg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// The 600 x 600 pixels of the drawing area as the window has put them on the
+// screen, read back from the window's backing store (what the platform shows;
+// on the offscreen platform the screen is that store). Repaints the window has
+// asked for are carried out first, and nothing else: a change the window never
+// asked to show stays unseen, as on a real screen.
+inline QImage ShownArea(QWidget &form)
+{
+    QCoreApplication::sendPostedEvents(&form, QEvent::UpdateRequest);
+    QScreen *screen = form.screen();
+    if (!screen)
+        return {};
+    return screen->grabWindow(form.winId(), AreaLeft, AreaTop, AreaSize, AreaSize)
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The first area pixel where the shown area differs from the model's image,
+// outside the window's panels that cover the area; (-1, -1) if none.
+inline QPoint FirstShownDifference(QWidget &form, const DrawingArea &area)
+{
+    QImage shown = ShownArea(form);
+    if (shown.size() != QSize(AreaSize, AreaSize))
+        return {0, 0};
+    QImage model = area.image().convertToFormat(QImage::Format_RGB32);
+    // What the panels cover is left out of both.
+    QPainter shownPainter(&shown), modelPainter(&model);
+    for (const QWidget *child : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && child->objectName() != QLatin1String("PaintBox1")) {
+            const QRect covered = child->geometry().translated(-AreaLeft, -AreaTop);
+            shownPainter.fillRect(covered, Qt::magenta);
+            modelPainter.fillRect(covered, Qt::magenta);
+        }
+    shownPainter.end();
+    modelPainter.end();
+    if (shown == model)
+        return {-1, -1};
+    for (int row = 0; row < AreaSize; ++row)
+        for (int column = 0; column < AreaSize; ++column)
+            if (Rgb(shown.pixel(column, row)) != Rgb(model.pixel(column, row)))
+                return {column, row};
+    return {-1, -1};
+}
+
+// HalfDistance at a distance position, as the coil-pair geometry defines it:
+// (P_d / 100) x 0.025 m in extended precision.
+inline long double HalfDistanceAt(int distancePosition)
+{
+    return static_cast<long double>(distancePosition) / 100 * 0.025L;
+}
+
+// The field-line density at a distance position: with r = Round(sqrt(P_d / 4 +
+// 7)), "niedrig" n = Round((r + 6) / 2) with divisor 100, "mittel" n = r + 6 with
+// divisor 200, "hoch" n = 2 (r + 6) with divisor 400; halves round to even.
+inline DensitySetting DensityAt(LineDensity density, int distancePosition)
+{
+    const int r = static_cast<int>(std::nearbyint(std::sqrt(distancePosition / 4.0 + 7)));
+    switch (density) {
+    case LineDensity::Low:
+        return {static_cast<int>(std::nearbyint((r + 6) * 0.5)), 100};
+    case LineDensity::Medium:
+        return {r + 6, 200};
+    case LineDensity::High:
+        break;
+    }
+    return {(r + 6) * 2, 400};
+}
+
+// A field-line drawing traced without the window: steps are taken with the
+// settings in force, which a test changes between them as the window's
+// controls would.
+struct TracedDrawing {
+    explicit TracedDrawing(DensitySetting density) : tracer(density) {}
+    // Takes up to count steps; returns the number taken.
+    int steps(int count)
+    {
+        int taken = 0;
+        for (; taken < count && !tracer.finished(); ++taken)
+            tracer.step(area, settings);
+        return taken;
+    }
+    void finish()
+    {
+        while (!tracer.finished())
+            tracer.step(area, settings);
+    }
+
+    DrawingArea area;
+    TraceSettings settings{HalfDistanceAt(DistanceSlider.start), false, Background::White};
+    FieldLineTracer tracer;
+};
 
 } // namespace koax::test

@@ -15,8 +15,19 @@
 //   KOAX_SESSION_EVENTS   number of actions (default 5000)
 //   KOAX_SESSION_SECONDS  wall-time bound in seconds (default 60); the session
 //                         ends early, with a note, when the time is up
+//   KOAX_SESSION_HANDOVER_STEPS  the drawing hands over to the event loop
+//                         before every n-th step (default 4096,
+//                         about a millisecond of tracing); 0 hands over by
+//                         time slices as for users, which no seed can replay
 // A failure names the seed and the action's index; the same seed replays the
-// same actions.
+// same actions at the same steps of the drawings.
+//
+// The drawing's picture has an oracle of its own: the session traces every
+// drawing again without the window, with the settings the controls have between
+// two hand-overs, and compares the whole picture at every hand-over and where
+// the drawing ends. What an action itself does to the area is taken over from
+// the window before the next hand-over (other checks hold the actions to their
+// views).
 //
 // A pixel position that is NaN cannot be seen in the pixels: it converts to a
 // column far outside the area, which is clipped. In the sanitizer build the
@@ -48,6 +59,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -74,10 +86,7 @@ long long EnvironmentNumber(const char *name, long long fallback)
     return number;
 }
 
-constexpr QRgb Rgb(QRgb pixel)
-{
-    return pixel & 0x00ffffffu;
-}
+using koax::test::Rgb;
 
 QString KeyName(Qt::Key key)
 {
@@ -98,6 +107,8 @@ struct SessionFigures {
     int drawingsRestarted = 0;     // "Zeichnen" pressed again inside a drawing
     int strengthCurvesChecked = 0; // times the shown strength curve was compared
     int emptyAreasChecked = 0;     // times the cleared field-line area was compared
+    int picturesTraced = 0;        // drawing pictures compared with their own tracing
+    int drawingsCompared = 0;      // of them, complete drawings
     bool stoppedByTime = false;    // the wall-time bound ended the session
 };
 
@@ -106,10 +117,13 @@ struct SessionFigures {
 class Session : public QObject
 {
 public:
-    Session(TForm1 &form, unsigned long long seed, int actions, qint64 milliseconds)
+    Session(TForm1 &form, unsigned long long seed, int actions, qint64 milliseconds,
+            int handOverSteps)
         : m_form(form), m_random(seed), m_seed(seed), m_actionBudget(actions),
-          m_milliseconds(milliseconds)
+          m_milliseconds(milliseconds), m_handOverSteps(handOverSteps)
     {
+        m_form.setHandOverEverySteps(handOverSteps);
+        m_greyLevels = find<QCheckBox>("CheckBox1");
         m_draw = find<QPushButton>("Button1");
         m_end = find<QPushButton>("Button2");
         m_sliders = {find<QScrollBar>("ScrollBar1"), find<QScrollBar>("ScrollBar2"),
@@ -147,6 +161,8 @@ public:
     }
 
     const SessionFigures &figures() const { return m_figures; }
+    // Every action with the state it left: the session's course, for replays.
+    const QStringList &course() const { return m_course; }
     qint64 elapsed() const { return m_clock.elapsed(); }
 
 private:
@@ -220,10 +236,14 @@ private:
             m_phase = Phase::Closing;
         }
 
+        if (nested && !traceDrawing())
+            return;
+
         // The next action is queued first, so that it arrives inside a
         // drawing that this one starts.
         schedule();
         ++m_depth;
+        const int restartsBefore = m_figures.drawingsRestarted;
         const State before = state();
         m_drawingRanDuringAction = false;
         m_index = m_figures.actions++;
@@ -241,11 +261,91 @@ private:
         --m_depth;
         if (m_phase == Phase::Done)
             return;
+        m_course.push_back(QStringLiteral("#%1%2 %3 -> %4")
+                               .arg(index)
+                               .arg(nested ? QStringLiteral(" (drawing)") : QString())
+                               .arg(step.description)
+                               .arg(qHashBits(m_form.drawingArea().image().constBits(),
+                                              m_form.drawingArea().image().sizeInBytes()),
+                                    16, 16, QLatin1Char('0')));
         if (m_closed) {
             afterClose(nested);
             return;
         }
+        if (nested) {
+            // The action's own effect on the area is the window's; the drawing
+            // goes on from there, or starts again after "Zeichnen".
+            if (m_traced)
+                m_traced->area = m_form.drawingArea();
+            m_restartPending = m_figures.drawingsRestarted != restartsBefore;
+        } else if (m_traced && !m_form.isDrawing()) {
+            m_traced->settings = traceSettings();
+            m_traced->finish();
+            ++m_figures.drawingsCompared;
+            if (!comparePicture(QStringLiteral("at the drawing's end")))
+                return;
+            m_traced.reset();
+        }
         check(before, nested);
+    }
+
+    // --- the drawing's own oracle ---------------------------------------------
+
+    koax::TraceSettings traceSettings() const
+    {
+        return {koax::test::HalfDistanceAt(m_sliders[0]->value()), m_greyLevels->isChecked(),
+                m_backgroundGroup[1]->isChecked() ? koax::Background::Black
+                                                  : koax::Background::White};
+    }
+
+    koax::LineDensity lineDensity() const
+    {
+        if (m_densityGroup[0]->isChecked())
+            return koax::LineDensity::Low;
+        return m_densityGroup[1]->isChecked() ? koax::LineDensity::Medium : koax::LineDensity::High;
+    }
+
+    // At a hand-over of the running drawing, before its action: the steps since
+    // the last hand-over traced with the settings in force since then, and the
+    // whole picture compared. A drawing (or its new start) hands over first
+    // before its first step.
+    bool traceDrawing()
+    {
+        if (m_handOverSteps <= 0)
+            return true;
+        if (!m_traced || m_restartPending) {
+            koax::test::TracedDrawing drawing(
+                koax::test::DensityAt(lineDensity(), m_sliders[0]->value()));
+            drawing.area = m_form.drawingArea();
+            m_traced.emplace(std::move(drawing));
+            m_restartPending = false;
+        } else {
+            m_traced->settings = traceSettings();
+            m_traced->steps(m_handOverSteps);
+        }
+        return comparePicture(QStringLiteral("at a hand-over"));
+    }
+
+    bool comparePicture(const QString &where)
+    {
+        ++m_figures.picturesTraced;
+        const QImage &shown = m_form.drawingArea().image();
+        const QImage &traced = m_traced->area.image();
+        if (shown == traced)
+            return true;
+        for (int row = 0; row < koax::AreaSize; ++row)
+            for (int column = 0; column < koax::AreaSize; ++column)
+                if (shown.pixel(column, row) != traced.pixel(column, row)) {
+                    fail(QStringLiteral("%1 the drawing shows #%2 at (%3, %4), its tracing "
+                                        "without the window #%5")
+                             .arg(where)
+                             .arg(Rgb(shown.pixel(column, row)), 6, 16, QLatin1Char('0'))
+                             .arg(column)
+                             .arg(row)
+                             .arg(Rgb(traced.pixel(column, row)), 6, 16, QLatin1Char('0')));
+                    return false;
+                }
+        return false;
     }
 
     Step randomStep()
@@ -534,7 +634,10 @@ private:
 
         const int distance = m_sliders[0]->value();
         const std::string &separator = m_form.decimalSeparator();
-        const koax::CoilPictureEdges edges = koax::CoilPictureLeftEdges(distance);
+        // Left edges 304 -+ 2000 HalfDistance, to nearest with ties to even.
+        const long double offset = 2000 * koax::test::HalfDistanceAt(distance);
+        const koax::CoilPictureEdges edges{static_cast<int>(std::nearbyintl(304 - offset)),
+                                           static_cast<int>(std::nearbyintl(304 + offset))};
         if (m_form.drawingArea().leftPictureEdge() != edges.left ||
             m_form.drawingArea().rightPictureEdge() != edges.right)
             return QStringLiteral("coil pictures at %1 and %2, the distance %3 puts them at %4 "
@@ -551,7 +654,7 @@ private:
                 .arg(distance)
                 .arg(label);
         const long double half = m_form.halfDistance();
-        if (!std::isfinite(half) || half != koax::HalfDistance(distance))
+        if (!std::isfinite(half) || half != koax::test::HalfDistanceAt(distance))
             return QStringLiteral("HalfDistance %1 m at the distance %2")
                 .arg(static_cast<double>(half))
                 .arg(distance);
@@ -673,6 +776,11 @@ private:
     unsigned long long m_seed;
     int m_actionBudget;
     qint64 m_milliseconds;
+    int m_handOverSteps;
+    std::optional<koax::test::TracedDrawing> m_traced;
+    bool m_restartPending = false;
+    QStringList m_course;
+    QCheckBox *m_greyLevels = nullptr;
     QElapsedTimer m_clock;
     QEventLoop *m_loop = nullptr;
     Phase m_phase = Phase::Random;
@@ -699,6 +807,53 @@ private:
     std::vector<Action> m_actions;
 };
 
+// The environment's session settings.
+struct SessionSettings {
+    unsigned long long seed = 20240806;
+    int actions = 5000;
+    qint64 seconds = 60;
+    int handOverSteps = 4096;
+};
+
+SessionSettings SettingsFromEnvironment()
+{
+    SessionSettings settings;
+    settings.seed = static_cast<unsigned long long>(
+        EnvironmentNumber("KOAX_SESSION_SEED", static_cast<long long>(settings.seed)));
+    settings.actions = static_cast<int>(EnvironmentNumber("KOAX_SESSION_EVENTS", settings.actions));
+    settings.seconds = EnvironmentNumber("KOAX_SESSION_SECONDS", settings.seconds);
+    settings.handOverSteps =
+        static_cast<int>(EnvironmentNumber("KOAX_SESSION_HANDOVER_STEPS", settings.handOverSteps));
+    return settings;
+}
+
+// One whole session on a new window: its failure (empty if none), figures and
+// course.
+struct SessionResult {
+    QString failure;
+    SessionFigures figures;
+    QStringList course;
+    qint64 milliseconds = 0;
+    bool closed = false;
+};
+
+SessionResult RunSession(const SessionSettings &settings)
+{
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowActive(&form))
+        return {QStringLiteral("the window did not become active"), {}, {}, 0, false};
+    Session session(form, settings.seed, settings.actions, settings.seconds * 1000,
+                    settings.handOverSteps);
+    SessionResult result;
+    result.failure = session.run();
+    result.figures = session.figures();
+    result.course = session.course();
+    result.milliseconds = session.elapsed();
+    result.closed = !form.isDrawing() && !form.isVisible();
+    return result;
+}
+
 } // namespace
 
 class RandomSessionTest : public QObject
@@ -708,6 +863,7 @@ class RandomSessionTest : public QObject
 private slots:
     void initTestCase();
     void randomSession();
+    void seedReplaysExactly();
 };
 
 void RandomSessionTest::initTestCase()
@@ -719,34 +875,68 @@ void RandomSessionTest::initTestCase()
 
 void RandomSessionTest::randomSession()
 {
-    const auto seed =
-        static_cast<unsigned long long>(EnvironmentNumber("KOAX_SESSION_SEED", 20240806));
-    const auto actions = static_cast<int>(EnvironmentNumber("KOAX_SESSION_EVENTS", 5000));
-    const qint64 seconds = EnvironmentNumber("KOAX_SESSION_SECONDS", 60);
-    QVERIFY(actions > 0);
-
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-
-    Session session(form, seed, actions, seconds * 1000);
-    const QString failure = session.run();
-    const SessionFigures &figures = session.figures();
+    const SessionSettings settings = SettingsFromEnvironment();
+    QVERIFY(settings.actions > 0);
+    const SessionResult result = RunSession(settings);
+    const SessionFigures &figures = result.figures;
     qInfo("seed %llu: %d actions (%d of them during a drawing), %d drawings run, %d of them "
           "interrupted, %d restarted, %d strength curves and %d empty areas compared, "
-          "%.1f s%s",
-          seed, figures.actions, figures.actionsDuringDrawing, figures.drawingsRun,
+          "%d drawing pictures traced (%d complete drawings), %.1f s%s",
+          settings.seed, figures.actions, figures.actionsDuringDrawing, figures.drawingsRun,
           figures.drawingsInterrupted, figures.drawingsRestarted, figures.strengthCurvesChecked,
-          figures.emptyAreasChecked, session.elapsed() / 1000.0,
-          figures.stoppedByTime ? ", ended by the time bound" : "");
-    if (!failure.isEmpty()) {
+          figures.emptyAreasChecked, figures.picturesTraced, figures.drawingsCompared,
+          result.milliseconds / 1000.0, figures.stoppedByTime ? ", ended by the time bound" : "");
+    if (!result.failure.isEmpty()) {
         // Test messages are cut short; the actions before the fault go to the log.
-        for (const QString &line : failure.split(QLatin1Char('\n')))
+        for (const QString &line : result.failure.split(QLatin1Char('\n')))
             qInfo("%s", qPrintable(line));
-        QFAIL(qPrintable(failure.section(QLatin1Char('\n'), 0, 0)));
+        QFAIL(qPrintable(result.failure.section(QLatin1Char('\n'), 0, 0)));
     }
-    QVERIFY(!form.isDrawing());
-    QVERIFY(!form.isVisible());
+    QVERIFY(result.closed);
+
+    // The session reached what it is for: a good share of its actions inside
+    // drawings, drawings interrupted and restarted, and the pictures of
+    // drawings, cleared areas and strength curves compared. (A session cut
+    // short by its time bound is held to its share of these.)
+    const int share = figures.actions;
+    QVERIFY2(figures.actionsDuringDrawing >= share / 5,
+             qPrintable(QString::number(figures.actionsDuringDrawing)));
+    QVERIFY2(figures.drawingsInterrupted >= share / 50,
+             qPrintable(QString::number(figures.drawingsInterrupted)));
+    QVERIFY2(figures.drawingsRestarted >= share / 50,
+             qPrintable(QString::number(figures.drawingsRestarted)));
+    QVERIFY2(figures.strengthCurvesChecked >= share / 10,
+             qPrintable(QString::number(figures.strengthCurvesChecked)));
+    QVERIFY2(figures.emptyAreasChecked >= share / 20,
+             qPrintable(QString::number(figures.emptyAreasChecked)));
+    if (settings.handOverSteps > 0) {
+        QVERIFY2(figures.picturesTraced >= figures.actionsDuringDrawing,
+                 qPrintable(QString::number(figures.picturesTraced)));
+        QVERIFY2(figures.drawingsCompared >= share / 50,
+                 qPrintable(QString::number(figures.drawingsCompared)));
+    }
+}
+
+// A seed replays the same session: the same actions, at the same steps of the
+// drawings, leave the same pictures.
+void RandomSessionTest::seedReplaysExactly()
+{
+    SessionSettings settings = SettingsFromEnvironment();
+    settings.seed += 1;
+    settings.actions = 400;
+    // Both runs must be whole: no time bound (ctest's timeout still holds).
+    settings.seconds = 3600;
+    const SessionResult first = RunSession(settings);
+    QVERIFY2(first.failure.isEmpty(), qPrintable(first.failure.section(QLatin1Char('\n'), 0, 0)));
+    QVERIFY(!first.figures.stoppedByTime);
+    QVERIFY(first.figures.actionsDuringDrawing > 50);
+    const SessionResult second = RunSession(settings);
+    QVERIFY2(second.failure.isEmpty(), qPrintable(second.failure.section(QLatin1Char('\n'), 0, 0)));
+    for (qsizetype i = 0; i < std::min(first.course.size(), second.course.size()); ++i)
+        if (first.course[i] != second.course[i])
+            QFAIL(qPrintable(QStringLiteral("the replay went another way: %1 instead of %2")
+                                 .arg(second.course[i], first.course[i])));
+    QCOMPARE(second.course.size(), first.course.size());
 }
 
 QTEST_MAIN(RandomSessionTest)

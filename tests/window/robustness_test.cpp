@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -39,10 +41,7 @@ namespace {
 // The Arabic decimal separator U+066B, two bytes in UTF-8.
 const QString ArabicSeparator = QString(QChar(0x066B));
 
-QRgb Rgb(QRgb pixel)
-{
-    return pixel & 0x00ffffffu;
-}
+using koax::test::Rgb;
 
 #if KOAX_HAVE_XCB
 // Another X client that takes the clipboard, as a clipboard manager or any
@@ -112,6 +111,7 @@ private slots:
     void localeChangeDuringDrawing();
     void closeControlDuringDrawing();
     void copyWhileAnotherProgramHoldsTheClipboard();
+    void copyReadByAnotherProgram();
 
 private:
     template <class T = QWidget> T *find(const char *name) const
@@ -207,7 +207,9 @@ void RobustnessTest::localeChangeDuringDrawing()
 {
     startWindow();
     click("Button8");
-    const bool during = drawWith(1, [this] {
+    // The change comes before step 50 x 64, in the drawing's fourth line.
+    m_form->setHandOverEverySteps(64);
+    const bool during = drawWith(51, [this] {
         QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
         QEvent changed(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &changed);
@@ -217,8 +219,16 @@ void RobustnessTest::localeChangeDuringDrawing()
     QVERIFY(!m_form->isDrawing());
     QCOMPARE(QString::fromStdString(m_form->decimalSeparator()), ArabicSeparator);
     QCOMPARE(text("Label2"), " 1" + ArabicSeparator + "50 ");
-    // The lines drawn after the change, for the new distance: the axis line.
-    QCOMPARE(Rgb(m_form->drawingArea().pixel(150, 300)), Rgb(koax::Black));
+    // The distance change erased the lines so far and moved the coil pictures
+    // (left edges 304 -+ 75); the rest of the drawing ("mittel" at the start
+    // distance, 13 lines) was traced for the new distance.
+    koax::test::TracedDrawing traced({12, 200});
+    traced.steps(50 * 64);
+    traced.settings.halfDistance = koax::test::HalfDistanceAt(150);
+    traced.area.placeCoilPictures(229, 379);
+    traced.area.refresh();
+    traced.finish();
+    QVERIFY(m_form->drawingArea().image() == traced.area.image());
 }
 
 // The window's own close control (the platform's close request, not "Ende")
@@ -282,6 +292,49 @@ void RobustnessTest::copyWhileAnotherProgramHoldsTheClipboard()
 #else
     QSKIP("built without the X client library");
 #endif
+}
+
+// The copy as another program gets it from the X clipboard: xclip asks the
+// window for a PNG and writes what it receives. All 600 x 600 pixels are the
+// drawing area's, the field lines and the coil pictures among them.
+void RobustnessTest::copyReadByAnotherProgram()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (ctest runs it under xvfb-run as robustness_tests_x11)");
+    const QString xclip = QStandardPaths::findExecutable(QStringLiteral("xclip"));
+    if (xclip.isEmpty())
+        QSKIP("needs xclip, the other X client that reads the clipboard");
+    startWindow();
+    click("Button8");
+    click("RadioButton7");
+    click("CheckBox1");
+    click("Button1");
+    click("Button7");
+
+    QProcess reader;
+    reader.start(xclip, {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                         QStringLiteral("-t"), QStringLiteral("image/png"), QStringLiteral("-o")});
+    QVERIFY2(reader.waitForStarted(), qPrintable(reader.errorString()));
+    // The window answers the request from its event loop, which must run.
+    QTRY_VERIFY_WITH_TIMEOUT(reader.state() == QProcess::NotRunning, 20000);
+    QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
+    const QByteArray png = reader.readAllStandardOutput();
+    QVERIFY(png.startsWith("\x89PNG"));
+    const QImage copy = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(copy.size(), QSize(600, 600));
+    const QImage &area = m_form->drawingArea().image();
+    for (int row = 0; row < 600; ++row)
+        for (int column = 0; column < 600; ++column)
+            if (Rgb(copy.pixel(column, row)) != Rgb(area.pixel(column, row)))
+                QFAIL(
+                    qPrintable(QStringLiteral("pixel (%1, %2) is #%3 in the copy, #%4 in the area")
+                                   .arg(column)
+                                   .arg(row)
+                                   .arg(Rgb(copy.pixel(column, row)), 6, 16, QLatin1Char('0'))
+                                   .arg(Rgb(area.pixel(column, row)), 6, 16, QLatin1Char('0'))));
+    // Grey field lines on black: not an empty area.
+    QVERIFY(Rgb(copy.pixel(150, 300)) != Rgb(koax::Black));
 }
 
 QTEST_MAIN(RobustnessTest)

@@ -18,6 +18,7 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -27,28 +28,23 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using koax::TForm1;
 
 namespace {
 
-// 24-bit colour of a pixel, whatever the image's alpha.
-QRgb Rgb(QRgb pixel)
-{
-    return pixel & 0x00ffffffu;
-}
+using koax::test::Rgb;
 
-const QRgb Mid = qRgb(115, 115, 115) & 0x00ffffffu;
+const QRgb Mid = Rgb(qRgb(115, 115, 115));
 
-QByteArray InformationJpeg()
-{
-    QFile file(QStringLiteral(":/assets/information.jpg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
+// The drawing tests hand over to the event loop before every 64th step, so
+// that an action arrives at a known step: hand-over k comes before step 64 k.
+constexpr int HandOverSteps = 64;
 
 } // namespace
 
@@ -61,8 +57,8 @@ private slots:
     void init();
     void cleanup();
 
-    void startPanels_data();
-    void startPanels();
+    void layout_data();
+    void layout();
     void startTexts_data();
     void startTexts();
     void startChoices_data();
@@ -99,9 +95,16 @@ private slots:
     void backgroundInStrengthView();
     void backgroundInFieldLineView();
 
+    void screenAfterHandler_data();
+    void screenAfterHandler();
+    void screenDuringDrawing();
+
+    void drawingDensities_data();
+    void drawingDensities();
+    void changeDuringDrawing_data();
+    void changeDuringDrawing();
     void secondDrawRestarts();
     void closeDuringDrawingStops();
-    void greyLevelsReadDuringDrawing();
 
     void clipboardCopiesFieldLines();
     void clipboardCopiesInformationPage();
@@ -129,6 +132,16 @@ private:
     QRgb areaPixel(int column, int row) const
     {
         return Rgb(m_form->drawingArea().pixel(column, row));
+    }
+    // Runs action at hand-over k of the drawing that the test starts next
+    // (hand-over 0 comes before its first step; one event is handled per
+    // hand-over). Sets *during to whether a drawing ran when the action did.
+    void atHandOver(int k, std::function<void()> action, bool *during = nullptr);
+    // The first area pixel that the screen shows differently from the model,
+    // or (-1, -1).
+    QPoint shownDifference() const
+    {
+        return koax::test::FirstShownDifference(*m_form, m_form->drawingArea());
     }
     // True if the combined strength curve for the sliders' distance and probe
     // lies in the area in the curve colour.
@@ -176,26 +189,129 @@ bool TForm1Test::combinedCurveShown() const
 
 // --- start state -------------------------------------------------------------
 
-void TForm1Test::startPanels_data()
+// The two control tables as designed: parent, position and size, the colour a
+// panel, field or label is filled with, the font's designed character height
+// and weight, the caption, and whether the control is shown at start-up.
+// Labels that do not wrap fit their width to their text, so for them the
+// designed width is the most they may take. The colour is read from the
+// control's rendered pixels, inside its border.
+void TForm1Test::layout_data()
 {
-    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QColor>("fill");
+    QTest::addColumn<int>("fontPixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("probe panel hidden") << "Panel1" << false;
-    QTest::newRow("field-line controls shown") << "Panel2" << true;
-    QTest::newRow("strength controls hidden") << "Panel3" << false;
-    QTest::newRow("view choice shown") << "Panel4" << true;
-    QTest::newRow("background and end shown") << "Panel5" << true;
-    QTest::newRow("distance strip shown") << "Panel6" << true;
-    QTest::newRow("information page shown") << "Panel7" << true;
-    QTest::newRow("right-column cover shown") << "Panel8" << true;
-    QTest::newRow("note hidden") << "Panel9" << false;
+    const QColor dark(78, 78, 78), mid(115, 115, 115), panel(64, 64, 64), none;
+    const QString noCaption;
+    const auto row = [](const char *name, const char *parent, QRect geometry, QColor fill,
+                        int fontPixels, bool bold, const QString &caption, bool shown) {
+        QTest::newRow(name) << QString::fromLatin1(parent) << geometry << fill << fontPixels << bold
+                            << caption << shown;
+    };
+    row("PaintBox1", "Form1", {8, 8, 600, 600}, none, 13, true, noCaption, true);
+    row("Panel1", "Form1", {560, 8, 49, 600}, mid, 13, true, noCaption, false);
+    row("Panel2", "Form1", {616, 128, 209, 281}, panel, 13, true, noCaption, true);
+    row("Panel3", "Form1", {616, 128, 209, 281}, panel, 13, true, noCaption, false);
+    row("Panel4", "Form1", {616, 8, 209, 113}, panel, 13, true, noCaption, true);
+    row("Panel5", "Form1", {616, 416, 209, 273}, panel, 13, true, noCaption, true);
+    row("Panel6", "Form1", {8, 616, 601, 73}, panel, 13, true, noCaption, true);
+    row("Panel7", "Form1", {8, 8, 601, 681}, mid, 13, true, noCaption, true);
+    row("Panel8", "Form1", {616, 8, 209, 681}, mid, 13, true, noCaption, true);
+
+    row("ScrollBar2", "Panel1", {19, 176, 13, 249}, none, 13, true, noCaption, true);
+    row("Button5", "Panel1", {18, 432, 17, 25}, none, 13, true, "0", true);
+    row("Edit1", "Panel1", {5, 152, 42, 19}, mid, 11, true, "0,00 R", true);
+    row("Label5", "Panel2", {56, 8, 95, 16}, panel, 13, true, "Feldlinienbild", true);
+    row("Button1", "Panel2", {40, 40, 129, 25}, none, 13, true, "Zeichnen", true);
+    row("Button4", "Panel2", {40, 80, 129, 17}, none, 13, false, "Hinweis", true);
+    row("CheckBox1", "Panel2", {40, 128, 97, 17}, none, 13, true, "Graustufen", true);
+    row("Label6", "Panel2", {24, 168, 148, 16}, panel, 13, true, "Dichte der Feldlinien:", true);
+    row("RadioButton1", "Panel2", {40, 192, 81, 17}, none, 13, true, "niedrig", true);
+    row("RadioButton2", "Panel2", {40, 216, 65, 17}, none, 13, true, "mittel", true);
+    row("RadioButton3", "Panel2", {40, 240, 57, 17}, none, 13, true, "hoch", true);
+    row("Panel9", "Panel2", {8, 128, 193, 145}, dark, 13, true, noCaption, false);
+    row("Label14", "Panel9", {8, 25, 175, 112}, dark, 13, false, noCaption, true);
+    row("Button9", "Panel9", {168, 0, 27, 25}, none, 13, true, "X", true);
+    row("Label7", "Panel3", {40, 8, 115, 16}, panel, 13, true, "Koaxring", true);
+    row("Label11", "Panel3", {16, 46, 90, 16}, panel, 13, false, "Radius R in cm", true);
+    row("ScrollBar3", "Panel3", {16, 64, 121, 12}, none, 13, true, noCaption, true);
+    row("Edit2", "Panel3", {160, 56, 40, 22}, Qt::white, 13, false, "", true);
+    row("Label13", "Panel3", {16, 94, 94, 16}, panel, 13, false, "Windungszahl n", true);
+    row("ScrollBar4", "Panel3", {16, 112, 121, 12}, none, 13, true, noCaption, true);
+    row("Edit3", "Panel3", {160, 104, 40, 22}, Qt::white, 13, false, "", true);
+    row("Label12", "Panel3", {16, 142, 103, 16}, panel, 13, false, "Stromstärke I in A", true);
+    row("ScrollBar5", "Panel3", {16, 160, 121, 12}, none, 13, true, noCaption, true);
+    row("Edit4", "Panel3", {160, 152, 40, 22}, Qt::white, 13, false, "", true);
+    row("Label9", "Panel3", {16, 200, 182, 32}, panel, 13, true,
+        "magnet. Flussdichte zwischen den Spulen (x=0) ", true);
+    row("Edit5", "Panel3", {32, 240, 57, 22}, Qt::white, 13, true, "", true);
+    row("Label8", "Panel3", {96, 246, 23, 16}, panel, 13, true, "mT", true);
+    row("Label4", "Panel4", {16, 8, 58, 16}, panel, 13, true, "Auswahl", true);
+    row("RadioButton4", "Panel4", {24, 40, 153, 17}, none, 13, true, "Feldlinienverlauf", true);
+    row("RadioButton5", "Panel4", {24, 72, 113, 17}, none, 13, true, "Feldstärke", true);
+    row("Label10", "Panel5", {40, 16, 117, 16}, panel, 13, true, "Hintergrundfarbe", true);
+    row("RadioButton6", "Panel5", {40, 40, 113, 17}, none, 13, true, "weiss", true);
+    row("RadioButton7", "Panel5", {40, 64, 113, 17}, none, 13, true, "schwarz", true);
+    row("Button7", "Panel5", {40, 120, 129, 41}, none, 13, true, "Graphik in die Zwischenablage",
+        true);
+    row("Button6", "Panel5", {40, 184, 129, 25}, none, 13, true, "Info", true);
+    row("Button2", "Panel5", {40, 232, 129, 25}, none, 13, true, "Ende", true);
+    row("ScrollBar1", "Panel6", {160, 16, 265, 12}, none, 13, true, noCaption, true);
+    row("Button3", "Panel6", {432, 13, 121, 21}, none, 11, true, "Abstand = Radius", true);
+    row("Label1", "Panel6", {160, 41, 149, 16}, panel, 13, true, "Abstand der Spulen:  ", true);
+    row("Label2", "Panel6", {310, 41, 29, 16}, mid, 13, true, " 1,00 ", true);
+    row("Label3", "Panel6", {352, 41, 79, 16}, panel, 13, true, "mal Radius", true);
+    row("Image5", "Panel7", {10, 32, 583, 585}, none, 13, true, noCaption, true);
+    row("Button8", "Panel7", {200, 636, 209, 25}, none, 13, true, "Information schließen", true);
 }
 
-void TForm1Test::startPanels()
+void TForm1Test::layout()
 {
-    QFETCH(QString, panel);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QColor, fill);
+    QFETCH(int, fontPixels);
+    QFETCH(bool, bold);
+    QFETCH(QString, caption);
     QFETCH(bool, shown);
-    QCOMPARE(find<QFrame>(qPrintable(panel))->isVisible(), shown);
+    QWidget *control = find(QTest::currentDataTag());
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    const auto *label = qobject_cast<QLabel *>(control);
+    if (label && !label->wordWrap() && control->objectName() != QLatin1String("Image5")) {
+        QCOMPARE(control->pos(), geometry.topLeft());
+        QCOMPARE(control->height(), geometry.height());
+        // The distance label's box fits its current text, which start-up
+        // widens by a space on either side.
+        if (control->objectName() != QLatin1String("Label2"))
+            QVERIFY2(control->width() <= geometry.width(),
+                     qPrintable(QString::number(control->width())));
+    } else {
+        QCOMPARE(control->geometry(), geometry);
+    }
+    if (fill.isValid()) {
+        // The colour of most pixels of the ring just inside the border: the
+        // fill, not the text or a picture inside.
+        const QImage pixels = control->grab().toImage();
+        const QRect inside = pixels.rect().adjusted(1, 1, -1, -1);
+        const QRect core = inside.adjusted(2, 2, -2, -2);
+        QHash<QRgb, int> counts;
+        for (int row = inside.top(); row <= inside.bottom(); ++row)
+            for (int column = inside.left(); column <= inside.right(); ++column)
+                if (!core.contains(column, row))
+                    ++counts[Rgb(pixels.pixel(column, row))];
+        const auto most = std::max_element(counts.cbegin(), counts.cend());
+        QCOMPARE(QColor(most.key()), fill);
+    }
+    // "MS Sans Serif" is replaced by Liberation Sans one pixel smaller, which
+    // has Arial's wider letters.
+    QCOMPARE(control->font().pixelSize() + 1, fontPixels);
+    QCOMPARE(control->font().bold(), bold);
+    if (!caption.isNull())
+        QCOMPARE(control->property("text").toString(), caption);
+    QCOMPARE(!control->isHidden(), shown);
 }
 
 void TForm1Test::startTexts_data()
@@ -280,7 +396,7 @@ void TForm1Test::startDrawingArea()
     QCOMPARE(area.leftPictureEdge(), 254);
     QCOMPARE(area.rightPictureEdge(), 354);
     QCOMPARE(area.background(), koax::Background::White);
-    QCOMPARE(m_form->halfDistance(), koax::HalfDistance(100));
+    QCOMPARE(m_form->halfDistance(), koax::test::HalfDistanceAt(100));
     QCOMPARE(m_form->curveColor(), koax::Black);
     QCOMPARE(m_form->exportBitmap().size(), QSize(600, 600));
     // Nothing is drawn at start-up: background and coil pictures only.
@@ -505,7 +621,7 @@ void TForm1Test::distanceRadiusButton()
     QCOMPARE(text("Label2"), QStringLiteral(" 1,00 "));
     QCOMPARE(m_form->drawingArea().leftPictureEdge(), 254);
     QCOMPARE(m_form->drawingArea().rightPictureEdge(), 354);
-    QCOMPARE(m_form->halfDistance(), koax::HalfDistance(100));
+    QCOMPARE(m_form->halfDistance(), koax::test::HalfDistanceAt(100));
     // The slider's handler ran: in the field-line view it clears the area.
     QCOMPARE(areaPixel(150, 300), Rgb(koax::White));
 }
@@ -571,7 +687,7 @@ void TForm1Test::distanceLabel()
     QCOMPARE(m_form->drawingArea().leftPictureEdge(), leftEdge);
     QCOMPARE(m_form->drawingArea().rightPictureEdge(), rightEdge);
     QCOMPARE(text("Label2"), label);
-    QCOMPARE(m_form->halfDistance(), koax::HalfDistance(distance));
+    QCOMPARE(m_form->halfDistance(), koax::test::HalfDistanceAt(distance));
 }
 
 void TForm1Test::distanceChangeClearsFieldLines()
@@ -763,7 +879,307 @@ void TForm1Test::backgroundInFieldLineView()
     QCOMPARE(areaPixel(150, 300), Rgb(koax::White));
 }
 
+namespace {
+
+// Posts itself again until its count of hand-overs has passed, then acts.
+struct Countdown {
+    QObject *context;
+    int handOvers;
+    std::function<void()> action;
+
+    static void post(std::shared_ptr<Countdown> countdown)
+    {
+        QTimer::singleShot(0, countdown->context, [countdown] {
+            if (countdown->handOvers-- > 0)
+                post(countdown);
+            else
+                countdown->action();
+        });
+    }
+};
+
+} // namespace
+
+void TForm1Test::atHandOver(int k, std::function<void()> action, bool *during)
+{
+    Countdown::post(std::make_shared<Countdown>(
+        Countdown{m_form.get(), k, [this, action = std::move(action), during] {
+                      if (during)
+                          *during = m_form->isDrawing();
+                      action();
+                  }}));
+}
+
+// --- the screen ----------------------------------------------------------------
+
+// What the handlers leave on the screen: after each handler the drawing area
+// that the window shows (its backing store, where no panel covers it) is the
+// model's picture. Each row first puts something on the screen that its handler
+// must change.
+void TForm1Test::screenAfterHandler_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("handler");
+    const auto row = [](const char *name, const char *before, const char *handler) {
+        QTest::newRow(name) << QString::fromLatin1(before) << QString::fromLatin1(handler);
+    };
+    row("Button1Click", "", "Button1");
+    row("Button3Click", "distance 250", "Button3");
+    row("Button4Click", "draw", "Button4");
+    row("Button5Click", "strength view, probe 150", "Button5");
+    row("Button6Click", "draw", "Button6");
+    row("Button7Click", "draw", "Button7");
+    row("Button8Click", "draw, Info", "Button8");
+    row("Button9Click", "draw, Hinweis", "Button9");
+    row("ScrollBar1Change, field-line view", "draw", "distance 265");
+    row("ScrollBar1Change, strength view", "strength view", "distance 265");
+    row("ScrollBar2Change", "strength view", "probe 10");
+    row("ScrollBar3Change", "strength view", "radius 5");
+    row("ScrollBar4Change", "strength view", "turns 400");
+    row("ScrollBar5Change", "strength view", "current 500");
+    row("RadioButton1Click", "draw", "RadioButton1");
+    row("RadioButton2Click", "niedrig, draw", "RadioButton2");
+    row("RadioButton3Click", "draw", "RadioButton3");
+    row("RadioButton4Click", "strength view", "RadioButton4");
+    row("RadioButton5Click", "draw", "RadioButton5");
+    row("RadioButton6Click, field-line view", "schwarz, draw", "RadioButton6");
+    row("RadioButton6Click, strength view", "strength view, schwarz", "RadioButton6");
+    row("RadioButton7Click, field-line view", "draw", "RadioButton7");
+    row("RadioButton7Click, strength view", "strength view", "RadioButton7");
+}
+
+void TForm1Test::screenAfterHandler()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, handler);
+    closeInformation();
+    const auto perform = [this](const QString &action) {
+        const QStringList words = action.split(QLatin1Char(' '));
+        const std::pair<const char *, const char *> sliders[] = {{"distance", "ScrollBar1"},
+                                                                 {"probe", "ScrollBar2"},
+                                                                 {"radius", "ScrollBar3"},
+                                                                 {"turns", "ScrollBar4"},
+                                                                 {"current", "ScrollBar5"}};
+        for (const auto &[word, slider] : sliders)
+            if (words.first() == QLatin1String(word)) {
+                find<QScrollBar>(slider)->setValue(words.last().toInt());
+                return;
+            }
+        const std::pair<const char *, const char *> buttons[] = {{"draw", "Button1"},
+                                                                 {"Info", "Button6"},
+                                                                 {"Hinweis", "Button4"},
+                                                                 {"niedrig", "RadioButton1"},
+                                                                 {"schwarz", "RadioButton7"}};
+        for (const auto &[word, button] : buttons)
+            if (action == QLatin1String(word))
+                return click(button);
+        if (action == QLatin1String("strength view"))
+            return enterStrengthView();
+        click(qPrintable(action));
+    };
+    if (!before.isEmpty())
+        for (const QString &action : before.split(QStringLiteral(", ")))
+            perform(action);
+    QCOMPARE(shownDifference(), QPoint(-1, -1));
+    const QImage model = m_form->drawingArea().image();
+    perform(handler);
+    QCOMPARE(shownDifference(), QPoint(-1, -1));
+    // Rows whose handler changes the picture show a changed picture.
+    if (!QByteArray(QTest::currentDataTag()).startsWith("Button") &&
+        !QByteArray(QTest::currentDataTag()).contains("ScrollBar3") &&
+        !QByteArray(QTest::currentDataTag()).contains("ScrollBar4") &&
+        !QByteArray(QTest::currentDataTag()).contains("ScrollBar5"))
+        QVERIFY(m_form->drawingArea().image() != model);
+}
+
+// In the middle of a drawing, at every hand-over, the screen shows the lines
+// traced so far: the model's picture, and that is the picture traced without
+// the window for as many steps.
+void TForm1Test::screenDuringDrawing()
+{
+    closeInformation();
+    m_form->setHandOverEverySteps(HandOverSteps);
+    koax::test::TracedDrawing traced({12, 200}); // "mittel" at P_d = 100: 13 lines
+    int handOvers = 0;
+    QString fault;
+    std::function<void()> look = [&] {
+        if (!m_form->isDrawing())
+            return;
+        if (handOvers > 0)
+            traced.steps(HandOverSteps);
+        ++handOvers;
+        if (fault.isEmpty() && shownDifference() != QPoint(-1, -1))
+            fault =
+                QStringLiteral("the screen lags behind the model at hand-over %1").arg(handOvers);
+        if (fault.isEmpty() && m_form->drawingArea().image() != traced.area.image())
+            fault = QStringLiteral("the picture differs from the traced one at hand-over %1")
+                        .arg(handOvers);
+        QTimer::singleShot(0, m_form.get(), look);
+    };
+    QTimer::singleShot(0, m_form.get(), look);
+    click("Button1");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // 13 lines of 1000 to 2060 steps each.
+    QVERIFY(handOvers > 250);
+    traced.finish();
+    QCOMPARE(shownDifference(), QPoint(-1, -1));
+    QVERIFY(m_form->drawingArea().image() == traced.area.image());
+}
+
 // --- the drawing loop ----------------------------------------------------------
+
+// Each density by its own start rows at the start distance: the first step from
+// a start point (300, row) goes straight along the axis and is plotted at
+// (300, row) and (300, 600 - row). The whole picture is the one traced without
+// the window.
+void TForm1Test::drawingDensities_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("lastLine");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<QList<int>>("startRows");
+    QTest::addColumn<QList<int>>("noStartRows");
+    QTest::newRow("niedrig: 7 lines, 20 px apart")
+        << "RadioButton1" << 6 << 100 << QList<int>{300, 320, 340, 360, 380, 400, 420}
+        << QList<int>{310, 330, 350, 370, 390, 410, 440};
+    QTest::newRow("mittel: 13 lines, 10 px apart")
+        << "RadioButton2" << 12 << 200
+        << QList<int>{300, 310, 320, 330, 340, 350, 360, 370, 380, 390, 400, 410, 420}
+        << QList<int>{305, 315, 395, 415, 425, 430};
+    QTest::newRow("hoch: 25 lines, 5 px apart")
+        << "RadioButton3" << 24 << 400 << QList<int>{305, 315, 325, 335, 345, 405, 415, 420}
+        << QList<int>{303, 308, 412, 425};
+}
+
+void TForm1Test::drawingDensities()
+{
+    QFETCH(QString, choice);
+    QFETCH(int, lastLine);
+    QFETCH(int, divisor);
+    QFETCH(QList<int>, startRows);
+    QFETCH(QList<int>, noStartRows);
+    closeInformation();
+    click(qPrintable(choice));
+    click("Button1");
+    for (const int row : startRows) {
+        QCOMPARE(areaPixel(300, row), Rgb(koax::Black));
+        QCOMPARE(areaPixel(300, 600 - row), Rgb(koax::Black));
+    }
+    for (const int row : noStartRows)
+        QCOMPARE(areaPixel(300, row), Rgb(koax::White));
+    koax::test::TracedDrawing traced({lastLine, divisor});
+    traced.finish();
+    QVERIFY(m_form->drawingArea().image() == traced.area.image());
+    QCOMPARE(shownDifference(), QPoint(-1, -1));
+}
+
+// A change in the middle of a drawing acts from the next step on: the picture
+// is the one traced without the window for the steps before the change, then
+// changed as the control changes the area (a refresh erases the lines so far,
+// a background switch paints the new background), then traced on with the
+// settings in force from there.
+void TForm1Test::changeDuringDrawing_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("handOver");
+    QTest::newRow("distance to 265 in line 4") << "distance 265" << 100;
+    QTest::newRow("distance to 0 in line 1") << "distance 0" << 5;
+    QTest::newRow("Graustufen on in line 4") << "Graustufen" << 100;
+    QTest::newRow("schwarz in line 3") << "schwarz" << 80;
+    QTest::newRow("schwarz and Graustufen in line 9") << "schwarz Graustufen" << 250;
+    QTest::newRow("hoch in line 2: erased, the drawing goes on") << "hoch" << 30;
+    QTest::newRow("hoch, then Zeichnen: starts again with hoch") << "hoch Zeichnen" << 30;
+    QTest::newRow("Feldstaerke in line 4: the lines go on over the curves") << "Feldstaerke" << 100;
+}
+
+void TForm1Test::changeDuringDrawing()
+{
+    QFETCH(QString, change);
+    QFETCH(int, handOver);
+    closeInformation();
+    m_form->setHandOverEverySteps(HandOverSteps);
+    const QStringList actions = change.split(QLatin1Char(' '));
+    bool during = false;
+    atHandOver(
+        handOver,
+        [this, actions] {
+            for (const QString &action : actions) {
+                if (action == QLatin1String("distance"))
+                    continue;
+                if (action.front().isDigit())
+                    find<QScrollBar>("ScrollBar1")->setValue(action.toInt());
+                else if (action == QLatin1String("Graustufen"))
+                    click("CheckBox1");
+                else if (action == QLatin1String("schwarz"))
+                    click("RadioButton7");
+                else if (action == QLatin1String("hoch"))
+                    click("RadioButton3");
+                else if (action == QLatin1String("Feldstaerke"))
+                    enterStrengthView();
+            }
+        },
+        &during);
+    if (actions.contains(QLatin1String("Zeichnen")))
+        atHandOver(handOver + 1, [this] { click("Button1"); });
+    click("Button1");
+    QVERIFY(during);
+    QVERIFY(!m_form->isDrawing());
+
+    // The same drawing without the window: "mittel" at P_d = 100 up to the change.
+    koax::test::TracedDrawing traced({12, 200});
+    QCOMPARE(traced.steps(handOver * HandOverSteps), handOver * HandOverSteps);
+    koax::DrawingArea &area = traced.area;
+    for (const QString &action : actions) {
+        if (action.front().isDigit()) {
+            const int distance = action.toInt();
+            traced.settings.halfDistance = koax::test::HalfDistanceAt(distance);
+            // Coil pictures at 304 - 2000 h and 304 + 2000 h.
+            if (distance == 265)
+                area.placeCoilPictures(171, 436);
+            else
+                area.placeCoilPictures(304, 304);
+            area.refresh();
+        } else if (action == QLatin1String("Graustufen")) {
+            traced.settings.greyLevels = true;
+        } else if (action == QLatin1String("schwarz")) {
+            traced.settings.background = koax::Background::Black;
+            area.setBackground(koax::Background::Black);
+        } else if (action == QLatin1String("hoch")) {
+            area.refresh();
+        } else if (action == QLatin1String("Zeichnen")) {
+            // One more hand-over of the old drawing, then all of "hoch" (25
+            // lines) from the first line, over what is there.
+            traced.steps(HandOverSteps);
+            koax::test::TracedDrawing again({24, 400});
+            again.area = area;
+            again.finish();
+            area = again.area;
+        }
+    }
+    if (!actions.contains(QLatin1String("Zeichnen")))
+        traced.finish();
+    if (actions.contains(QLatin1String("Feldstaerke"))) {
+        // Compared where the strength view's curves are not: the lines drawn
+        // after the change must be there, in black, at their traced pixels.
+        koax::test::TracedDrawing rest({12, 200});
+        rest.steps(handOver * HandOverSteps);
+        koax::DrawingArea empty;
+        rest.area = empty;
+        rest.finish();
+        int compared = 0;
+        for (int row = 0; row < koax::AreaSize; ++row)
+            for (int column = 0; column < koax::AreaSize; ++column)
+                if (Rgb(rest.area.pixel(column, row)) == Rgb(koax::Black) &&
+                    Rgb(empty.pixel(column, row)) != Rgb(koax::Black)) {
+                    QCOMPARE(areaPixel(column, row), Rgb(koax::Black));
+                    ++compared;
+                }
+        QVERIFY(compared > 1000);
+        return;
+    }
+    QVERIFY(m_form->drawingArea().image() == area.image());
+    QCOMPARE(shownDifference(), QPoint(-1, -1));
+}
 
 // Events that arrive during a drawing are handled before its next step; here
 // they are queued before "Zeichnen", so they are handled before its first step.
@@ -797,20 +1213,6 @@ void TForm1Test::closeDuringDrawingStops()
     QCOMPARE(areaPixel(150, 300), Rgb(koax::White));
 }
 
-void TForm1Test::greyLevelsReadDuringDrawing()
-{
-    closeInformation();
-    auto *grey = find<QCheckBox>("CheckBox1");
-    QMetaObject::invokeMethod(grey, &QCheckBox::click, Qt::QueuedConnection);
-    click("Button1");
-    QVERIFY(grey->isChecked());
-    // The axis line in a grey level between black and white.
-    const QRgb pixel = areaPixel(150, 300);
-    QCOMPARE(qRed(pixel), qGreen(pixel));
-    QCOMPARE(qRed(pixel), qBlue(pixel));
-    QVERIFY(qRed(pixel) > 0 && qRed(pixel) < 255);
-}
-
 // --- clipboard -----------------------------------------------------------------
 
 void TForm1Test::clipboardCopiesFieldLines()
@@ -831,7 +1233,7 @@ void TForm1Test::clipboardCopiesFieldLines()
 // The information page covers the area at start-up: the copy is what is seen.
 void TForm1Test::clipboardCopiesInformationPage()
 {
-    const koax::JpegDecodeResult information = koax::DecodeJpeg(InformationJpeg());
+    const koax::JpegDecodeResult information = koax::DecodeJpeg(koax::test::InformationJpeg());
     QVERIFY2(information.ok(), qPrintable(information.error));
     click("Button7");
     const QImage copied = QGuiApplication::clipboard()->image();
@@ -902,12 +1304,12 @@ void TForm1Test::informationPicture()
 {
     const QPixmap picture = find<koax::PictureBox>("Image5")->pixmap();
     QCOMPARE(picture.size(), QSize(581, 585));
-    QVERIFY(m_form->ShowInformationPicture(InformationJpeg()));
+    QVERIFY(m_form->ShowInformationPicture(koax::test::InformationJpeg()));
 }
 
 void TForm1Test::brokenInformationPicture_data()
 {
-    const QByteArray jpeg = InformationJpeg();
+    const QByteArray jpeg = koax::test::InformationJpeg();
     QTest::addColumn<QByteArray>("data");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not a JPEG") << QByteArray("Koaxring information picture");
