@@ -130,6 +130,17 @@ void TForm1::changeEvent(QEvent *event)
 // Enter presses the focused push button, as Space does.
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
+    // Esc closes the information page, or else the note, as their buttons do.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (Panel7->isVisible()) {
+            Button8->click();
+            return;
+        }
+        if (Panel9->isVisible()) {
+            Button9->click();
+            return;
+        }
+    }
     if (!PressFocusedButton(*this, *event))
         QWidget::keyPressEvent(event);
 }

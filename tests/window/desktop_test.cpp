@@ -134,6 +134,7 @@ private slots:
     void keyboardOnlySession_data();
     void keyboardOnlySession();
     void focusedSliderFramed();
+    void escapeClosesInformationAndNote();
 
     void everyControlNamed();
     void buttonsNamedByCaption();
@@ -629,6 +630,41 @@ void DesktopTest::informationPictureAnnouncedAsPicture()
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Graphic);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Informationsbild"));
+}
+
+// Esc closes what covers the controls, as its close button does: the
+// information page first, then the note; with neither shown it changes
+// nothing, and in the strength view the hidden note stays hidden.
+void DesktopTest::escapeClosesInformationAndNote()
+{
+    QVERIFY(find("Panel7")->isVisible());
+    key(Qt::Key_Escape);
+    QVERIFY(find("Panel7")->isHidden());
+    QVERIFY(find("Panel8")->isHidden());
+    QCOMPARE(focused(), find("Button1")); // the first control in sight, as after the button
+
+    click("Button4");
+    QVERIFY(find("Panel9")->isVisible());
+    key(Qt::Key_Escape);
+    QVERIFY(find("Panel9")->isHidden());
+
+    key(Qt::Key_Escape);
+    QVERIFY(find("Panel7")->isHidden());
+    QVERIFY(find("Panel9")->isHidden());
+    QVERIFY(find("Panel2")->isVisible());
+
+    click("Button4");
+    click("RadioButton5");
+    key(Qt::Key_Escape); // the note is inside the hidden field-line panel
+    QVERIFY(find("Panel3")->isVisible());
+    click("RadioButton4");
+    QVERIFY(find("Panel9")->isVisible());
+
+    click("Button6");
+    QVERIFY(find("Panel7")->isVisible());
+    key(Qt::Key_Escape);
+    QVERIFY(find("Panel7")->isHidden());
+    QVERIFY(find("Panel9")->isVisible()); // one Esc, one panel
 }
 
 QTEST_MAIN(DesktopTest)
