@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/form1_ui.h"
 
+#include "window/form_style.h"
+
 #include "field/pixel_scale.h"
 #include "field/slider_ranges.h"
 #include "window/paint_box.h"
@@ -26,131 +28,10 @@ namespace koax {
 
 namespace {
 
-// The three greys of the layout.
-const QColor Dark(78, 78, 78);      // client area, note panel
-const QColor Mid(115, 115, 115);    // probe panel, information page, distance box
-const QColor PanelGrey(64, 64, 64); // the control panels
-
 // The client area of the window as designed (outer size 1111 x 1114 less the
 // frame); the window opens maximized, so this counts only when it is restored.
 constexpr int ClientWidth = 1095;
 constexpr int ClientHeight = 1076;
-
-// The layout was drawn for "MS Sans Serif" at 13 and 11 pixels. Liberation Sans
-// is installed everywhere the program is built (fonts-liberation) and has
-// Arial's metrics; one pixel smaller than designed, every caption fits its
-// control, including the two-line "magnet. Flussdichte zwischen den Spulen".
-QFont UiFont(int designedPixels, bool bold)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(designedPixels - 1);
-    font.setBold(bold);
-    return font;
-}
-
-// The system's own palette, every role set, for the controls whose looks are
-// the system's: the window's white text must not reach a scroll bar's arrows.
-QPalette SystemPalette()
-{
-    const QPalette system = QGuiApplication::palette();
-    QPalette palette;
-    for (int group = 0; group < QPalette::NColorGroups; ++group)
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = static_cast<QPalette::ColorGroup>(group);
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            palette.setBrush(g, r, system.brush(g, r));
-        }
-    return palette;
-}
-
-void SetBackground(QWidget *widget, const QColor &color)
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// A panel: a raised bevel one pixel wide, no caption.
-QFrame *MakePanel(QWidget *parent, const char *name, const QRect &geometry, const QColor &color)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(1);
-    panel->setGeometry(geometry);
-    SetBackground(panel, color);
-    return panel;
-}
-
-// A label: opaque in its parent's colour, text at the top left. Labels that do
-// not wrap size themselves to their text (see SetLabelText); wrapping ones keep
-// their box and break between words.
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
-                  bool wordWrap = false)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    label->setWordWrap(wordWrap);
-    label->setGeometry(geometry);
-    label->setText(text);
-    return label;
-}
-
-// A system push button: only its caption and its font's size and weight are
-// ours; face and text colours stay the system's.
-template <class Button = QPushButton>
-Button *MakeButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
-{
-    auto *button = new Button(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    button->setPalette(SystemPalette());
-    return button;
-}
-
-QScrollBar *MakeSlider(QWidget *parent, const char *name, Qt::Orientation orientation,
-                       const QRect &geometry, SliderRange range)
-{
-    auto *slider = new ScrollBar(orientation, parent);
-    slider->setObjectName(QLatin1String(name));
-    slider->setGeometry(geometry);
-    slider->setRange(range.minimum, range.maximum);
-    slider->setValue(range.start);
-    slider->setPalette(SystemPalette());
-    return slider;
-}
-
-// A read-only text field: flat, one thin border.
-QLineEdit *MakeEdit(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
-                    const QColor &background = Qt::white, const QColor &text = Qt::black)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setGeometry(geometry);
-    edit->setReadOnly(true);
-    edit->setFont(font);
-    edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid black; padding: 0px 1px; "
-                                       "background: %1; color: %2; }")
-                            .arg(background.name(), text.name()));
-    return edit;
-}
-
-template <class Box>
-Box *MakeChoice(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
-                bool checked = false)
-{
-    auto *box = new Box(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(geometry);
-    box->setChecked(checked);
-    return box;
-}
 
 // The note of the field-line panel. The space runs are part of the text: in the
 // word-wrapped label they push "Die Startpunkte" and "Die Graustufen" onto new
