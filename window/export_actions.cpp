@@ -24,10 +24,11 @@ namespace koax {
 
 namespace {
 
-// The rows of the group, in panel coordinates: the caption, then the buttons
+// The rows of the group, in panel coordinates: the caption where "Auswahl"
+// sits in its panel, then the buttons
 // 129 x 25 at x = 40 as in the right column's panel, 32 pixels apart.
-constexpr int CaptionTop = ExtrasPanel::ExportTop + 8;
-constexpr int FirstButtonTop = ExtrasPanel::ExportTop + 40;
+constexpr int CaptionTop = ExtrasPanel::ExportTop;
+constexpr int FirstButtonTop = ExtrasPanel::ExportTop + 32;
 constexpr int ButtonPitch = 32;
 
 QRect ButtonRow(int row)
@@ -100,6 +101,10 @@ ExportActions::ExportActions(QWidget *panel, QWidget *drawingArea, QWidget *wind
         MakeButton(panel, "CopyValuesButton", QStringLiteral("Messwerte kopieren"), ButtonRow(1));
     m_saveTableButton = MakeButton(panel, "SaveValuesButton",
                                    QStringLiteral("Messwerte speichern …"), ButtonRow(2));
+    // "Messwerte speichern …" fits the panel's button width only in the
+    // smaller bold face of "Abstand = Radius"; the group's buttons share it.
+    for (QPushButton *button : {m_savePictureButton, m_copyTableButton, m_saveTableButton})
+        button->setFont(UiFont(11, true));
     m_savePictureButton->setAccessibleName(m_savePictureButton->text());
     m_savePictureButton->setAccessibleDescription(
         QStringLiteral("Die Zeichenfläche als PNG-Datei speichern"));

@@ -300,14 +300,17 @@ void ExportTest::groupLooksAndNames()
         const char *text;
         int y;
     };
-    for (const Expected &e : {Expected{"SavePictureButton", "Bild speichern …", 48},
-                              Expected{"CopyValuesButton", "Messwerte kopieren", 80},
-                              Expected{"SaveValuesButton", "Messwerte speichern …", 112}}) {
+    for (const Expected &e : {Expected{"SavePictureButton", "Bild speichern …", 40},
+                              Expected{"CopyValuesButton", "Messwerte kopieren", 72},
+                              Expected{"SaveValuesButton", "Messwerte speichern …", 104}}) {
         auto *button = find<QPushButton>(e.name);
         QCOMPARE(button->parentWidget(), panel);
         QCOMPARE(button->text(), QString::fromUtf8(e.text));
         QCOMPARE(button->geometry(), QRect(40, e.y, 129, 25));
         QVERIFY(!button->accessibleName().isEmpty());
+        // The caption fits inside the button's frame.
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 8,
+                 e.name);
     }
     // U+2026 after a space, not three points.
     QVERIFY(find<QPushButton>("SavePictureButton")->text().endsWith(QStringLiteral(" \u2026")));
