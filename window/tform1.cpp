@@ -7,6 +7,7 @@
 #include "field/slider_ranges.h"
 #include "jpeg/jpeg_decoder.h"
 #include "pictures/field_strength_view.h"
+#include "window/export_actions.h"
 #include "window/keyboard_navigation.h"
 #include "window/paint_box.h"
 #include "window/picture_box.h"
@@ -41,9 +42,27 @@ TForm1::TForm1(QWidget *parent)
                     .show = [this] { ShowDrawingArea(); }})
 {
     setupUi(this, &m_area);
+    m_extras = new ExtrasPanel(this);
     ConnectHandlers();
     ReadDecimalSeparator();
     FormCreate();
+    m_export = new ExportActions(m_extras, PaintBox1, this,
+                                 {.picture = [this] { return AreaAsDisplayed(); },
+                                  .copyPicture = [this] { Button7Click(); },
+                                  .strengthView = [this] { return RadioButton5->isChecked(); },
+                                  .sliders = [this] { return sliderPositions(); },
+                                  .density = [this] { return lineDensity(); },
+                                  .decimalSeparator = [this] { return m_decimalSeparator; }});
+    connect(RadioButton5, &QRadioButton::toggled, m_export, &ExportActions::followView);
+    // The group's buttons follow the window's controls; the information
+    // page's button stays last, so that closing the page still hands the focus
+    // round to the first control in sight.
+    QWidget *previous = Button3;
+    for (QWidget *control : m_extras->findChildren<QPushButton *>()) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
+    setTabOrder(previous, Button8);
 
     QFile picture(QStringLiteral(":/assets/information.jpg"));
     QByteArray jpeg;
@@ -207,10 +226,18 @@ void TForm1::Button6Click()
 // as at 96 dpi.
 void TForm1::Button7Click()
 {
-    ExportBitmap.fill(Qt::white);
-    render(&ExportBitmap, QPoint(), QRegion(AreaLeft, AreaTop, AreaSize, AreaSize));
+    ExportBitmap = AreaAsDisplayed();
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setImage(ExportBitmap);
+}
+
+// The area's 600 x 600 pixels as displayed, at one pixel per area pixel.
+QImage TForm1::AreaAsDisplayed()
+{
+    QImage picture(AreaSize, AreaSize, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    render(&picture, QPoint(), QRegion(AreaLeft, AreaTop, AreaSize, AreaSize));
+    return picture;
 }
 
 void TForm1::Button8Click()

@@ -10,6 +10,7 @@
 #include "field/readout.h"
 #include "pictures/drawing_area.h"
 #include "pictures/field_line_tracer.h"
+#include "window/extras_panel.h"
 #include "window/field_line_drawing.h"
 #include "window/form1_ui.h"
 
@@ -20,6 +21,8 @@
 #include <string>
 
 namespace koax {
+
+class ExportActions;
 
 class TForm1 : public QWidget, private Form1Ui
 {
@@ -91,6 +94,7 @@ private:
     void PlaceCoilPictures();
     void Refresh();
     void ShowDrawingArea();
+    QImage AreaAsDisplayed();
     void ReadDecimalSeparator();
     void ShowNumberTexts();
     SliderPositions sliderPositions() const;
@@ -101,7 +105,11 @@ private:
     QImage ExportBitmap;
     std::string m_decimalSeparator = ",";
 
-    FieldLineDrawing m_fieldLines; // "Zeichnen"
+    FieldLineDrawing m_fieldLines;   // "Zeichnen"
+    ExtrasPanel *m_extras = nullptr; // additions
+
+    // The Extras panel's groups.
+    ExportActions *m_export = nullptr; // saving the picture, the probe curve as data
 };
 
 } // namespace koax

@@ -40,12 +40,36 @@ using koax::test::Rgb;
 const QRect AreaRect(koax::AreaLeft, koax::AreaTop, koax::AreaSize, koax::AreaSize);
 
 // Every control a user can reach with the keyboard, by designer name.
-const QStringList FocusableControls = {
-    "ScrollBar2",   "Button5",   "Edit1",   "Button1", "RadioButton1", "RadioButton2",
-    "RadioButton3", "CheckBox1", "Button4", "Button9", "ScrollBar3",   "ScrollBar4",
-    "ScrollBar5",   "Edit2",     "Edit3",   "Edit4",   "Edit5",        "RadioButton4",
-    "RadioButton5", "Button2",   "Button6", "Button7", "RadioButton6", "RadioButton7",
-    "ScrollBar1",   "Button3",   "Button8"};
+const QStringList FocusableControls = {"ScrollBar2",
+                                       "Button5",
+                                       "Edit1",
+                                       "Button1",
+                                       "RadioButton1",
+                                       "RadioButton2",
+                                       "RadioButton3",
+                                       "CheckBox1",
+                                       "Button4",
+                                       "Button9",
+                                       "ScrollBar3",
+                                       "ScrollBar4",
+                                       "ScrollBar5",
+                                       "Edit2",
+                                       "Edit3",
+                                       "Edit4",
+                                       "Edit5",
+                                       "RadioButton4",
+                                       "RadioButton5",
+                                       "Button2",
+                                       "Button6",
+                                       "Button7",
+                                       "RadioButton6",
+                                       "RadioButton7",
+                                       "ScrollBar1",
+                                       "Button3",
+                                       "SavePictureButton",
+                                       "CopyValuesButton",
+                                       "SaveValuesButton",
+                                       "Button8"};
 
 // Compares an unscaled picture with the same part of the screen at k screen
 // pixels per logical pixel: every logical pixel that lies in a flat patch of
@@ -389,19 +413,23 @@ void DesktopTest::tabReachesEveryControl_data()
     QTest::addColumn<QStringList>("expected");
     const QStringList rightColumn = {"Button2",      "Button6",    "Button7",
                                      "RadioButton6", "ScrollBar1", "Button3"};
+    // The Extras panel's buttons, those that the view enables.
+    const QStringList picture = {"SavePictureButton"};
+    const QStringList values = {"SavePictureButton", "CopyValuesButton", "SaveValuesButton"};
     QTest::newRow("information page: only its own button")
-        << "information" << QStringList{"Button8"};
+        << "information" << QStringList{"SavePictureButton", "Button8"};
     QTest::newRow("field-line view")
         << "lines"
         << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4", "RadioButton4"} +
-               rightColumn;
+               rightColumn + picture;
     QTest::newRow("the note over the density choice")
-        << "note" << QStringList{"Button1", "Button4", "Button9", "RadioButton4"} + rightColumn;
+        << "note"
+        << QStringList{"Button1", "Button4", "Button9", "RadioButton4"} + rightColumn + picture;
     QTest::newRow("field-strength view")
         << "strength"
         << QStringList{"ScrollBar2", "Button5", "Edit1", "ScrollBar3", "ScrollBar4",  "ScrollBar5",
                        "Edit2",      "Edit3",   "Edit4", "Edit5",      "RadioButton5"} +
-               rightColumn;
+               rightColumn + values;
 }
 
 // Tab visits the controls a user can see, in the window's tab order, each

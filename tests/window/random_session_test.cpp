@@ -37,6 +37,7 @@
 #include "field/coil_pair.h"
 #include "field/readout.h"
 #include "pictures/field_strength_view.h"
+#include "window/export_actions.h"
 #include "window/tform1.h"
 #include "window/window_coordinates.h"
 
@@ -46,6 +47,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -843,10 +846,24 @@ SessionResult RunSession(const SessionSettings &settings)
     form.show();
     if (!QTest::qWaitForWindowActive(&form))
         return {QStringLiteral("the window did not become active"), {}, {}, 0, false};
+    // The export group's buttons save into a folder of the session's own
+    // instead of asking in a modal dialog, which would stop the session; a
+    // save there that fails is a failure of the session.
+    QTemporaryDir folder;
+    QStringList exportMessages;
+    if (auto *exports = form.findChild<koax::ExportActions *>()) {
+        exports->setFileChooser([&folder](const QString &suggested) {
+            return folder.filePath(QFileInfo(suggested).fileName());
+        });
+        exports->setMessageHook(
+            [&exportMessages](const QString &message) { exportMessages << message; });
+    }
     Session session(form, settings.seed, settings.actions, settings.seconds * 1000,
                     settings.handOverSteps);
     SessionResult result;
     result.failure = session.run();
+    if (result.failure.isEmpty() && !exportMessages.isEmpty())
+        result.failure = exportMessages.first();
     result.figures = session.figures();
     result.course = session.course();
     result.milliseconds = session.elapsed();

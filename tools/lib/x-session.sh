@@ -39,6 +39,10 @@ declare -A X_POINTS=(
   [Edit3]="796 243"        # turns
   [Edit4]="796 291"        # current in A
   [Edit5]="676 379"        # flux density in mT
+  [PaintBox1]="300 300"    # the drawing area
+  [SavePictureButton]="936 60"  # "Bild speichern …"
+  [CopyValuesButton]="936 92"  # "Messwerte kopieren"
+  [SaveValuesButton]="936 124"  # "Messwerte speichern …"
 )
 
 x_point() {
@@ -66,6 +70,15 @@ x_click() {
   point=$(x_point "$1")
   # shellcheck disable=SC2086
   xdotool mousemove --window "$X_WINDOW" $point click 1
+  sleep "${2:-1}"
+}
+
+# A right click: the control's context menu.
+x_menu() {
+  local point
+  point=$(x_point "$1")
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$X_WINDOW" $point click 3
   sleep "${2:-1}"
 }
 

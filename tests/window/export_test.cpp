@@ -1,0 +1,588 @@
+// SPDX-License-Identifier: MIT
+// The Extras panel's export group, driven as a user drives it: from its
+// buttons, from the drawing area's context menu and by the shortcuts, in both
+// views. CTest runs it under the real locales C, de_DE.UTF-8 and en_US.UTF-8,
+// since the numbers, the CSV's separators and the file names follow the
+// locale. The file dialog and the warning box are replaced by the group's test
+// paths (a chooser that returns the file name, a hook that receives the
+// message), so that nothing blocks on a modal dialog.
+//
+// The oracles: the picture saved is compared with the clipboard copy of
+// "Graphik in die Zwischenablage" and with the screen; the tables are read
+// back field by field and checked against the settings (positions from the
+// radius, the mid-plane value against the readout Edit5 shows), not against
+// the table writer.
+
+#include "window/export_actions.h"
+#include "window/qt_translations.h"
+#include "window/tform1.h"
+
+#include "form_controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+using koax::ExportActions;
+using koax::TForm1;
+using koax::test::Rgb;
+
+namespace {
+
+QString AskedLocale()
+{
+    return qEnvironmentVariable("LC_ALL");
+}
+
+bool CommaLocale()
+{
+    return AskedLocale().startsWith(QLatin1String("de_"));
+}
+
+QString Decimal()
+{
+    return CommaLocale() ? QStringLiteral(",") : QStringLiteral(".");
+}
+
+// A text written for a comma, in the separator of the locale in force.
+QString InLocale(const char *textWithComma)
+{
+    return QString::fromUtf8(textWithComma).replace(QLatin1Char(','), Decimal());
+}
+
+// A number written in the locale's separator, read back.
+double Number(QString text, bool *ok)
+{
+    static const QRegularExpression form(QStringLiteral("^-?[0-9]+([.,][0-9]+)?(e[-+][0-9]+)?$"));
+    text = text.trimmed();
+    if (!form.match(text).hasMatch() || (text.contains(QLatin1Char(',')) && !CommaLocale()) ||
+        (text.contains(QLatin1Char('.')) && CommaLocale())) {
+        *ok = false;
+        return 0;
+    }
+    return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(ok);
+}
+
+// The first difference of two pictures, or an empty text.
+QString PictureDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1 x %2 and %3 x %4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (Rgb(a.pixel(x, y)) != Rgb(b.pixel(x, y)))
+                return QStringLiteral("pixel (%1, %2): %3 and %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(Rgb(a.pixel(x, y)), 6, 16)
+                    .arg(Rgb(b.pixel(x, y)), 6, 16);
+    return {};
+}
+
+} // namespace
+
+class ExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void groupLooksAndNames();
+    void enabledPerView_data();
+    void enabledPerView();
+    void savePicture_data();
+    void savePicture();
+    void copyPicture_data();
+    void copyPicture();
+    void copyValues_data();
+    void copyValues();
+    void saveValues_data();
+    void saveValues();
+    void cancelWritesNothing();
+    void failedWrite_data();
+    void failedWrite();
+
+private:
+    template <class T = QWidget> T *find(const char *name) const
+    {
+        return koax::test::Control<T>(*m_form, QLatin1String(name));
+    }
+    void enterView(const QString &view) const;
+    // Runs an action as the user would: "button" clicks the panel's button,
+    // "menu" picks the entry of the drawing area's context menu, "shortcut"
+    // presses the keys.
+    void act(const QString &how, const char *button, const QString &menuText,
+             const QKeySequence &keys);
+    // The texts of the drawing area's context menu and whether each is
+    // enabled, as the menu shows them.
+    QList<std::pair<QString, bool>> contextMenu();
+    // Checks a table read back: the settings, the header, 600 rows with the
+    // positions for the radius and the mid-plane value that Edit5 shows.
+    void checkTable(const QString &text, QChar fieldSeparator, int radius);
+
+    std::unique_ptr<TForm1> m_form;
+    ExportActions *m_export = nullptr;
+    QTemporaryDir m_dir;
+    QString m_target;        // what the chooser returns
+    QStringList m_suggested; // what the chooser was offered
+    QStringList m_messages;  // what the warning box would have shown
+    QString m_mountPoint;    // a tiny file system, mounted for one case
+};
+
+void ExportTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    koax::InstallQtTranslations(*qApp);
+}
+
+void ExportTest::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_export = m_form->findChild<ExportActions *>(QStringLiteral("ExportActions"));
+    QVERIFY(m_export);
+    m_suggested.clear();
+    m_messages.clear();
+    m_target.clear();
+    m_export->setFileChooser([this](const QString &suggested) {
+        m_suggested << suggested;
+        return m_target;
+    });
+    m_export->setMessageHook([this](const QString &message) { m_messages << message; });
+    find<QPushButton>("Button8")->click(); // the information page closed
+    // A button of the window has the focus, as after a click, so that the
+    // shortcuts are the window's, not a text field's.
+    find<QPushButton>("Button2")->setFocus();
+}
+
+void ExportTest::cleanup()
+{
+    m_form.reset();
+    if (!m_mountPoint.isEmpty()) {
+        ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
+        m_mountPoint.clear();
+    }
+}
+
+void ExportTest::enterView(const QString &view) const
+{
+    find<QRadioButton>(view == QLatin1String("strength") ? "RadioButton5" : "RadioButton4")
+        ->click();
+}
+
+QList<std::pair<QString, bool>> ExportTest::contextMenu()
+{
+    QList<std::pair<QString, bool>> entries;
+    QWidget *area = find("PaintBox1");
+    QTimer::singleShot(0, this, [&entries] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : menu->actions())
+                if (!action->isSeparator())
+                    entries.append({action->text(), action->isEnabled()});
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, area->rect().center(),
+                            area->mapToGlobal(area->rect().center()));
+    QApplication::sendEvent(area, &event);
+    // The offscreen platform leaves the window inactive when a popup closes,
+    // where a desktop hands the activation back; without it no shortcut of
+    // the window would be seen.
+    QApplication::setActiveWindow(m_form.get());
+    if (!QTest::qWaitForWindowActive(m_form.get()))
+        qWarning("the window did not become active again after its context menu");
+    return entries;
+}
+
+void ExportTest::act(const QString &how, const char *button, const QString &menuText,
+                     const QKeySequence &keys)
+{
+    if (how == QLatin1String("button")) {
+        QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
+    } else if (how == QLatin1String("menu")) {
+        QWidget *area = find("PaintBox1");
+        bool picked = false;
+        // Walks the open menu with the arrow keys to the entry and presses
+        // Enter, as a user would.
+        QTimer::singleShot(0, this, [&picked, menuText] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            const QList<QAction *> actions = menu->actions();
+            for (int i = 0; i < actions.size(); ++i) {
+                QTest::keyClick(menu, Qt::Key_Down);
+                if (menu->activeAction() && menu->activeAction()->text() == menuText) {
+                    picked = true;
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, area->rect().center(),
+                                area->mapToGlobal(area->rect().center()));
+        QApplication::sendEvent(area, &event);
+        QVERIFY2(picked, qPrintable(QStringLiteral("no enabled entry %1").arg(menuText)));
+    } else {
+        QTest::keySequence(m_form->windowHandle(), keys);
+    }
+}
+
+void ExportTest::checkTable(const QString &text, QChar fieldSeparator, int radius)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const int header = lines.indexOf(QStringList{"x in cm", "x in R", "B linke Spule in mT",
+                                                 "B rechte Spule in mT", "B beide Spulen in mT"}
+                                         .join(fieldSeparator));
+    QVERIFY2(header > 0, qPrintable(lines.mid(0, 10).join(QLatin1Char('|'))));
+    // The settings come first, name, value and unit.
+    QVERIFY(lines.contains(
+        QStringList{"Radius R", QString::number(radius), "cm"}.join(fieldSeparator)));
+    QCOMPARE(lines.size(), header + 1 + 600 + 1); // the last line ends with its newline
+    QCOMPARE(lines.last(), QString());
+    bool ok = false;
+    const double edit5 = Number(koax::test::ControlText(*m_form, QStringLiteral("Edit5")), &ok);
+    QVERIFY(ok);
+    for (int column = 0; column < 600; ++column) {
+        const QStringList fields = lines[header + 1 + column].split(fieldSeparator);
+        QCOMPARE(fields.size(), 5);
+        double values[5];
+        for (int i = 0; i < 5; ++i) {
+            values[i] = Number(fields[i], &ok);
+            QVERIFY2(ok, qPrintable(QStringLiteral("row %1: %2").arg(column).arg(fields[i])));
+        }
+        // 100 columns per radius, column 300 on the mid-plane.
+        QCOMPARE(values[1], (column - 300) / 100.0);
+        QVERIFY(qAbs(values[0] - (column - 300) / 100.0 * radius) < 0.006);
+        // Each coil alone gives less than the pair where their fields add.
+        QVERIFY(values[2] > 0 && values[3] > 0);
+        if (column == 300) {
+            // Edit5 shows the pair's mid-plane value to three decimals.
+            QVERIFY2(qAbs(values[4] - edit5) <= 0.0005 + 1e-9,
+                     qPrintable(QStringLiteral("%1 against %2").arg(values[4]).arg(edit5)));
+            // Symmetry: both coils give the same there.
+            QCOMPARE(fields[2], fields[3]);
+        }
+    }
+}
+
+void ExportTest::groupLooksAndNames()
+{
+    const QWidget *panel = find("ExtrasPanel");
+    struct Expected {
+        const char *name;
+        const char *text;
+        int y;
+    };
+    for (const Expected &e : {Expected{"SavePictureButton", "Bild speichern …", 40},
+                              Expected{"CopyValuesButton", "Messwerte kopieren", 72},
+                              Expected{"SaveValuesButton", "Messwerte speichern …", 104}}) {
+        auto *button = find<QPushButton>(e.name);
+        QCOMPARE(button->parentWidget(), panel);
+        QCOMPARE(button->text(), QString::fromUtf8(e.text));
+        QCOMPARE(button->geometry(), QRect(40, e.y, 129, 25));
+        QVERIFY(!button->accessibleName().isEmpty());
+        // The caption fits inside the button's frame.
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 8,
+                 e.name);
+    }
+    // U+2026 after a space, not three points.
+    QVERIFY(find<QPushButton>("SavePictureButton")->text().endsWith(QStringLiteral(" \u2026")));
+    // Tab order: after the window's controls, in the group's order, before
+    // the information page's button.
+    QStringList chain;
+    for (QWidget *w = find("Button3")->nextInFocusChain(); w != find("Button3");
+         w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << w->objectName();
+    QCOMPARE(chain.mid(0, 4),
+             (QStringList{"SavePictureButton", "CopyValuesButton", "SaveValuesButton", "Button8"}));
+}
+
+void ExportTest::enabledPerView_data()
+{
+    QTest::addColumn<QStringList>("views"); // in the order they are entered
+    QTest::addColumn<bool>("values");
+    QTest::newRow("field-line view at the start") << QStringList{} << false;
+    QTest::newRow("field-strength view") << QStringList{"strength"} << true;
+    QTest::newRow("back to the field lines") << QStringList{"strength", "lines"} << false;
+}
+
+// The values exist only in the field-strength view: its buttons, menu entries
+// and shortcut are off elsewhere; the picture is always there.
+void ExportTest::enabledPerView()
+{
+    QFETCH(QStringList, views);
+    QFETCH(bool, values);
+    for (const QString &view : views)
+        enterView(view);
+    QVERIFY(find("SavePictureButton")->isEnabled());
+    QCOMPARE(find("CopyValuesButton")->isEnabled(), values);
+    QCOMPARE(find("SaveValuesButton")->isEnabled(), values);
+
+    const auto menu = contextMenu();
+    const QList<std::pair<QString, bool>> expected = {
+        {QStringLiteral("Bild speichern …"), true},
+        {QStringLiteral("Graphik in die Zwischenablage"), true},
+        {QStringLiteral("Messwerte kopieren"), values},
+        {QStringLiteral("Messwerte speichern …"), values}};
+    QCOMPARE(menu, expected);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    act(QStringLiteral("shortcut"), nullptr, {}, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QCOMPARE(QGuiApplication::clipboard()->text() != QLatin1String("vorher"), values);
+}
+
+void ExportTest::savePicture_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("name");
+    for (const char *how : {"button", "menu", "shortcut"}) {
+        QTest::addRow("field lines, %s", how)
+            << "lines" << how << InLocale("koaxring-abstand-0,50-hoch.png");
+        QTest::addRow("field strength, %s", how)
+            << "strength" << how << InLocale("koaxring-feldstaerke-abstand-0,50-sonde-0,25.png");
+    }
+}
+
+// The PNG is the clipboard's picture, pixel for pixel, and the screen's; the
+// name offered tells the settings.
+void ExportTest::savePicture()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, how);
+    QFETCH(QString, name);
+    find<QScrollBar>("ScrollBar1")->setValue(50);
+    find<QRadioButton>("RadioButton3")->click();                        // "hoch"
+    find<QScrollBar>("ScrollBar2")->setValue(102 - 25 * 102 / 100 - 1); // 0,25 R below
+    enterView(view);
+    if (view == QLatin1String("lines"))
+        find<QPushButton>("Button1")->click(); // a drawing, to the end
+    m_target = m_dir.filePath(QStringLiteral("bild-%1-%2.png").arg(view, how));
+    QFile::remove(m_target);
+
+    act(how, "SavePictureButton", QStringLiteral("Bild speichern …"),
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(m_suggested.size(), 1);
+    QCOMPARE(QFileInfo(m_suggested.first()).fileName(), name);
+
+    QImage saved;
+    QVERIFY(saved.load(m_target, "PNG"));
+    QCOMPARE(saved.size(), QSize(600, 600));
+    const QImage shown = koax::test::ShownArea(*m_form);
+    find<QPushButton>("Button7")->click();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(PictureDifference(saved, copied), QString());
+    QCOMPARE(PictureDifference(saved, shown), QString());
+}
+
+void ExportTest::copyPicture_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("how");
+    for (const char *view : {"lines", "strength"})
+        for (const char *how : {"menu", "shortcut"})
+            QTest::addRow("%s, %s", view, how) << view << how;
+}
+
+// The menu entry and Ctrl+C copy what "Graphik in die Zwischenablage" copies:
+// the area as the screen shows it.
+void ExportTest::copyPicture()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, how);
+    enterView(view);
+    find<QScrollBar>("ScrollBar1")->setValue(140);
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    act(how, nullptr, QStringLiteral("Graphik in die Zwischenablage"),
+        QKeySequence(Qt::CTRL | Qt::Key_C));
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(PictureDifference(copied, koax::test::ShownArea(*m_form)), QString());
+    QCOMPARE(PictureDifference(copied, m_form->exportBitmap()), QString());
+}
+
+void ExportTest::copyValues_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : {"button", "menu", "shortcut"})
+        QTest::newRow(how) << how;
+}
+
+// "Messwerte kopieren": the table as text, tab between fields.
+void ExportTest::copyValues()
+{
+    QFETCH(QString, how);
+    enterView(QStringLiteral("strength"));
+    find<QScrollBar>("ScrollBar3")->setValue(12);  // R = 12 cm
+    find<QScrollBar>("ScrollBar2")->setValue(60);  // off the axis
+    find<QScrollBar>("ScrollBar1")->setValue(100); // the Helmholtz distance
+    QGuiApplication::clipboard()->clear();
+    act(how, "CopyValuesButton", QStringLiteral("Messwerte kopieren"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    checkTable(QGuiApplication::clipboard()->text(), QLatin1Char('\t'), 12);
+    QCOMPARE(m_messages, QStringList());
+}
+
+void ExportTest::saveValues_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : {"button", "menu"})
+        QTest::newRow(how) << how;
+}
+
+// "Messwerte speichern …": UTF-8 with a byte-order mark, ";" and "," under a
+// comma locale, "," and "." under a point locale; the same table as copied.
+void ExportTest::saveValues()
+{
+    QFETCH(QString, how);
+    enterView(QStringLiteral("strength"));
+    find<QScrollBar>("ScrollBar3")->setValue(8);
+    find<QScrollBar>("ScrollBar1")->setValue(75);
+    m_target = m_dir.filePath(QStringLiteral("werte-%1.csv").arg(how));
+    QFile::remove(m_target);
+    act(how, "SaveValuesButton", QStringLiteral("Messwerte speichern …"), {});
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(QFileInfo(m_suggested.value(0)).fileName(),
+             InLocale("koaxring-feldstaerke-abstand-0,75-sonde-0,00.csv"));
+
+    QFile file(m_target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    const QString text = QString::fromUtf8(bytes.mid(3));
+    QVERIFY(text.startsWith(QStringLiteral("Größe")));
+    const QChar separator = CommaLocale() ? QLatin1Char(';') : QLatin1Char(',');
+    checkTable(text, separator, 8);
+
+    find<QPushButton>("CopyValuesButton")->click();
+    QCOMPARE(QString(text).replace(separator, QLatin1Char('\t')),
+             QGuiApplication::clipboard()->text());
+}
+
+// A cancelled dialog writes nothing and says nothing.
+void ExportTest::cancelWritesNothing()
+{
+    enterView(QStringLiteral("strength"));
+    const int before = QDir(m_dir.path()).entryList(QDir::Files).size();
+    m_target.clear();
+    find<QPushButton>("SavePictureButton")->click();
+    find<QPushButton>("SaveValuesButton")->click();
+    QCOMPARE(m_suggested.size(), 2);
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files).size(), before);
+    QCOMPARE(m_messages, QStringList());
+}
+
+void ExportTest::failedWrite_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("reason");
+    const char *faults[][2] = {{"missing folder", "gibt es nicht"},
+                               {"path is a folder", "ist ein Ordner"},
+                               {"parent is a file", "ist kein Ordner"},
+                               {"full disk", "Datenträger voll"}};
+    for (const auto &fault : faults)
+        for (const char *button : {"SavePictureButton", "SaveValuesButton"})
+            QTest::addRow("%s, %s", fault[0], button) << fault[0] << button << fault[1];
+}
+
+// A write that fails leaves the earlier file of that name as it was, tells
+// what failed and where, and the program goes on: the next save works.
+void ExportTest::failedWrite()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, button);
+    QFETCH(QString, reason);
+    enterView(QStringLiteral("strength"));
+    const QByteArray earlier = "die frühere Datei";
+    QString folder = m_dir.filePath(QStringLiteral("fehler-%1").arg(QTest::currentDataTag()));
+    folder.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char(','));
+    QVERIFY(QDir().mkpath(folder));
+    QString earlierFile; // a file that must stay as it was
+    if (fault == QLatin1String("missing folder")) {
+        m_target = folder + QStringLiteral("/fehlt/datei");
+    } else if (fault == QLatin1String("path is a folder")) {
+        m_target = folder + QStringLiteral("/ordner");
+        QVERIFY(QDir().mkpath(m_target));
+    } else if (fault == QLatin1String("parent is a file")) {
+        earlierFile = folder + QStringLiteral("/datei");
+        m_target = earlierFile + QStringLiteral("/bild");
+    } else {
+        // A full disk: a tmpfs of 64 KiB, filled up but for the earlier file.
+        // Mounting needs root (as in CI's containers); elsewhere the case
+        // shows as skipped.
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs: %1")
+                                 .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+        m_mountPoint = folder;
+        earlierFile = m_target = folder + QStringLiteral("/voll");
+    }
+    if (!earlierFile.isEmpty()) {
+        QFile file(earlierFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(earlier), earlier.size());
+    }
+    if (!m_mountPoint.isEmpty()) {
+        QFile filler(folder + QStringLiteral("/füllung"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    find<QPushButton>(button.toLatin1().constData())->click();
+    QCOMPARE(m_messages.size(), 1);
+    const QString message = m_messages.first();
+    QVERIFY2(message.contains(QStringLiteral("konnte nicht gespeichert werden")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(m_target)), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    if (!earlierFile.isEmpty()) {
+        QFile file(earlierFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+    }
+    // No temporary file is left beside the target.
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QString &name : left)
+        QVERIFY2(name == QLatin1String("datei") || name == QLatin1String("voll") ||
+                     name == QStringLiteral("füllung"),
+                 qPrintable(name));
+
+    m_messages.clear();
+    m_target = m_dir.filePath(QStringLiteral("danach"));
+    find<QPushButton>(button.toLatin1().constData())->click();
+    QCOMPARE(m_messages, QStringList());
+    QVERIFY(QFileInfo(m_target).size() > 0);
+}
+
+QTEST_MAIN(ExportTest)
+#include "export_test.moc"
