@@ -10,6 +10,7 @@
 #include "field/readout.h"
 #include "pictures/drawing_area.h"
 #include "pictures/field_line_tracer.h"
+#include "window/extras_panel.h"
 #include "window/field_line_drawing.h"
 #include "window/form1_ui.h"
 
@@ -20,6 +21,8 @@
 #include <string>
 
 namespace koax {
+
+class MeasuringAids;
 
 class TForm1 : public QWidget, private Form1Ui
 {
@@ -59,6 +62,7 @@ protected:
 
 private:
     void ConnectHandlers();
+    void CreateMeasuringAids();
     void FormCreate();
 
     // Event handlers.
@@ -101,7 +105,9 @@ private:
     QImage ExportBitmap;
     std::string m_decimalSeparator = ",";
 
-    FieldLineDrawing m_fieldLines; // "Zeichnen"
+    FieldLineDrawing m_fieldLines;   // "Zeichnen"
+    ExtrasPanel *m_extras = nullptr; // additions
+    MeasuringAids *m_measuring = nullptr;
 };
 
 } // namespace koax

@@ -41,11 +41,12 @@ const QRect AreaRect(koax::AreaLeft, koax::AreaTop, koax::AreaSize, koax::AreaSi
 
 // Every control a user can reach with the keyboard, by designer name.
 const QStringList FocusableControls = {
-    "ScrollBar2",   "Button5",   "Edit1",   "Button1", "RadioButton1", "RadioButton2",
-    "RadioButton3", "CheckBox1", "Button4", "Button9", "ScrollBar3",   "ScrollBar4",
-    "ScrollBar5",   "Edit2",     "Edit3",   "Edit4",   "Edit5",        "RadioButton4",
-    "RadioButton5", "Button2",   "Button6", "Button7", "RadioButton6", "RadioButton7",
-    "ScrollBar1",   "Button3",   "Button8"};
+    "ScrollBar2", "Button5", "Edit1", "Button1", "RadioButton1", "RadioButton2", "RadioButton3",
+    "CheckBox1", "Button4", "Button9", "ScrollBar3", "ScrollBar4", "ScrollBar5", "Edit2", "Edit3",
+    "Edit4", "Edit5", "RadioButton4", "RadioButton5", "Button2", "Button6", "Button7",
+    "RadioButton6", "RadioButton7", "ScrollBar1", "Button3", "Button8",
+    // The Extras panel beside the original panels.
+    "FieldMeter", "HomogeneityRegion"};
 
 // Compares an unscaled picture with the same part of the screen at k screen
 // pixels per logical pixel: every logical pixel that lies in a flat patch of
@@ -387,10 +388,12 @@ void DesktopTest::tabReachesEveryControl_data()
 {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QStringList>("expected");
-    const QStringList rightColumn = {"Button2",      "Button6",    "Button7",
-                                     "RadioButton6", "ScrollBar1", "Button3"};
+    const QStringList rightColumn = {"Button2", "Button6", "Button7", "RadioButton6", "ScrollBar1",
+                                     "Button3",
+                                     // the Extras panel, never covered
+                                     "FieldMeter", "HomogeneityRegion"};
     QTest::newRow("information page: only its own button")
-        << "information" << QStringList{"Button8"};
+        << "information" << QStringList{"FieldMeter", "HomogeneityRegion", "Button8"};
     QTest::newRow("field-line view")
         << "lines"
         << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4", "RadioButton4"} +
