@@ -3,6 +3,7 @@
 
 #include "pictures/drawing_area.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -23,6 +24,18 @@ void PaintBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(event->rect(), m_area->image(), event->rect());
+    if (m_overlay)
+        m_overlay(painter, paintingOnScreen());
+}
+
+// Qt paints a widget for the screen into its window's backing store and for
+// QWidget::render into the device given there; either way the painting is
+// redirected, to the store's own device or to the other one.
+bool PaintBox::paintingOnScreen() const
+{
+    const QPaintDevice *target = redirected(nullptr);
+    QBackingStore *store = window()->backingStore();
+    return !target || (store && target == store->paintDevice());
 }
 
 } // namespace koax

@@ -9,6 +9,7 @@
 #include "pictures/field_strength_view.h"
 #include "window/export_actions.h"
 #include "window/keyboard_navigation.h"
+#include "window/measuring_aids.h"
 #include "window/paint_box.h"
 #include "window/picture_box.h"
 #include "window/window_coordinates.h"
@@ -63,6 +64,7 @@ TForm1::TForm1(QWidget *parent)
         previous = control;
     }
     setTabOrder(previous, Button8);
+    CreateMeasuringAids();
 
     QFile picture(QStringLiteral(":/assets/information.jpg"));
     QByteArray jpeg;
@@ -109,6 +111,29 @@ void TForm1::ConnectHandlers()
     whenChecked(RadioButton7, &TForm1::RadioButton7Click);
 }
 
+// The measuring group of the Extras panel, fed by the sliders and the view
+// choice through connections of its own beside the handlers'.
+void TForm1::CreateMeasuringAids()
+{
+    m_measuring = new MeasuringAids(m_extras, ExtrasPanel::MeasureTop, PaintBox1,
+                                    {.sliders = [this] { return sliderPositions(); },
+                                     .separator = [this] { return m_decimalSeparator; },
+                                     .strengthView = [this] { return RadioButton5->isChecked(); }});
+    connect(ScrollBar1, &QScrollBar::valueChanged, m_measuring, &MeasuringAids::distanceChanged);
+    for (QScrollBar *slider : {ScrollBar3, ScrollBar4, ScrollBar5})
+        connect(slider, &QScrollBar::valueChanged, m_measuring, &MeasuringAids::readoutChanged);
+    connect(RadioButton5, &QRadioButton::toggled, m_measuring, &MeasuringAids::viewChanged);
+    // After the groups above it, before the information page's button, which
+    // ends the chain: closing the page passes the focus on to what follows it,
+    // "Zeichnen" as before.
+    QWidget *previous = Button8->previousInFocusChain();
+    for (QWidget *control : m_measuring->tabChain()) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
+    setTabOrder(previous, Button8);
+}
+
 void TForm1::FormCreate()
 {
     ExportBitmap = QImage(AreaSize, AreaSize, QImage::Format_RGB32);
@@ -142,6 +167,8 @@ void TForm1::changeEvent(QEvent *event)
     if (event->type() == QEvent::LocaleChange) {
         ReadDecimalSeparator();
         ShowNumberTexts();
+        if (m_measuring)
+            m_measuring->textsChanged();
     }
     QWidget::changeEvent(event);
 }

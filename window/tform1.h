@@ -23,6 +23,7 @@
 namespace koax {
 
 class ExportActions;
+class MeasuringAids;
 
 class TForm1 : public QWidget, private Form1Ui
 {
@@ -62,6 +63,7 @@ protected:
 
 private:
     void ConnectHandlers();
+    void CreateMeasuringAids();
     void FormCreate();
 
     // Event handlers.
@@ -109,7 +111,8 @@ private:
     ExtrasPanel *m_extras = nullptr; // additions
 
     // The Extras panel's groups.
-    ExportActions *m_export = nullptr; // saving the picture, the probe curve as data
+    ExportActions *m_export = nullptr;    // saving the picture, the probe curve as data
+    MeasuringAids *m_measuring = nullptr; // field meter, homogeneity region, textbook value
 };
 
 } // namespace koax

@@ -69,6 +69,8 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "SavePictureButton",
                                        "CopyValuesButton",
                                        "SaveValuesButton",
+                                       "FieldMeter",
+                                       "HomogeneityRegion",
                                        "Button8"};
 
 // Compares an unscaled picture with the same part of the screen at k screen
@@ -413,11 +415,13 @@ void DesktopTest::tabReachesEveryControl_data()
     QTest::addColumn<QStringList>("expected");
     const QStringList rightColumn = {"Button2",      "Button6",    "Button7",
                                      "RadioButton6", "ScrollBar1", "Button3"};
-    // The Extras panel's buttons, those that the view enables.
-    const QStringList picture = {"SavePictureButton"};
-    const QStringList values = {"SavePictureButton", "CopyValuesButton", "SaveValuesButton"};
+    // The Extras panel's controls, those that the view enables; never covered.
+    const QStringList measuring = {"FieldMeter", "HomogeneityRegion"};
+    const QStringList picture = QStringList{"SavePictureButton"} + measuring;
+    const QStringList values =
+        QStringList{"SavePictureButton", "CopyValuesButton", "SaveValuesButton"} + measuring;
     QTest::newRow("information page: only its own button")
-        << "information" << QStringList{"SavePictureButton", "Button8"};
+        << "information" << picture + QStringList{"Button8"};
     QTest::newRow("field-line view")
         << "lines"
         << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4", "RadioButton4"} +

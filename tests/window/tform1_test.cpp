@@ -491,36 +491,14 @@ void TForm1Test::tabOrder()
 {
     // Panel by panel in their tab order, and the controls inside each panel in
     // theirs (the note Panel9 is sixth inside Panel2).
-    const QStringList expected = {"ScrollBar2",
-                                  "Button5",
-                                  "Edit1",
-                                  "Button1",
-                                  "RadioButton1",
-                                  "RadioButton2",
-                                  "RadioButton3",
-                                  "CheckBox1",
-                                  "Button4",
-                                  "Button9",
-                                  "ScrollBar3",
-                                  "ScrollBar4",
-                                  "ScrollBar5",
-                                  "Edit2",
-                                  "Edit3",
-                                  "Edit4",
-                                  "Edit5",
-                                  "RadioButton4",
-                                  "RadioButton5",
-                                  "Button2",
-                                  "Button6",
-                                  "Button7",
-                                  "RadioButton6",
-                                  "RadioButton7",
-                                  "ScrollBar1",
-                                  "Button3",
-                                  "SavePictureButton",
-                                  "CopyValuesButton",
-                                  "SaveValuesButton",
-                                  "Button8"};
+    const QStringList expected = {
+        "ScrollBar2", "Button5", "Edit1", "Button1", "RadioButton1", "RadioButton2", "RadioButton3",
+        "CheckBox1", "Button4", "Button9", "ScrollBar3", "ScrollBar4", "ScrollBar5", "Edit2",
+        "Edit3", "Edit4", "Edit5", "RadioButton4", "RadioButton5", "Button2", "Button6", "Button7",
+        "RadioButton6", "RadioButton7", "ScrollBar1", "Button3", "SavePictureButton",
+        "CopyValuesButton", "SaveValuesButton",
+        // The Extras panel's controls, before the information page's button.
+        "FieldMeter", "HomogeneityRegion", "Button8"};
     QStringList chain;
     QWidget *widget = find(qPrintable(expected.first()));
     do {
