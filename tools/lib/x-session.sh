@@ -43,6 +43,8 @@ declare -A X_POINTS=(
   [SavePictureButton]="936 60"  # "Bild speichern …"
   [CopyValuesButton]="936 92"  # "Messwerte kopieren"
   [SaveValuesButton]="936 124"  # "Messwerte speichern …"
+  [FieldMeter]="880 224"        # "Feldmesser"
+  [HomogeneityRegion]="880 360" # "Homogenitätsbereich"
 )
 
 x_point() {
