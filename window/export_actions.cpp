@@ -190,11 +190,15 @@ void ExportActions::SavePicture()
 {
     const QString path = ChooseFile(QStringLiteral("Bild speichern"), suggestedPictureName(),
                                     QStringLiteral("PNG-Bilder (*.png)"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        writePictureFile(path);
+}
+
+bool ExportActions::writePictureFile(const QString &path)
+{
     const QImage picture = m_callbacks.picture();
-    WriteFile(path, QStringLiteral("Das Bild"),
-              [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
+    return WriteFile(path, QStringLiteral("Das Bild"),
+                     [&picture](QIODevice &file) { return picture.save(&file, "PNG"); });
 }
 
 // The probe curve for the sliders as they are, the numbers in the window's
@@ -228,13 +232,19 @@ void ExportActions::SaveTable()
         return;
     const QString path = ChooseFile(QStringLiteral("Messwerte speichern"), suggestedTableName(),
                                     QStringLiteral("CSV-Dateien (*.csv)"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        writeTableFile(path);
+}
+
+bool ExportActions::writeTableFile(const QString &path)
+{
+    if (!m_callbacks.strengthView())
+        return false;
     const bool point = m_callbacks.decimalSeparator() == ".";
     const QByteArray bytes =
         QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(Table(point ? "," : ";"));
-    WriteFile(path, QStringLiteral("Die Messwerte"),
-              [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+    return WriteFile(path, QStringLiteral("Die Messwerte"),
+                     [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
 }
 
 QString ExportActions::ChooseFile(const QString &caption, const QString &suggestedName,

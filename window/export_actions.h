@@ -61,6 +61,13 @@ public:
     QString suggestedPictureName() const;
     QString suggestedTableName() const;
 
+    // What "Bild speichern …" and "Messwerte speichern …" write once a file is
+    // chosen: the picture as a PNG file, the probe curve as a CSV file (only
+    // in the field-strength view). On failure the user is told what failed and
+    // where, and false is returned.
+    bool writePictureFile(const QString &path);
+    bool writeTableFile(const QString &path);
+
     // For tests, which must not block on a modal dialog: chooseFile stands in
     // for the file dialog (it gets the suggested path and returns the chosen
     // one, empty for cancel), showMessage for the warning box. Unset, the

@@ -31,6 +31,15 @@ public:
     static constexpr int ExportTop = 8;
     static constexpr int MeasureTop = 184;
     static constexpr int DisplayTop = 520;
+
+    // The display group: its caption at DisplayTop, then check boxes in rows
+    // 22 pixels apart (an option of the row above indented), and one button
+    // at the panel's foot.
+    static constexpr QRect DisplayRow(int row, int indent = 0)
+    {
+        return {8 + indent, DisplayTop + 24 + 22 * row, 193 - indent, 17};
+    }
+    static constexpr QRect DisplayButton{40, 652, 129, 25};
 };
 
 } // namespace koax
