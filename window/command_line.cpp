@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <optional>
 
+#include <unistd.h>
+
 namespace koax {
 
 namespace {
@@ -464,6 +466,57 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
     return request;
 }
 
+// Holds back what is written to stderr meanwhile (by the C library's stream
+// or straight to the descriptor): release(true) passes it on, release(false)
+// drops it. Where the descriptor cannot be redirected, nothing is held.
+class StderrHeld
+{
+public:
+    StderrHeld()
+    {
+        std::fflush(stderr);
+        m_held = std::tmpfile();
+        m_saved = m_held ? ::dup(STDERR_FILENO) : -1;
+        if (m_saved < 0 || ::dup2(::fileno(m_held), STDERR_FILENO) < 0)
+            restore();
+    }
+    StderrHeld(const StderrHeld &) = delete;
+    StderrHeld &operator=(const StderrHeld &) = delete;
+    ~StderrHeld() { release(true); }
+
+    void release(bool passOn)
+    {
+        if (m_saved < 0) {
+            restore();
+            return;
+        }
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        if (passOn) {
+            std::rewind(m_held);
+            char buffer[4096];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, m_held)) > 0;)
+                std::fwrite(buffer, 1, n, stderr);
+            std::fflush(stderr);
+        }
+        restore();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved >= 0)
+            ::close(m_saved);
+        m_saved = -1;
+        if (m_held)
+            std::fclose(m_held);
+        m_held = nullptr;
+    }
+
+    std::FILE *m_held = nullptr;
+    int m_saved = -1;
+};
+
 // The window, built but never shown, is set up through its own controls, so
 // that the handlers a user's changes run draw the picture: the same pixels as
 // on screen. It is TForm1's friend for that, rather than TForm1 offering a
@@ -502,8 +555,12 @@ public:
         const bool table =
             QFileInfo(settings.file).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) ==
             0;
+        // The PNG encoder reports a failed write on stderr by itself
+        // ("libpng error: Write Error"); the sentence below says it once.
+        StderrHeld held;
         const bool written = table ? form.m_export->writeTableFile(settings.file)
                                    : form.m_export->writePictureFile(settings.file);
+        held.release(written);
         if (!written && error)
             *error = message.isEmpty()
                          ? QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.")
