@@ -143,6 +143,7 @@ private slots:
     void help_data();
     void help();
     void version();
+    void noArgumentsIsTheWindow();
 
 private:
     // The window, shown, driven to settings as a user would; its copy of
@@ -542,6 +543,17 @@ void CommandLineTest::version()
     QCOMPARE(outcome.err, QByteArray());
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.out, QByteArray("koaxring " KOAX_VERSION "\n"));
+}
+
+// Without arguments the program is its window, as before: without a display
+// it cannot open one and says so, rather than writing anything.
+void CommandLineTest::noArgumentsIsTheWindow()
+{
+    const Outcome outcome = RunProgram({}, m_dir.path());
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.err, QByteArray("koaxring: no display found (neither DISPLAY nor "
+                                     "WAYLAND_DISPLAY is set), so the window cannot open.\n"));
 }
 
 QTEST_MAIN(CommandLineTest)
