@@ -27,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -519,11 +520,13 @@ void CommandLineTest::help()
                  lines.first().endsWith(QLatin1String(" [Optionen]")),
              qPrintable(lines.first()));
     QVERIFY(lines.contains(QStringLiteral("Optionen:")));
-    QVERIFY2(text.contains(QStringLiteral("-h, --help                     Zeigt Hilfe zu den "
-                                          "Kommandozeilenoptionen an.")),
-             qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("--version                      Zeigt "
-                                         "Versionsinformation an.")));
+    // Qt's own lines, from its German catalogue.
+    for (const char *line : {"^  -h, --help +Zeigt Hilfe zu den Kommandozeilenoptionen an\\.$",
+                             "^  --version +Zeigt Versionsinformation an\\.$"}) {
+        const QRegularExpression pattern(QString::fromUtf8(line),
+                                         QRegularExpression::MultilineOption);
+        QVERIFY2(pattern.match(text).hasMatch(), line);
+    }
     // Qt's options for its own use are not the program's.
     QVERIFY(!text.contains(QLatin1String("--help-all")));
     for (const char *name :
