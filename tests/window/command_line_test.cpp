@@ -14,6 +14,8 @@
 // writer compared with what the child wrote. The error cases compare the whole
 // German sentence written down here.
 
+#include "field/readout.h"
+#include "window/command_line.h"
 #include "window/export_actions.h"
 #include "window/qt_translations.h"
 #include "window/tform1.h"
@@ -35,6 +37,7 @@
 #include <sys/mount.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 using koax::TForm1;
@@ -145,6 +148,8 @@ private slots:
     void help();
     void version();
     void noArgumentsIsTheWindow();
+    void everyTwoDecimalValueShowsAgain_data();
+    void everyTwoDecimalValueShowsAgain();
 
 private:
     // The window, shown, driven to settings as a user would; its copy of
@@ -557,6 +562,58 @@ void CommandLineTest::noArgumentsIsTheWindow()
     QCOMPARE(outcome.out, QByteArray());
     QCOMPARE(outcome.err, QByteArray("koaxring: no display found (neither DISPLAY nor "
                                      "WAYLAND_DISPLAY is set), so the window cannot open.\n"));
+}
+
+void CommandLineTest::everyTwoDecimalValueShowsAgain_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("comma") << QStringLiteral(",");
+    QTest::newRow("point") << QStringLiteral(".");
+}
+
+// Every value in radii that the options take lands on a slider position whose
+// label in the window shows that very value again: the distance at 100
+// positions per radius, the probe at 102 rows per radius, above the axis for
+// a positive value. The labels are the model's own texts, not the reader's.
+void CommandLineTest::everyTwoDecimalValueShowsAgain()
+{
+    QFETCH(QString, separator);
+    const auto parsed = [](const QStringList &options) {
+        const koax::CommandLineRequest request =
+            koax::ParseCommandLine(QStringList{"--export", "x.csv"} + options,
+                                   QStringLiteral("koaxring"), QStringLiteral(","));
+        if (request.action != koax::CommandLineRequest::Action::Export)
+            qWarning("refused: %s", qPrintable(request.text));
+        return request;
+    };
+    for (int hundredths = 0; hundredths <= 400; ++hundredths) {
+        const QString value = QStringLiteral("%1%2%3")
+                                  .arg(hundredths / 100)
+                                  .arg(separator)
+                                  .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+        const koax::CommandLineRequest request = parsed({"--abstand", value});
+        QCOMPARE(request.action, koax::CommandLineRequest::Action::Export);
+        QCOMPARE(QString::fromStdString(koax::DistanceLabelText(request.settings.distance, ",")),
+                 QStringLiteral(" %1 ").arg(value).replace(separator, QStringLiteral(",")));
+    }
+    for (int hundredths = -90; hundredths <= 90; ++hundredths) {
+        const int size = std::abs(hundredths);
+        const QString magnitude = QStringLiteral("%1%2%3")
+                                      .arg(size / 100)
+                                      .arg(separator)
+                                      .arg(size % 100, 2, 10, QLatin1Char('0'));
+        const QString value = (hundredths < 0 ? QStringLiteral("-") : QString()) + magnitude;
+        const koax::CommandLineRequest request = parsed({"--sonde", value});
+        QCOMPARE(request.action, koax::CommandLineRequest::Action::Export);
+        const int position = request.settings.probe;
+        QVERIFY2(position >= 10 && position <= 194, qPrintable(value));
+        QVERIFY2(hundredths > 0   ? position < 102
+                 : hundredths < 0 ? position > 102
+                                  : position == 102,
+                 qPrintable(value));
+        QCOMPARE(QString::fromStdString(koax::ProbeLabelText(position, ",")),
+                 QStringLiteral("%1 R").arg(magnitude).replace(separator, QStringLiteral(",")));
+    }
 }
 
 QTEST_MAIN(CommandLineTest)
