@@ -63,13 +63,21 @@ struct Outcome {
     QByteArray err;
 };
 
-// Runs the program with arguments in folder, without display or session.
-Outcome RunProgram(const QStringList &arguments, const QString &folder)
+// Runs the program with arguments in folder, without display or session;
+// sanitizerOptions are added to ASAN_OPTIONS.
+Outcome RunProgram(const QStringList &arguments, const QString &folder,
+                   const QString &sanitizerOptions = {})
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QLatin1String(name));
+    if (!sanitizerOptions.isEmpty()) {
+        const QString earlier = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           earlier.isEmpty() ? sanitizerOptions
+                                             : earlier + QLatin1Char(':') + sanitizerOptions);
+    }
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder);
     program.start(QStringLiteral(KOAX_PROGRAM), arguments);
@@ -143,6 +151,7 @@ private slots:
     void valuesAsTheWindowWritesThem();
     void refused_data();
     void refused();
+    void fullDisk_data();
     void fullDisk();
     void help_data();
     void help();
@@ -463,11 +472,22 @@ void CommandLineTest::refused()
              (QStringList{earlier, QStringLiteral("ordner.png")}));
 }
 
+void CommandLineTest::fullDisk_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("picture") << QStringLiteral("bild.png") << QStringLiteral("Das Bild");
+    QTest::newRow("values") << QStringLiteral("werte.csv") << QStringLiteral("Die Messwerte");
+}
+
 // A full disk: the file system takes no more, the earlier file stays as it
-// was and the reason comes in one line.
+// was and the reason comes in one line (for the picture without the PNG
+// encoder's own note).
 void CommandLineTest::fullDisk()
 {
-    const QString folder = m_dir.filePath(QStringLiteral("voll"));
+    QFETCH(QString, name);
+    QFETCH(QString, what);
+    const QString folder = m_dir.filePath(QStringLiteral("voll-") + QTest::currentDataTag());
     QVERIFY(QDir().mkpath(folder));
     // A tmpfs of 64 KiB, filled up but for the earlier file. Mounting needs
     // root (as in CI's containers); elsewhere the case shows as skipped.
@@ -476,7 +496,7 @@ void CommandLineTest::fullDisk()
                              .arg(QString::fromLocal8Bit(std::strerror(errno)))));
     m_mountPoint = folder;
     const QByteArray before = "die frühere Datei\n";
-    const QString target = folder + QStringLiteral("/bild.png");
+    const QString target = folder + QLatin1Char('/') + name;
     {
         QFile file(target);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -489,19 +509,28 @@ void CommandLineTest::fullDisk()
         while (filler.write(block) == block.size()) {
         }
     }
-    const Outcome outcome = RunProgram({"--export", target}, m_dir.path());
+    // When libpng gives up on a failed write it jumps out of Qt's PNG writer
+    // (Qt 6.4), which loses its array of row pointers (600 x 8 bytes) on the
+    // way; the program ends right after. That one leak, not the program's, is
+    // not looked for in the sanitizer build.
+    const QString sanitizerOptions =
+        name.endsWith(QLatin1String(".png")) ? QStringLiteral("detect_leaks=0") : QString();
+    const Outcome outcome = RunProgram({"--export", target}, m_dir.path(), sanitizerOptions);
     QCOMPARE(outcome.exitCode, 1);
     QCOMPARE(outcome.out, QByteArray());
     const QString err = QString::fromUtf8(outcome.err);
-    QVERIFY2(err.startsWith(QStringLiteral("koaxring: Das Bild konnte nicht gespeichert werden "
-                                           "(Datei: %1). Beim Schreiben trat ein Fehler auf, etwa "
-                                           "weil der Datenträger voll ist")
-                                .arg(target)),
+    QVERIFY2(err.startsWith(QStringLiteral("koaxring: %1 konnte").arg(what)), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("nicht gespeichert werden (Datei: %1). Beim Schreiben "
+                                         "trat ein Fehler auf, etwa weil der Datenträger voll ist")
+                              .arg(target)),
              qPrintable(err));
     QVERIFY2(err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) == 1, qPrintable(err));
     QCOMPARE(ReadFile(target), before);
-    QCOMPARE(QDir(folder).entryList(QDir::Files),
-             (QStringList{QStringLiteral("bild.png"), QStringLiteral("füllung")}));
+    QStringList left = QDir(folder).entryList(QDir::Files);
+    left.sort();
+    QStringList expected{name, QStringLiteral("füllung")};
+    expected.sort();
+    QCOMPARE(left, expected);
 }
 
 void CommandLineTest::help_data()
