@@ -392,7 +392,7 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
     settings.strengthView = view ? *view == 1 : suffix == QLatin1String("csv");
     const QString viewName =
         settings.strengthView ? QStringLiteral("feldstaerke") : QStringLiteral("feldlinien");
-    if (!read.failed() && settings.strengthView == false && suffix == QLatin1String("csv"))
+    if (!read.failed() && !settings.strengthView && suffix == QLatin1String("csv"))
         read.fail(QStringLiteral("Messwerte (.csv) gibt es nur in der Ansicht feldstaerke, "
                                  "nicht im Feldlinienverlauf."));
     // Each view's own settings sit on its own panel; the other view's would
