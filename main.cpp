@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Koaxring: the magnetic field of two coaxial circular coils.
 
+#include "window/command_line.h"
 #include "window/qt_translations.h"
 #include "window/tform1.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QStringList>
 
 #include <csignal>
 #include <cstdio>
@@ -49,29 +51,58 @@ void CloseOnTerminationSignal(QWidget *window)
         sigaction(signal, &action, nullptr);
 }
 
+// On the command line the program says nothing on success and one sentence
+// on failure. Qt's own notes (that XDG_RUNTIME_DIR is not set where no
+// desktop session runs, say) would break that and concern no export; only
+// its critical and fatal messages are passed on.
+void OnlySeriousQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "koaxring: %s\n", qUtf8Printable(message));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Any argument asks for the command line (help, version, an export, or an
+    // error about them), which needs no display: Qt's offscreen platform
+    // serves it unless the caller chose a platform.
+    const bool commandLine = argc > 1;
+    if (commandLine && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (commandLine)
+        qInstallMessageHandler(OnlySeriousQtMessages);
+
     // Without any display Qt would abort with a long message about platform
     // plugins; say it in one sentence instead.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+    if (!commandLine && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "koaxring: no display found (neither DISPLAY nor WAYLAND_DISPLAY "
                              "is set), so the window cannot open.\n");
         return 1;
     }
 
-    // The program has no command line: Qt sees only the program name, so none
-    // of its own options (-platform, -style ...) apply either.
+    // Qt sees only the program name, so none of its own options (-platform,
+    // -style ...) apply: the arguments are the program's own.
     static char fallbackName[] = "koaxring";
     int qtArgc = 1;
     char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     QApplication application(qtArgc, qtArgv);
+    QCoreApplication::setApplicationName(QStringLiteral("koaxring"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KOAX_VERSION));
     // The installed desktop entry: Wayland desktops find the name and the icon
     // of the window through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("koaxring"));
+    // Before the command line: its help shows Qt's texts too.
     koax::InstallQtTranslations(application);
+
+    if (commandLine) {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        return koax::RunCommandLine(arguments);
+    }
 
     koax::TForm1 Form1;
     CloseOnTerminationSignal(&Form1);

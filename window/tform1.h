@@ -22,6 +22,7 @@
 
 namespace koax {
 
+class CommandLineExport;
 class ExportActions;
 class MeasuringAids;
 
@@ -62,6 +63,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // The command-line export sets the window up through its controls, as a
+    // user would (command_line.cpp).
+    friend class CommandLineExport;
+
     void ConnectHandlers();
     void CreateMeasuringAids();
     void FormCreate();

@@ -1,0 +1,649 @@
+// SPDX-License-Identifier: MIT
+// The program's command line, run as the user runs it: the built executable as
+// a child process, with no display (DISPLAY, WAYLAND_DISPLAY and
+// QT_QPA_PLATFORM unset, so the program must do without one by itself) and no
+// desktop session (XDG_RUNTIME_DIR unset). CTest runs it under the real
+// locales C, de_DE.UTF-8 and en_US.UTF-8, which the child inherits: the
+// numbers it reads take a comma or a point under each, and those it writes
+// follow the locale.
+//
+// The oracles are the window itself, in this process: a TForm1 driven to the
+// same settings through its controls as a user drives it (clicks on the
+// choices, slider positions written down here from the options' meaning, not
+// computed by the program's reader), and its clipboard copy and its own table
+// writer compared with what the child wrote. The error cases compare the whole
+// German sentence written down here.
+
+#include "field/readout.h"
+#include "window/command_line.h"
+#include "window/export_actions.h"
+#include "window/qt_translations.h"
+#include "window/tform1.h"
+
+#include "form_controls.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+using koax::TForm1;
+using koax::test::Rgb;
+
+namespace {
+
+bool CommaLocale()
+{
+    return qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_"));
+}
+
+// A text written with '#' for the decimal separator, in the locale's.
+QString InLocale(const char *text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char('#'), CommaLocale() ? QStringLiteral(",")
+                                                                           : QStringLiteral("."));
+}
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program with arguments in folder, without display or session;
+// sanitizerOptions are added to ASAN_OPTIONS.
+Outcome RunProgram(const QStringList &arguments, const QString &folder,
+                   const QString &sanitizerOptions = {})
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        environment.remove(QLatin1String(name));
+    if (!sanitizerOptions.isEmpty()) {
+        const QString earlier = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           earlier.isEmpty() ? sanitizerOptions
+                                             : earlier + QLatin1Char(':') + sanitizerOptions);
+    }
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(KOAX_PROGRAM), arguments);
+    Outcome outcome;
+    // A generous bound against a hang, not a measure of speed.
+    if (!program.waitForFinished(300000) || program.exitStatus() != QProcess::NormalExit) {
+        program.kill();
+        program.waitForFinished();
+        outcome.err = "did not end normally: " + program.errorString().toUtf8();
+        return outcome;
+    }
+    outcome.exitCode = program.exitCode();
+    outcome.out = program.readAllStandardOutput();
+    outcome.err = program.readAllStandardError();
+    return outcome;
+}
+
+// The settings of a case as the window's controls hold them.
+struct Settings {
+    bool strength = false;
+    bool black = false;
+    const char *density = "RadioButton2"; // "mittel"
+    bool grey = false;
+    int distance = 100;
+    int probe = 102;
+    int radius = 20;
+    int turns = 154;
+    int current = 100;
+};
+
+QString PictureDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1 x %2 and %3 x %4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (Rgb(a.pixel(x, y)) != Rgb(b.pixel(x, y)))
+                return QStringLiteral("pixel (%1, %2): %3 and %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(Rgb(a.pixel(x, y)), 6, 16)
+                    .arg(Rgb(b.pixel(x, y)), 6, 16);
+    return {};
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Settings)
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void pictureAsTheWindowShowsIt_data();
+    void pictureAsTheWindowShowsIt();
+    void valuesAsTheWindowWritesThem_data();
+    void valuesAsTheWindowWritesThem();
+    void refused_data();
+    void refused();
+    void fullDisk_data();
+    void fullDisk();
+    void help_data();
+    void help();
+    void version();
+    void noArgumentsIsTheWindow();
+    void everyTwoDecimalValueShowsAgain_data();
+    void everyTwoDecimalValueShowsAgain();
+
+private:
+    // The window, shown, driven to settings as a user would; its copy of
+    // the area after that ("Graphik in die Zwischenablage").
+    QImage windowPicture(TForm1 &form, const Settings &settings);
+    void drive(TForm1 &form, const Settings &settings);
+
+    QTemporaryDir m_dir;
+    QString m_mountPoint;
+};
+
+void CommandLineTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    koax::InstallQtTranslations(*qApp);
+}
+
+void CommandLineTest::cleanup()
+{
+    if (!m_mountPoint.isEmpty()) {
+        ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
+        m_mountPoint.clear();
+    }
+}
+
+void CommandLineTest::drive(TForm1 &form, const Settings &settings)
+{
+    const auto click = [&form](const char *name) {
+        QTest::mouseClick(koax::test::Control<QWidget>(form, QLatin1String(name)), Qt::LeftButton);
+    };
+    const auto slide = [&form](const char *name, int position) {
+        koax::test::Control<QScrollBar>(form, QLatin1String(name))->setValue(position);
+    };
+    click("Button8"); // "Information schließen"
+    click(settings.black ? "RadioButton7" : "RadioButton6");
+    if (settings.strength) {
+        click("RadioButton5");
+        slide("ScrollBar1", settings.distance);
+        slide("ScrollBar2", settings.probe);
+        slide("ScrollBar3", settings.radius);
+        slide("ScrollBar4", settings.turns);
+        slide("ScrollBar5", settings.current);
+    } else {
+        click(settings.density);
+        if (settings.grey)
+            click("CheckBox1");
+        slide("ScrollBar1", settings.distance);
+        click("Button1"); // "Zeichnen", to the last line
+        QVERIFY(!form.isDrawing());
+    }
+}
+
+QImage CommandLineTest::windowPicture(TForm1 &form, const Settings &settings)
+{
+    drive(form, settings);
+    QTest::mouseClick(koax::test::Control<QPushButton>(form, QStringLiteral("Button7")),
+                      Qt::LeftButton);
+    return form.exportBitmap().convertToFormat(QImage::Format_RGB32);
+}
+
+void CommandLineTest::pictureAsTheWindowShowsIt_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<Settings>("settings");
+    const auto lines = [](int distance, const char *density, bool grey, bool black) {
+        Settings s;
+        s.distance = distance;
+        s.density = density;
+        s.grey = grey;
+        s.black = black;
+        return s;
+    };
+    const auto strength = [](int distance, int probe, int radius, int turns, int current,
+                             bool black) {
+        return Settings{true,  black,  "RadioButton2", false,  distance,
+                        probe, radius, turns,          current};
+    };
+    QTest::newRow("field lines at the start values") << QStringList{} << Settings{};
+    QTest::newRow("field lines, 2,5 radii apart, dense")
+        << QStringList{"--abstand", "2,5", "--dichte", "hoch"}
+        << lines(250, "RadioButton3", false, false);
+    QTest::newRow("field lines, 0.37 with a point, sparse, grey on black")
+        << QStringList{"--abstand",    "0.37",          "--dichte", "niedrig",
+                       "--graustufen", "--hintergrund", "schwarz"}
+        << lines(37, "RadioButton1", true, true);
+    QTest::newRow("field lines, coils together, as a slider position")
+        << QStringList{"--ansicht", "feldlinien", "--abstand-position", "0", "--graustufen"}
+        << lines(0, "RadioButton2", true, false);
+    QTest::newRow("field lines, 4 radii apart, dense on black")
+        << QStringList{"--abstand=4", "--dichte=hoch", "--hintergrund=schwarz"}
+        << lines(400, "RadioButton3", false, true);
+    QTest::newRow("strength at the start values")
+        << QStringList{"--ansicht", "feldstaerke"} << strength(100, 102, 20, 154, 100, false);
+    // 0,25 radii above the axis is 25,5 rows: the row farther from the axis.
+    QTest::newRow("strength, probe 0,25 above, every readout slider")
+        << QStringList{"--ansicht", "feldstaerke", "--abstand",   "1,5", "--sonde", "0,25",
+                       "--radius",  "10",          "--windungen", "400", "--strom", "5"}
+        << strength(150, 76, 10, 400, 500, false);
+    // 0.9 radii below: 91,8 rows, the lowest row 194.
+    QTest::newRow("strength, probe 0.9 below, coils together, on black")
+        << QStringList{"--ansicht", "Feldstärke",    "--sonde", "-0.9",          "--abstand",
+                       "0",         "--hintergrund", "weiß",    "--hintergrund", "schwarz"}
+        << strength(0, 194, 20, 154, 100, true);
+    QTest::newRow("strength, slider positions at their ends")
+        << QStringList{"--ansicht", "feldstaerke", "--sonde-position", "10", "--abstand", "4,00",
+                       "--radius",  "5",           "--windungen",      "50", "--strom",   "0,1"}
+        << strength(400, 10, 5, 50, 10, false);
+}
+
+// The PNG the command line writes is the picture the window copies for the
+// same settings, pixel for pixel, and nothing is said on success.
+void CommandLineTest::pictureAsTheWindowShowsIt()
+{
+    QFETCH(QStringList, options);
+    QFETCH(Settings, settings);
+    const QString file = m_dir.filePath(QStringLiteral("bild-%1.png").arg(QTest::currentDataTag()));
+    const Outcome outcome = RunProgram(QStringList{"--export", file} + options, m_dir.path());
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    QImage written(file, "PNG");
+    QVERIFY2(!written.isNull(), qPrintable(file));
+    written = written.convertToFormat(QImage::Format_RGB32);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage shown = windowPicture(form, settings);
+    QCOMPARE(shown.size(), QSize(600, 600));
+    const QString difference = PictureDifference(written, shown);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void CommandLineTest::valuesAsTheWindowWritesThem_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<Settings>("settings");
+    // Lines of the table's head, written for a German spreadsheet (';'
+    // between fields, '#' for the decimal separator).
+    QTest::addColumn<QStringList>("head");
+    QTest::newRow("a CSV file takes the strength view by itself")
+        << QStringList{} << Settings{true}
+        << QStringList{"Radius R;20;cm", "Abstand der Spulen;1#00;R",
+                       "Abstand der Messlinie von der Achse;0#00;R",
+                       "Flussdichte zwischen den Spulen (x=0);0#692;mT"};
+    // 0,3 radii are 30,6 rows: row 71, which the probe label shows as 0,30.
+    QTest::newRow("every setting")
+        << QStringList{"--ansicht",     "feldstaerke", "--abstand",   "1.5", "--sonde", "0,3",
+                       "--radius",      "12",          "--windungen", "300", "--strom", "2,25",
+                       "--hintergrund", "schwarz"}
+        << Settings{true, true, "RadioButton2", false, 150, 71, 12, 300, 225}
+        << QStringList{"Radius R;12;cm", "Windungszahl n;300;", "Stromstärke I;2#25;A",
+                       "Abstand der Spulen;1#50;R", "Abstand der Messlinie von der Achse;0#30;R"};
+    // Row 194 is 92 rows below the axis: 0,90 radii.
+    QTest::newRow("slider positions")
+        << QStringList{"--abstand-position", "37", "--sonde-position", "194"}
+        << Settings{true, false, "RadioButton2", false, 37, 194}
+        << QStringList{"Abstand der Spulen;0#37;R", "Abstand der Messlinie von der Achse;0#90;R"};
+}
+
+// The CSV file is the one "Messwerte speichern …" writes for the same
+// settings, byte for byte, in the locale's separators.
+void CommandLineTest::valuesAsTheWindowWritesThem()
+{
+    QFETCH(QStringList, options);
+    QFETCH(Settings, settings);
+    QFETCH(QStringList, head);
+    const QString file =
+        m_dir.filePath(QStringLiteral("werte-%1.csv").arg(QTest::currentDataTag()));
+    const Outcome outcome = RunProgram(QStringList{"--export", file} + options, m_dir.path());
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    const QByteArray written = ReadFile(file);
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    drive(form, settings);
+    auto *exporter = form.findChild<koax::ExportActions *>(QStringLiteral("ExportActions"));
+    QVERIFY(exporter);
+    const QString own = m_dir.filePath(QStringLiteral("fenster.csv"));
+    QVERIFY(exporter->writeTableFile(own));
+    QCOMPARE(written, ReadFile(own));
+
+    const QStringList lines = QString::fromUtf8(written).split(QLatin1Char('\n'));
+    for (const QString &line : head) {
+        QString expected = InLocale(line.toUtf8().constData());
+        if (!CommaLocale())
+            expected.replace(QLatin1Char(';'), QLatin1Char(','));
+        QVERIFY2(lines.contains(expected), qPrintable(expected));
+    }
+}
+
+void CommandLineTest::refused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("earlier"); // a file there before, which must stay
+    QTest::addColumn<int>("exitCode");
+    // '#' for the locale's decimal separator, '@' for the folder it runs in.
+    QTest::addColumn<QString>("sentence");
+    const auto add = [](const char *name, QStringList arguments, const char *earlier, int code,
+                        const char *sentence) {
+        QTest::newRow(name) << arguments << QString::fromUtf8(earlier) << code
+                            << QString::fromUtf8(sentence);
+    };
+    add("unknown option", {"--export", "alt.png", "--farbe", "rot"}, "alt.png", 2,
+        "Die Option „--farbe“ gibt es nicht; „koaxring --help“ zeigt alle Optionen.");
+    add("unknown short option", {"-x", "--export", "alt.png"}, "alt.png", 2,
+        "Die Option „-x“ gibt es nicht; „koaxring --help“ zeigt alle Optionen.");
+    add("value missing", {"--export", "alt.png", "--abstand"}, "alt.png", 2,
+        "Zur Option „--abstand“ fehlt der Wert.");
+    add("value given to a switch", {"--export", "alt.png", "--graustufen=ja"}, "alt.png", 2,
+        "Die Option „--graustufen“ nimmt keinen Wert.");
+    add("not a number", {"--export", "alt.png", "--abstand", "eins"}, "alt.png", 2,
+        "„eins“ ist kein Wert für --abstand: erwartet wird eine Zahl mit höchstens zwei "
+        "Nachkommastellen, etwa 1#25.");
+    add("three decimals", {"--export", "alt.png", "--abstand", "1,005"}, "alt.png", 2,
+        "„1,005“ ist kein Wert für --abstand: erwartet wird eine Zahl mit höchstens zwei "
+        "Nachkommastellen, etwa 1#25.");
+    add("distance beyond 4 radii", {"--export", "alt.png", "--abstand", "4,01"}, "alt.png", 2,
+        "Der Wert „4,01“ für --abstand liegt nicht im Bereich von 0#00 bis 4#00 Radien.");
+    add("negative distance", {"--export", "alt.png", "--abstand=-0.5"}, "alt.png", 2,
+        "Der Wert „-0.5“ für --abstand liegt nicht im Bereich von 0#00 bis 4#00 Radien.");
+    add("distance position below 0", {"--export", "alt.png", "--abstand-position", "-1"}, "alt.png",
+        2, "Der Wert „-1“ für --abstand-position liegt nicht im Bereich von 0 bis 400.");
+    add("probe beyond 0,90 radii",
+        {"--export", "alt.png", "--ansicht", "feldstaerke", "--sonde", "0.91"}, "alt.png", 2,
+        "Der Wert „0.91“ für --sonde liegt nicht im Bereich von -0#90 bis 0#90 Radien.");
+    add("probe position above the slider",
+        {"--export", "alt.png", "--ansicht", "feldstaerke", "--sonde-position", "9"}, "alt.png", 2,
+        "Der Wert „9“ für --sonde-position liegt nicht im Bereich von 10 bis 194.");
+    add("radius above 30 cm", {"--export", "alt.csv", "--radius", "31"}, "alt.csv", 2,
+        "Der Wert „31“ für --radius liegt nicht im Bereich von 5 bis 30 cm.");
+    add("radius not whole", {"--export", "alt.csv", "--radius", "20,5"}, "alt.csv", 2,
+        "„20,5“ ist kein Wert für --radius: erwartet wird eine ganze Zahl.");
+    add("turns below 50", {"--export", "alt.csv", "--windungen", "49"}, "alt.csv", 2,
+        "Der Wert „49“ für --windungen liegt nicht im Bereich von 50 bis 400.");
+    add("current below 0,10 A", {"--export", "alt.csv", "--strom", "0,09"}, "alt.csv", 2,
+        "Der Wert „0,09“ für --strom liegt nicht im Bereich von 0#10 bis 5#00 A.");
+    add("unknown density", {"--export", "alt.png", "--dichte", "gross"}, "alt.png", 2,
+        "„gross“ ist kein Wert für --dichte: möglich sind niedrig, mittel und hoch.");
+    add("unknown background", {"--export", "alt.png", "--hintergrund", "grau"}, "alt.png", 2,
+        "„grau“ ist kein Wert für --hintergrund: möglich sind weiss und schwarz.");
+    add("unknown view", {"--export", "alt.png", "--ansicht", "3d"}, "alt.png", 2,
+        "„3d“ ist kein Wert für --ansicht: möglich sind feldlinien und feldstaerke.");
+    add("unknown extension", {"--export", "alt.jpg"}, "alt.jpg", 2,
+        "Die Endung der Datei „alt.jpg“ ist unbekannt: möglich sind .png, .svg, .pdf und .csv.");
+    add("values in the field-line view", {"--export", "alt.csv", "--ansicht", "feldlinien"},
+        "alt.csv", 2,
+        "Messwerte (.csv) gibt es nur in der Ansicht feldstaerke, nicht im Feldlinienverlauf.");
+    add("readout setting in the field-line view", {"--export", "alt.png", "--strom", "2"},
+        "alt.png", 2,
+        "Die Option --strom gilt nur in der Ansicht feldstaerke, hier ist es die Ansicht "
+        "feldlinien.");
+    add("field-line setting in the strength view", {"--export", "alt.csv", "--dichte", "hoch"},
+        "alt.csv", 2,
+        "Die Option --dichte gilt nur in der Ansicht feldlinien, hier ist es die Ansicht "
+        "feldstaerke.");
+    add("distance twice", {"--export", "alt.png", "--abstand", "1", "--abstand-position", "100"},
+        "alt.png", 2,
+        "Die Optionen --abstand und --abstand-position geben dasselbe an; bitte nur eine von "
+        "beiden.");
+    add("file without --export", {"alt.png"}, "alt.png", 2,
+        "Das Argument „alt.png“ gehört zu keiner Option; die Datei steht hinter --export.");
+    add("setting without --export", {"--abstand", "2"}, "alt.png", 2,
+        "Die Option „--abstand“ wirkt nur zusammen mit --export DATEI.");
+    add("empty file name", {"--export", ""}, "alt.png", 2,
+        "Hinter --export fehlt der Name der Datei.");
+    add("missing folder", {"--export", "fehlt/bild.png"}, "alt.png", 1,
+        "Das Bild konnte nicht gespeichert werden (Datei: fehlt/bild.png). Den Ordner "
+        "„@/fehlt“ gibt es nicht. Eine schon vorhandene Datei dieses Namens ist unverändert.");
+    add("a folder of that name", {"--export", "ordner.png"}, "alt.png", 1,
+        "Das Bild konnte nicht gespeichert werden (Datei: ordner.png). „ordner.png“ ist ein "
+        "Ordner. Eine schon vorhandene Datei dieses Namens ist unverändert.");
+    add("a file as the folder", {"--export", "alt.png/bild.png"}, "alt.png", 1,
+        "Das Bild konnte nicht gespeichert werden (Datei: alt.png/bild.png). „@/alt.png“ ist "
+        "kein Ordner, sondern eine Datei. Eine schon vorhandene Datei dieses Namens ist "
+        "unverändert.");
+}
+
+// Every refusal: its exit status, one German sentence on stderr (the reason
+// for a file not written in one line), nothing on stdout, and the earlier file
+// as it was.
+void CommandLineTest::refused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, earlier);
+    QFETCH(int, exitCode);
+    QFETCH(QString, sentence);
+    QTemporaryDir folder(m_dir.filePath(QStringLiteral("fall-XXXXXX")));
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("ordner.png")));
+    const QByteArray before = "die frühere Datei\n";
+    {
+        QFile file(folder.filePath(earlier));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), before.size());
+    }
+
+    const Outcome outcome = RunProgram(arguments, folder.path());
+    QCOMPARE(QString::fromUtf8(outcome.err),
+             QStringLiteral("koaxring: ") +
+                 InLocale(sentence.toUtf8().constData()).replace(QLatin1Char('@'), folder.path()) +
+                 QLatin1Char('\n'));
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.exitCode, exitCode);
+    QCOMPARE(ReadFile(folder.filePath(earlier)), before);
+    // Nothing else was written, no temporary file either.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             (QStringList{earlier, QStringLiteral("ordner.png")}));
+}
+
+void CommandLineTest::fullDisk_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("picture") << QStringLiteral("bild.png") << QStringLiteral("Das Bild");
+    QTest::newRow("values") << QStringLiteral("werte.csv") << QStringLiteral("Die Messwerte");
+}
+
+// A full disk: the file system takes no more, the earlier file stays as it
+// was and the reason comes in one line (for the picture without the PNG
+// encoder's own note).
+void CommandLineTest::fullDisk()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, what);
+    const QString folder = m_dir.filePath(QStringLiteral("voll-") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(folder));
+    // A tmpfs of 64 KiB, filled up but for the earlier file. Mounting needs
+    // root (as in CI's containers); elsewhere the case shows as skipped.
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    m_mountPoint = folder;
+    const QByteArray before = "die frühere Datei\n";
+    const QString target = folder + QLatin1Char('/') + name;
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), before.size());
+        file.close(); // on the disk before the filler takes the rest
+        QCOMPARE(file.error(), QFileDevice::NoError);
+        QFile filler(folder + QStringLiteral("/füllung"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    // When libpng gives up on a failed write it jumps out of Qt's PNG writer
+    // (Qt 6.4), which loses its array of row pointers (600 x 8 bytes) on the
+    // way; the program ends right after. That one leak, not the program's, is
+    // not looked for in the sanitizer build.
+    const QString sanitizerOptions =
+        name.endsWith(QLatin1String(".png")) ? QStringLiteral("detect_leaks=0") : QString();
+    const Outcome outcome = RunProgram({"--export", target}, m_dir.path(), sanitizerOptions);
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.out, QByteArray());
+    const QString err = QString::fromUtf8(outcome.err);
+    QVERIFY2(err.startsWith(QStringLiteral("koaxring: %1 konnte").arg(what)), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("nicht gespeichert werden (Datei: %1). Beim Schreiben "
+                                         "trat ein Fehler auf, etwa weil der Datenträger voll ist")
+                              .arg(target)),
+             qPrintable(err));
+    QVERIFY2(err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) == 1, qPrintable(err));
+    QCOMPARE(ReadFile(target), before);
+    QStringList left = QDir(folder).entryList(QDir::Files);
+    left.sort();
+    QStringList expected{name, QStringLiteral("füllung")};
+    expected.sort();
+    QCOMPARE(left, expected);
+}
+
+void CommandLineTest::help_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("--help") << QStringLiteral("--help");
+    QTest::newRow("-h") << QStringLiteral("-h");
+}
+
+// The help is German under every locale, Qt's own lines included, and names
+// every option with its range in the locale's decimal separator.
+void CommandLineTest::help()
+{
+    QFETCH(QString, option);
+    const Outcome outcome = RunProgram({option}, m_dir.path());
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    const QString text = QString::fromUtf8(outcome.out);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QVERIFY2(lines.first().startsWith(QLatin1String("Aufruf: ")) &&
+                 lines.first().endsWith(QLatin1String(" [Optionen]")),
+             qPrintable(lines.first()));
+    QVERIFY(lines.contains(QStringLiteral("Optionen:")));
+    // Qt's own lines, from its German catalogue.
+    for (const char *line : {"^  -h, --help +Zeigt Hilfe zu den Kommandozeilenoptionen an\\.$",
+                             "^  --version +Zeigt Versionsinformation an\\.$"}) {
+        const QRegularExpression pattern(QString::fromUtf8(line),
+                                         QRegularExpression::MultilineOption);
+        QVERIFY2(pattern.match(text).hasMatch(), line);
+    }
+    // Qt's options for its own use are not the program's.
+    QVERIFY(!text.contains(QLatin1String("--help-all")));
+    for (const char *name :
+         {"--export <DATEI>", "--ansicht <ANSICHT>", "--abstand <RADIEN>",
+          "--abstand-position <STELLUNG>", "--dichte <DICHTE>", "--graustufen",
+          "--hintergrund <FARBE>", "--sonde <RADIEN>", "--sonde-position <STELLUNG>",
+          "--radius <CM>", "--windungen <ANZAHL>", "--strom <AMPERE>"})
+        QVERIFY2(text.contains(QLatin1String(name)), name);
+    const QString flat = text.simplified();
+    for (const char *range : {"0#00 bis 4#00", "-0#90 bis 0#90", "0#10 bis 5#00"})
+        QVERIFY2(flat.contains(InLocale(range)), range);
+}
+
+void CommandLineTest::version()
+{
+    const Outcome outcome = RunProgram({QStringLiteral("--version")}, m_dir.path());
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out, QByteArray("koaxring " KOAX_VERSION "\n"));
+}
+
+// Without arguments the program is its window, as before: without a display
+// it cannot open one and says so, rather than writing anything.
+void CommandLineTest::noArgumentsIsTheWindow()
+{
+    const Outcome outcome = RunProgram({}, m_dir.path());
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.err, QByteArray("koaxring: no display found (neither DISPLAY nor "
+                                     "WAYLAND_DISPLAY is set), so the window cannot open.\n"));
+}
+
+void CommandLineTest::everyTwoDecimalValueShowsAgain_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("comma") << QStringLiteral(",");
+    QTest::newRow("point") << QStringLiteral(".");
+}
+
+// Every value in radii that the options take lands on a slider position whose
+// label in the window shows that very value again: the distance at 100
+// positions per radius, the probe at 102 rows per radius, above the axis for
+// a positive value. The labels are the model's own texts, not the reader's.
+void CommandLineTest::everyTwoDecimalValueShowsAgain()
+{
+    QFETCH(QString, separator);
+    const auto parsed = [](const QStringList &options) {
+        const koax::CommandLineRequest request =
+            koax::ParseCommandLine(QStringList{"--export", "x.csv"} + options,
+                                   QStringLiteral("koaxring"), QStringLiteral(","));
+        if (request.action != koax::CommandLineRequest::Action::Export)
+            qWarning("refused: %s", qPrintable(request.text));
+        return request;
+    };
+    for (int hundredths = 0; hundredths <= 400; ++hundredths) {
+        const QString value = QStringLiteral("%1%2%3")
+                                  .arg(hundredths / 100)
+                                  .arg(separator)
+                                  .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+        const koax::CommandLineRequest request = parsed({"--abstand", value});
+        QCOMPARE(request.action, koax::CommandLineRequest::Action::Export);
+        QCOMPARE(QString::fromStdString(koax::DistanceLabelText(request.settings.distance, ",")),
+                 QStringLiteral(" %1 ").arg(value).replace(separator, QStringLiteral(",")));
+    }
+    for (int hundredths = -90; hundredths <= 90; ++hundredths) {
+        const int size = std::abs(hundredths);
+        const QString magnitude = QStringLiteral("%1%2%3")
+                                      .arg(size / 100)
+                                      .arg(separator)
+                                      .arg(size % 100, 2, 10, QLatin1Char('0'));
+        const QString value = (hundredths < 0 ? QStringLiteral("-") : QString()) + magnitude;
+        const koax::CommandLineRequest request = parsed({"--sonde", value});
+        QCOMPARE(request.action, koax::CommandLineRequest::Action::Export);
+        const int position = request.settings.probe;
+        QVERIFY2(position >= 10 && position <= 194, qPrintable(value));
+        QVERIFY2(hundredths > 0   ? position < 102
+                 : hundredths < 0 ? position > 102
+                                  : position == 102,
+                 qPrintable(value));
+        QCOMPARE(QString::fromStdString(koax::ProbeLabelText(position, ",")),
+                 QStringLiteral("%1 R").arg(magnitude).replace(separator, QStringLiteral(",")));
+    }
+}
+
+QTEST_MAIN(CommandLineTest)
+#include "command_line_test.moc"
