@@ -22,6 +22,7 @@
 
 namespace koax {
 
+class DrawingOptions;
 class ExportActions;
 class MeasuringAids;
 
@@ -64,6 +65,7 @@ protected:
 private:
     void ConnectHandlers();
     void CreateMeasuringAids();
+    void CreateDrawingOptions();
     void FormCreate();
 
     // Event handlers.
@@ -111,8 +113,9 @@ private:
     ExtrasPanel *m_extras = nullptr; // additions
 
     // The Extras panel's groups.
-    ExportActions *m_export = nullptr;    // saving the picture, the probe curve as data
-    MeasuringAids *m_measuring = nullptr; // field meter, homogeneity region, textbook value
+    ExportActions *m_export = nullptr;          // saving the picture, the probe curve as data
+    MeasuringAids *m_measuring = nullptr;       // field meter, homogeneity region, textbook value
+    DrawingOptions *m_drawingOptions = nullptr; // live redraw, slow drawing
 };
 
 } // namespace koax
