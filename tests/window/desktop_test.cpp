@@ -418,8 +418,7 @@ void DesktopTest::tabReachesEveryControl_data()
     const QStringList rightColumn = {"Button2",      "Button6",    "Button7",
                                      "RadioButton6", "ScrollBar1", "Button3"};
     // The Extras panel's controls, those that the view enables; never covered.
-    const QStringList measuring = {"FieldMeter", "HomogeneityRegion", "LiveRedraw",
-                                   "SlowDrawing"};
+    const QStringList measuring = {"FieldMeter", "HomogeneityRegion", "LiveRedraw", "SlowDrawing"};
     const QStringList picture = QStringList{"SavePictureButton"} + measuring;
     const QStringList values =
         QStringList{"SavePictureButton", "CopyValuesButton", "SaveValuesButton"} + measuring;
