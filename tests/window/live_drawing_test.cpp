@@ -366,19 +366,28 @@ void LiveDrawingTest::noRedraw()
 void LiveDrawingTest::slowRate_data()
 {
     QTest::addColumn<QList<std::int64_t>>("advances");
-    QTest::newRow("a step every 2.5 ms") << QList<std::int64_t>{2'500'000};
-    QTest::newRow("a frame (0.4 ms left over each)") << QList<std::int64_t>{16'666'667};
-    QTest::newRow("1 ms: a step every 2 or 3") << QList<std::int64_t>{Millisecond};
+    QTest::addColumn<std::int64_t>("beforeDrawing"); // from the box to "Zeichnen"
+    QTest::newRow("a step every 2.5 ms") << QList<std::int64_t>{2'500'000} << std::int64_t{0};
+    QTest::newRow("a frame (0.4 ms left over each)")
+        << QList<std::int64_t>{16'666'667} << std::int64_t{0};
+    QTest::newRow("1 ms: a step every 2 or 3")
+        << QList<std::int64_t>{Millisecond} << std::int64_t{0};
     QTest::newRow("a quarter second, then less")
-        << QList<std::int64_t>{250 * Millisecond, 3 * Millisecond, 40 * Millisecond, 1};
-    QTest::newRow("no time, then half a second") << QList<std::int64_t>{0, Second / 2};
+        << QList<std::int64_t>{250 * Millisecond, 3 * Millisecond, 40 * Millisecond, 1}
+        << std::int64_t{0};
+    QTest::newRow("no time, then half a second")
+        << QList<std::int64_t>{0, Second / 2} << std::int64_t{0};
+    QTest::newRow("drawn 10 s after the box was switched on: counts from the drawing's start")
+        << QList<std::int64_t>{40 * Millisecond} << 10 * Second;
 }
 
 void LiveDrawingTest::slowRate()
 {
     QFETCH(QList<std::int64_t>, advances);
+    QFETCH(std::int64_t, beforeDrawing);
     options().setPaceClock([this] { return m_now; });
     click("SlowDrawing");
+    m_now += beforeDrawing;
     m_form->setHandOverEverySteps(NoHandOverBySteps);
     TracedDrawing expected = traced(koax::LineDensity::Medium);
     std::int64_t elapsed = 0;
@@ -397,6 +406,7 @@ void LiveDrawingTest::slowRate()
             fault = QStringLiteral("after %1 ns the picture is not that of %2 steps")
                         .arg(elapsed)
                         .arg(due);
+            m_now += 1000 * Second; // lets the drawing end
             return false;
         }
         if (++looks == 60) {
@@ -477,9 +487,12 @@ void LiveDrawingTest::slowReturnsToFullSpeed()
     QCOMPARE(find<QCheckBox>("SlowDrawing")->isChecked(), action == QLatin1String("Zeichnen"));
     if (action != QLatin1String("Zeichnen"))
         return;
-    // The next drawing: slow again, over the picture that is there.
+    // The next drawing, on the area emptied by a change of the density and
+    // back: slow again, counted from its own start.
+    click("RadioButton1");
+    click("RadioButton2");
     TracedDrawing next = traced(koax::LineDensity::Medium);
-    next.area = m_form->drawingArea();
+    QVERIFY(m_form->drawingArea().image() == next.area.image());
     QImage atQuarter;
     int nextLooks = 0;
     QObject lookingAgain;
