@@ -61,11 +61,9 @@ public:
     // for this and later drawings and counts from now: a running drawing
     // takes its next steps at the new pace.
     void setStepsPerSecond(int steps);
-    int stepsPerSecond() const { return m_stepsPerSecond; }
     // The running drawing goes on at full speed to its end, restarts
     // included; the pace holds again from the next drawing.
     void hurry();
-    bool hurried() const { return m_hurried; }
 
     // The clock that paces a drawing, in nanoseconds; a steady clock unless
     // a test sets one of its own.
