@@ -162,6 +162,23 @@ void BM_LiveRedrawThroughWindow(benchmark::State &state)
     state.SetLabel("100 positions hoch, P_d=4..400, each redrawn to its end");
 }
 
+// What a change of the distance costs the window without any drawing: the
+// handlers (coils placed, area erased, labels) and the repaint, per position.
+void BM_DistanceChangeAlone(benchmark::State &state)
+{
+    koax::TForm1 form;
+    form.show();
+    form.findChild<QPushButton *>("Button8")->click();
+    auto *distance = form.findChild<QScrollBar *>("ScrollBar1");
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        for (int k = 0; k < DragPositions; ++k) {
+            distance->setValue(DragPosition(k) % 400);
+            QCoreApplication::processEvents();
+        }
+    state.SetLabel("100 positions, no drawing, repaint included");
+}
+
 void BM_FieldMeterReadout(benchmark::State &state)
 {
     koax::TForm1 form;
@@ -220,6 +237,7 @@ BENCHMARK(BM_DensestPictureTraced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DensestPictureThroughWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveRedrawTraced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveRedrawThroughWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistanceChangeAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FieldMeterReadout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpEmptyWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpMainWindow)->Unit(benchmark::kMillisecond);
