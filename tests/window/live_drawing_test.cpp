@@ -87,6 +87,7 @@ private slots:
     void slowRate();
     void slowReturnsToFullSpeed_data();
     void slowReturnsToFullSpeed();
+    void endDuringSlowDrawing();
 
 private:
     template <class T = QWidget> T *find(const char *name) const
@@ -409,6 +410,12 @@ void LiveDrawingTest::slowRate()
             m_now += 1000 * Second; // lets the drawing end
             return false;
         }
+        // While it waits, the screen shows every step taken so far.
+        if (koax::test::FirstShownDifference(*m_form, m_form->drawingArea()) != QPoint(-1, -1)) {
+            fault = QStringLiteral("after %1 steps the screen lags behind the picture").arg(due);
+            m_now += 1000 * Second;
+            return false;
+        }
         if (++looks == 60) {
             // Long enough for the rest of the picture: 400 steps a second.
             m_now += 1000 * Second;
@@ -510,6 +517,37 @@ void LiveDrawingTest::slowReturnsToFullSpeed()
     QVERIFY(atQuarter == next.area.image());
     next.finish();
     QVERIFY(m_form->drawingArea().image() == next.area.image());
+}
+
+// "Ende" in a slow drawing whose clock stands still: the window closes and the
+// drawing ends at once, with the steps it had taken.
+void LiveDrawingTest::endDuringSlowDrawing()
+{
+    options().setPaceClock([this] { return m_now; });
+    click("SlowDrawing");
+    m_form->setHandOverEverySteps(NoHandOverBySteps);
+    QObject looking;
+    int looks = 0;
+    QImage atEnd;
+    AtEveryHandOver(&looking, [&] {
+        if (!m_form->isDrawing())
+            return false;
+        if (++looks == 1) {
+            m_now += Second / 2; // 200 steps
+            return true;
+        }
+        atEnd = m_form->drawingArea().image();
+        click("Button2"); // "Ende"
+        return false;
+    });
+    click("Button1");
+    QVERIFY(!m_form->isDrawing());
+    QVERIFY(!m_form->isVisible());
+    QCOMPARE(looks, 2);
+    TracedDrawing expected = traced(koax::LineDensity::Medium);
+    QCOMPARE(expected.steps(200), 200);
+    QVERIFY(atEnd == expected.area.image());
+    QVERIFY(m_form->drawingArea().image() == atEnd);
 }
 
 QTEST_MAIN(LiveDrawingTest)
