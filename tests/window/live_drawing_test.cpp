@@ -53,17 +53,36 @@ const char *DensityButton(koax::LineDensity density)
 }
 
 // Calls look at every hand-over of the drawing from the one that comes next
-// on (one pass of the event loop each); look returns false to stop looking,
+// on (one pass of the event loop each, as posted events, which each pass
+// handles in the order they were posted); look returns false to stop looking,
 // and so does the end of context, which the test function holds.
+class HandOverLooker : public QObject
+{
+public:
+    HandOverLooker(QObject *context, std::function<bool()> look)
+        : QObject(context), m_look(std::move(look))
+    {
+        post();
+    }
+
+private:
+    void post()
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_look())
+                    post();
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::function<bool()> m_look;
+};
+
 void AtEveryHandOver(QObject *context, std::function<bool()> look)
 {
-    // Posted events, which each pass handles in the order they were posted.
-    auto repeat = std::make_shared<std::function<void()>>();
-    *repeat = [context, look = std::move(look), repeat] {
-        if (look())
-            QMetaObject::invokeMethod(context, *repeat, Qt::QueuedConnection);
-    };
-    QMetaObject::invokeMethod(context, *repeat, Qt::QueuedConnection);
+    new HandOverLooker(context, std::move(look)); // owned by context
 }
 
 } // namespace
