@@ -5,14 +5,24 @@
 //   event processing and repaints, while another thread posts an event every
 //   2 ms; max_latency_ms is the longest any of them waited to be handled;
 // - the main window created and shown (decoding the information picture)
-//   against an empty widget created and shown the same way.
+//   against an empty widget created and shown the same way;
+// - "sofort neu zeichnen": the distance dragged through 100 positions in
+//   "hoch", each picture redrawn through the window to its end before the next
+//   position (time per 100 positions, events posted every 2 ms as above),
+//   beside the same 100 pictures traced on their own;
+// - the field meter: one readout update for a mouse move over the area, and
+//   its share of a 60 Hz frame (16.7 ms) as frame_percent.
 #include "pictures/field_line_tracer.h"
+#include "window/drawing_options.h"
 #include "window/tform1.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -88,6 +98,116 @@ void BM_DensestPictureThroughWindow(benchmark::State &state)
     state.SetLabel("click on Zeichnen until it returns");
 }
 
+// The drag's positions: 4, 8, ..., 400, the whole range in even steps.
+constexpr int DragPositions = 100;
+int DragPosition(int k)
+{
+    return 4 * (k + 1);
+}
+
+void BM_LiveRedrawTraced(benchmark::State &state)
+{
+    for (auto _ : state)
+        for (int k = 0; k < DragPositions; ++k) {
+            koax::DrawingArea area;
+            benchmark::DoNotOptimize(
+                koax::DrawFieldLines(area, DragPosition(k), koax::LineDensity::High, false).size());
+        }
+    state.SetLabel("100 pictures hoch, P_d=4..400, no window");
+}
+
+void BM_LiveRedrawThroughWindow(benchmark::State &state)
+{
+    koax::TForm1 form;
+    form.show();
+    form.findChild<QPushButton *>("Button8")->click(); // close the information page
+    form.findChild<QRadioButton *>("RadioButton3")->setChecked(true);
+    form.findChild<QCheckBox *>("LiveRedraw")->setChecked(true);
+    auto *distance = form.findChild<QScrollBar *>("ScrollBar1");
+    distance->setValue(0);
+    QCoreApplication::processEvents();
+    const auto &options = *form.findChild<koax::DrawingOptions *>();
+
+    LatencyProbe probe;
+    std::atomic<bool> posting{true};
+    std::thread poster([&] {
+        while (posting) {
+            QCoreApplication::postEvent(&probe, new LatencyProbe::Stamped(Clock::now()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    int begun = 0;
+    for (auto _ : state) {
+        const int begunBefore = options.picturesBegun();
+        for (int k = 0; k < DragPositions; ++k) {
+            distance->setValue(DragPosition(k));
+            // The redraw begins after the change's handler, in the event loop.
+            while (options.redrawPending() || form.isDrawing())
+                QCoreApplication::processEvents();
+        }
+        begun += options.picturesBegun() - begunBefore;
+        state.PauseTiming();
+        distance->setValue(0);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    posting = false;
+    poster.join();
+    QCoreApplication::processEvents();
+    state.counters["max_latency_ms"] =
+        std::chrono::duration<double, std::milli>(probe.longest).count();
+    // One picture per position: none left out, none drawn twice.
+    state.counters["pictures_per_position"] =
+        static_cast<double>(begun) / static_cast<double>(state.iterations() * DragPositions);
+    state.SetLabel("100 positions hoch, P_d=4..400, each redrawn to its end");
+}
+
+// What a change of the distance costs the window without any drawing: the
+// handlers (coils placed, area erased, labels) and the repaint, per position.
+void BM_DistanceChangeAlone(benchmark::State &state)
+{
+    koax::TForm1 form;
+    form.show();
+    form.findChild<QPushButton *>("Button8")->click();
+    auto *distance = form.findChild<QScrollBar *>("ScrollBar1");
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        for (int k = 0; k < DragPositions; ++k) {
+            distance->setValue(DragPosition(k) % 400);
+            QCoreApplication::processEvents();
+        }
+    state.SetLabel("100 positions, no drawing, repaint included");
+}
+
+void BM_FieldMeterReadout(benchmark::State &state)
+{
+    koax::TForm1 form;
+    form.show();
+    form.findChild<QPushButton *>("Button8")->click();
+    form.findChild<QCheckBox *>("FieldMeter")->setChecked(true);
+    auto *area = form.findChild<QWidget *>("PaintBox1");
+    const auto *reading = form.findChild<QLabel *>("FieldMeterReading");
+    QCoreApplication::processEvents();
+    int k = 0;
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state) {
+        // A new point each time, so that every move changes the reading.
+        const QPointF point(100 + k % 400, 50 + (k / 400) % 500);
+        ++k;
+        QMouseEvent move(QEvent::MouseMove, point, area->mapToGlobal(point), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &move);
+        benchmark::DoNotOptimize(reading->text().size());
+    }
+    const double perUpdate =
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count() /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["frame_percent"] = perUpdate / (1000.0 / 60) * 100;
+    // Repaints of the crosshair that the moves asked for, out of the timing.
+    QCoreApplication::processEvents();
+    state.SetLabel("mouse move over the area, reading set");
+}
+
 template <typename Window> void ShowAndWait(Window &window)
 {
     window.show();
@@ -115,6 +235,10 @@ void BM_StartUpEmptyWindow(benchmark::State &state)
 
 BENCHMARK(BM_DensestPictureTraced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DensestPictureThroughWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveRedrawTraced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveRedrawThroughWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistanceChangeAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldMeterReadout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpEmptyWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpMainWindow)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace koax {
@@ -26,22 +28,83 @@ qint64 FrameNanoseconds(const QWidget &shownOn)
     return static_cast<qint64>(1e9 / frameRate);
 }
 
+std::int64_t SteadyNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 } // namespace
 
 FieldLineDrawing::FieldLineDrawing(DrawingArea &area, const QWidget &shownOn, Window window)
-    : m_area(area), m_shownOn(shownOn), m_window(std::move(window))
-{}
+    : m_area(area), m_shownOn(shownOn), m_window(std::move(window)), m_clock(SteadyNanoseconds)
+{
+    m_paceTimer.setSingleShot(true);
+    m_paceTimer.setTimerType(Qt::PreciseTimer);
+}
+
+void FieldLineDrawing::setStepsPerSecond(int steps)
+{
+    m_stepsPerSecond = std::max(steps, 0);
+    // Asking for the pace again slows a hurried drawing too.
+    m_hurried = false;
+    restartPace();
+}
+
+void FieldLineDrawing::hurry()
+{
+    if (m_running)
+        m_hurried = true;
+}
+
+void FieldLineDrawing::setClock(std::function<std::int64_t()> nanoseconds)
+{
+    m_clock = nanoseconds ? std::move(nanoseconds) : SteadyNanoseconds;
+    restartPace();
+}
+
+void FieldLineDrawing::restartPace()
+{
+    m_paceStart = m_clock();
+    m_pacedSteps = 0;
+}
+
+// Steps allowed so far: floor(pace x elapsed time), in integers so that a
+// long drawing neither overflows nor loses a step to rounding.
+bool FieldLineDrawing::paceAllowsStep() const
+{
+    constexpr std::int64_t Second = 1'000'000'000;
+    const std::int64_t elapsed = std::max<std::int64_t>(m_clock() - m_paceStart, 0);
+    const std::int64_t allowed =
+        elapsed / Second * m_stepsPerSecond + elapsed % Second * m_stepsPerSecond / Second;
+    return m_pacedSteps < allowed;
+}
+
+// Shows the lines so far and waits in the event loop for the next frame, or
+// less when an event comes first; the steps due by then follow in one go.
+void FieldLineDrawing::waitForPace(std::int64_t frameNanoseconds)
+{
+    m_window.show();
+    m_paceTimer.start(
+        std::chrono::milliseconds(std::max<std::int64_t>(frameNanoseconds / 1'000'000, 1)));
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    m_paceTimer.stop();
+}
 
 void FieldLineDrawing::run()
 {
     m_running = true;
     m_stopRequested = false;
+    m_hurried = false;
     const qint64 frameNanoseconds = FrameNanoseconds(m_shownOn);
 
     do {
         m_restartRequested = false;
+        ++m_starts;
         m_window.starting();
         FieldLineTracer tracer(m_window.density());
+        restartPace();
         // By the clock, or for tests every n-th step.
         const int everySteps = m_handOverEverySteps > 0 ? m_handOverEverySteps : 0;
         const int stepsPerLook = everySteps > 0 ? everySteps : StepsPerClockReading;
@@ -71,10 +134,17 @@ void FieldLineDrawing::run()
                         break;
                 }
             }
+            if (paced() && !paceAllowsStep()) {
+                waitForPace(frameNanoseconds);
+                if (m_stopRequested || m_restartRequested)
+                    break;
+                continue;
+            }
             // The settings are read afresh at every step, so a change made in
             // the events above acts at once.
             tracer.step(m_area, m_window.settings());
             ++stepsSinceLook;
+            ++m_pacedSteps;
         }
     } while (m_restartRequested && !m_stopRequested);
 

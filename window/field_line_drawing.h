@@ -7,10 +7,17 @@
 // middle of a drawing), and it shows the growing lines at most once per screen
 // frame. A click on "Zeichnen" inside a running drawing starts it again from its
 // first line; closing the window stops it at its next hand-over.
+//
+// A drawing may also be paced: then it takes no more steps than the pace
+// allows for the time since the pace was set (or the drawing started), and
+// between steps it waits in the event loop, showing the lines once a frame.
 
 #include "field/coil_pair.h"
 #include "pictures/field_line_tracer.h"
 
+#include <QTimer>
+
+#include <cstdint>
 #include <functional>
 
 class QWidget;
@@ -50,7 +57,27 @@ public:
     // start or restart.
     void setHandOverEverySteps(int steps) { m_handOverEverySteps = steps; }
 
+    // The pace in steps per second, 0 for full speed (the default). It holds
+    // for this and later drawings and counts from now: a running drawing
+    // takes its next steps at the new pace.
+    void setStepsPerSecond(int steps);
+    // The running drawing goes on at full speed to its end, restarts
+    // included; the pace holds again from the next drawing.
+    void hurry();
+
+    // The clock that paces a drawing, in nanoseconds; a steady clock unless
+    // a test sets one of its own.
+    void setClock(std::function<std::int64_t()> nanoseconds);
+
+    // The number of starts and restarts since the drawing was made.
+    int starts() const { return m_starts; }
+
 private:
+    bool paced() const { return m_stepsPerSecond > 0 && !m_hurried; }
+    void restartPace();
+    bool paceAllowsStep() const;
+    void waitForPace(std::int64_t frameNanoseconds);
+
     DrawingArea &m_area;
     const QWidget &m_shownOn;
     Window m_window;
@@ -58,6 +85,14 @@ private:
     bool m_running = false;
     bool m_restartRequested = false;
     bool m_stopRequested = false;
+    int m_starts = 0;
+
+    int m_stepsPerSecond = 0;
+    bool m_hurried = false;
+    std::function<std::int64_t()> m_clock;
+    std::int64_t m_paceStart = 0;  // clock reading where the pace counts from
+    std::int64_t m_pacedSteps = 0; // steps taken since then
+    QTimer m_paceTimer;            // wakes a paced drawing that waits
 };
 
 } // namespace koax

@@ -7,6 +7,7 @@
 #include "field/slider_ranges.h"
 #include "jpeg/jpeg_decoder.h"
 #include "pictures/field_strength_view.h"
+#include "window/drawing_options.h"
 #include "window/export_actions.h"
 #include "window/keyboard_navigation.h"
 #include "window/measuring_aids.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget *parent)
     }
     setTabOrder(previous, Button8);
     CreateMeasuringAids();
+    CreateDrawingOptions();
 
     QFile picture(QStringLiteral(":/assets/information.jpg"));
     QByteArray jpeg;
@@ -128,6 +130,24 @@ void TForm1::CreateMeasuringAids()
     // "Zeichnen" as before.
     QWidget *previous = Button8->previousInFocusChain();
     for (QWidget *control : m_measuring->tabChain()) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
+    setTabOrder(previous, Button8);
+}
+
+// The drawing options of the display group, after the measuring group in the
+// tab order and again before the information page's button.
+void TForm1::CreateDrawingOptions()
+{
+    m_drawingOptions = new DrawingOptions(m_extras, m_fieldLines, {.fieldLinesShown = [this] {
+                                              return !RadioButton5->isChecked() && isVisible();
+                                          }});
+    // After ScrollBar1Change, which has placed the coils and erased the lines.
+    connect(ScrollBar1, &QScrollBar::valueChanged, m_drawingOptions,
+            &DrawingOptions::distanceChanged);
+    QWidget *previous = Button8->previousInFocusChain();
+    for (QWidget *control : m_drawingOptions->tabChain()) {
         setTabOrder(previous, control);
         previous = control;
     }
@@ -208,13 +228,17 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 // "Zeichnen": the field lines, traced step by step on this thread while every
 // control stays live (FieldLineDrawing). Inside a running drawing it starts the
-// drawing again from its first line with the settings as they are now.
+// drawing again from its first line with the settings as they are now, at full
+// speed if it was drawing slowly.
 void TForm1::Button1Click()
 {
-    if (m_fieldLines.running())
+    if (m_fieldLines.running()) {
         m_fieldLines.restart();
-    else
+        // Pressed again in a slow drawing: the user wants the picture now.
+        m_fieldLines.hurry();
+    } else {
         m_fieldLines.run();
+    }
 }
 
 void TForm1::Button2Click()

@@ -23,6 +23,7 @@
 namespace koax {
 
 class CommandLineExport;
+class DrawingOptions;
 class ExportActions;
 class MeasuringAids;
 
@@ -69,6 +70,7 @@ private:
 
     void ConnectHandlers();
     void CreateMeasuringAids();
+    void CreateDrawingOptions();
     void FormCreate();
 
     // Event handlers.
@@ -116,8 +118,9 @@ private:
     ExtrasPanel *m_extras = nullptr; // additions
 
     // The Extras panel's groups.
-    ExportActions *m_export = nullptr;    // saving the picture, the probe curve as data
-    MeasuringAids *m_measuring = nullptr; // field meter, homogeneity region, textbook value
+    ExportActions *m_export = nullptr;          // saving the picture, the probe curve as data
+    MeasuringAids *m_measuring = nullptr;       // field meter, homogeneity region, textbook value
+    DrawingOptions *m_drawingOptions = nullptr; // live redraw, slow drawing
 };
 
 } // namespace koax

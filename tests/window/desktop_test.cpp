@@ -71,6 +71,8 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "SaveValuesButton",
                                        "FieldMeter",
                                        "HomogeneityRegion",
+                                       "LiveRedraw",
+                                       "SlowDrawing",
                                        "Button8"};
 
 // Compares an unscaled picture with the same part of the screen at k screen
@@ -416,7 +418,7 @@ void DesktopTest::tabReachesEveryControl_data()
     const QStringList rightColumn = {"Button2",      "Button6",    "Button7",
                                      "RadioButton6", "ScrollBar1", "Button3"};
     // The Extras panel's controls, those that the view enables; never covered.
-    const QStringList measuring = {"FieldMeter", "HomogeneityRegion"};
+    const QStringList measuring = {"FieldMeter", "HomogeneityRegion", "LiveRedraw", "SlowDrawing"};
     const QStringList picture = QStringList{"SavePictureButton"} + measuring;
     const QStringList values =
         QStringList{"SavePictureButton", "CopyValuesButton", "SaveValuesButton"} + measuring;

@@ -29,6 +29,13 @@
 // the window before the next hand-over (other checks hold the actions to their
 // views).
 //
+// The drawing options take part: with "sofort neu zeichnen" a change of the
+// distance begins a picture after its handler, or restarts the running one,
+// and the oracle follows every start the drawing counts; "langsam zeichnen"
+// paces the drawing on a clock of the session's own, which each action moves
+// on by exactly the time of one hand-over's steps, so that the slow drawing
+// still hands over at the same steps and its picture is predicted as exactly.
+//
 // A pixel position that is NaN cannot be seen in the pixels: it converts to a
 // column far outside the area, which is clipped. In the sanitizer build the
 // mirrored column 600 - X of such a position overflows and ends the run with a
@@ -37,6 +44,7 @@
 #include "field/coil_pair.h"
 #include "field/readout.h"
 #include "pictures/field_strength_view.h"
+#include "window/drawing_options.h"
 #include "window/export_actions.h"
 #include "window/tform1.h"
 #include "window/window_coordinates.h"
@@ -65,6 +73,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -112,6 +121,7 @@ struct SessionFigures {
     int emptyAreasChecked = 0;     // times the cleared field-line area was compared
     int picturesTraced = 0;        // drawing pictures compared with their own tracing
     int drawingsCompared = 0;      // of them, complete drawings
+    int picturesBegun = 0;         // starts and restarts of the drawing, all causes
     bool stoppedByTime = false;    // the wall-time bound ended the session
 };
 
@@ -137,6 +147,12 @@ public:
         m_viewGroup = {find<QRadioButton>("RadioButton4"), find<QRadioButton>("RadioButton5")};
         m_backgroundGroup = {find<QRadioButton>("RadioButton6"),
                              find<QRadioButton>("RadioButton7")};
+        m_liveBox = find<QCheckBox>("LiveRedraw");
+        m_options = m_form.findChild<koax::DrawingOptions *>();
+        if (!m_options)
+            qFatal("the window has no drawing options");
+        if (handOverSteps > 0)
+            m_options->setPaceClock([this] { return m_paceClock; });
         // Runs after the window's own handler, so after a whole drawing, or
         // at once when the press only restarts a running one.
         connect(m_draw, &QPushButton::clicked, this, [this] {
@@ -183,6 +199,15 @@ private:
         std::function<std::optional<Step>()> prepare;
     };
 
+    // Time for one hand-over's steps at the slow pace, rounded up so that
+    // the pace never falls a step short.
+    std::int64_t PaceNanosecondsPerHandOver() const
+    {
+        constexpr std::int64_t Second = 1'000'000'000;
+        const std::int64_t rate = koax::DrawingOptions::SlowStepsPerSecond;
+        return (static_cast<std::int64_t>(std::max(m_handOverSteps, 0)) * Second + rate - 1) / rate;
+    }
+
     template <class T = QWidget> T *find(const char *name) const
     {
         return koax::test::Control<T>(m_form, QLatin1String(name));
@@ -221,8 +246,9 @@ private:
     {
         if (m_phase == Phase::Done)
             return;
-        const bool nested = m_depth > 0;
-        if (nested && !m_form.isDrawing()) {
+        // A drawing that "sofort neu zeichnen" began runs outside any action.
+        const bool nested = m_depth > 0 || m_form.isDrawing();
+        if (m_depth > 0 && !m_form.isDrawing()) {
             fail(QStringLiteral("events were handled inside an action, but no drawing runs"));
             return;
         }
@@ -239,6 +265,30 @@ private:
             m_phase = Phase::Closing;
         }
 
+        if (m_closed) {
+            // "Ende" came inside a drawing that no action had begun.
+            afterClose(false);
+            return;
+        }
+        if (!nested && m_traced) {
+            // A drawing begun by "sofort neu zeichnen" has ended since the
+            // last action.
+            m_traced->settings = traceSettings();
+            m_traced->finish();
+            ++m_figures.drawingsCompared;
+            if (!comparePicture(QStringLiteral("at the end of a live redraw")))
+                return;
+            m_traced.reset();
+            m_fresh = false;
+        }
+        if (m_liveRestartAfter >= 0) {
+            if (m_options->picturesBegun() <= m_liveRestartAfter) {
+                fail(QStringLiteral("the distance changed in a drawing with \"sofort neu "
+                                    "zeichnen\" on, and the drawing did not start again"));
+                return;
+            }
+            m_liveRestartAfter = -1;
+        }
         if (nested && !traceDrawing())
             return;
 
@@ -258,6 +308,8 @@ private:
         m_history.push_back(QStringLiteral("#%1 %2").arg(index).arg(step.description));
         if (step.perform)
             step.perform();
+        // The slow drawing's clock: one hand-over's steps per action.
+        m_paceClock += PaceNanosecondsPerHandOver();
         // Actions inside a drawing that this one started have come and gone.
         m_index = index;
         m_current = step.description;
@@ -281,6 +333,12 @@ private:
             if (m_traced)
                 m_traced->area = m_form.drawingArea();
             m_restartPending = m_figures.drawingsRestarted != restartsBefore;
+            // With "sofort neu zeichnen" a new distance in the field-line
+            // view starts the picture again at the next hand-over.
+            m_liveRestartAfter = -1;
+            if (m_liveBox->isChecked() && !m_viewGroup[1]->isChecked() &&
+                m_sliders[0]->value() != before.distance)
+                m_liveRestartAfter = m_options->picturesBegun();
         } else if (m_traced && !m_form.isDrawing()) {
             m_traced->settings = traceSettings();
             m_traced->finish();
@@ -316,7 +374,10 @@ private:
     {
         if (m_handOverSteps <= 0)
             return true;
-        if (!m_traced || m_restartPending) {
+        const int begun = m_options->picturesBegun();
+        if (!m_traced || m_restartPending || begun != m_begunSeen) {
+            m_figures.picturesBegun += begun - m_begunSeen;
+            m_begunSeen = begun;
             koax::test::TracedDrawing drawing(
                 koax::test::DensityAt(lineDensity(), m_sliders[0]->value()));
             drawing.area = m_form.drawingArea();
@@ -485,6 +546,10 @@ private:
         addButton("RadioButton6", "weiss", 1);
         addButton("RadioButton7", "schwarz", 1);
         addButton("CheckBox1", "Graustufen", 1);
+        // The drawing options: live redraw at each change of the distance,
+        // and the slow drawing, both also switched inside drawings.
+        addButton("LiveRedraw", "sofort neu zeichnen", 2);
+        addButton("SlowDrawing", "langsam zeichnen", 1);
 
         // A click anywhere on a slider: an arrow, the trough or the thumb.
         m_actions.push_back({"slider click", 4, [this]() -> std::optional<Step> {
@@ -780,6 +845,11 @@ private:
     int m_actionBudget;
     qint64 m_milliseconds;
     int m_handOverSteps;
+    koax::DrawingOptions *m_options = nullptr;
+    QCheckBox *m_liveBox = nullptr;
+    int m_liveRestartAfter = -1;  // pictures begun before a change that must restart
+    std::int64_t m_paceClock = 0; // nanoseconds
+    int m_begunSeen = 0;
     std::optional<koax::test::TracedDrawing> m_traced;
     bool m_restartPending = false;
     QStringList m_course;
@@ -898,11 +968,12 @@ void RandomSessionTest::randomSession()
     const SessionFigures &figures = result.figures;
     qInfo("seed %llu: %d actions (%d of them during a drawing), %d drawings run, %d of them "
           "interrupted, %d restarted, %d strength curves and %d empty areas compared, "
-          "%d drawing pictures traced (%d complete drawings), %.1f s%s",
+          "%d drawing pictures traced (%d complete drawings, %d pictures begun), %.1f s%s",
           settings.seed, figures.actions, figures.actionsDuringDrawing, figures.drawingsRun,
           figures.drawingsInterrupted, figures.drawingsRestarted, figures.strengthCurvesChecked,
           figures.emptyAreasChecked, figures.picturesTraced, figures.drawingsCompared,
-          result.milliseconds / 1000.0, figures.stoppedByTime ? ", ended by the time bound" : "");
+          figures.picturesBegun, result.milliseconds / 1000.0,
+          figures.stoppedByTime ? ", ended by the time bound" : "");
     if (!result.failure.isEmpty()) {
         // Test messages are cut short; the actions before the fault go to the log.
         for (const QString &line : result.failure.split(QLatin1Char('\n')))

@@ -45,6 +45,8 @@ declare -A X_POINTS=(
   [SaveValuesButton]="936 124"  # "Messwerte speichern …"
   [FieldMeter]="880 224"        # "Feldmesser"
   [HomogeneityRegion]="880 360" # "Homogenitätsbereich"
+  [LiveRedraw]="880 626"        # "sofort neu zeichnen"
+  [SlowDrawing]="880 648"       # "langsam zeichnen"
 )
 
 x_point() {
