@@ -13,6 +13,7 @@
 #include "window/extras_panel.h"
 #include "window/field_line_drawing.h"
 #include "window/form1_ui.h"
+#include "window/presentation_mode.h"
 
 #include <QByteArrayView>
 #include <QImage>
@@ -22,6 +23,7 @@
 
 namespace koax {
 
+class DisplayOptions;
 class ExportActions;
 class MeasuringAids;
 
@@ -55,6 +57,10 @@ public:
     // stderr and false is returned.
     bool ShowInformationPicture(QByteArrayView jpeg);
 
+    // The presentation mode (F11, the Extras panel's button; Esc leaves it).
+    const PresentationMode &presentation() const { return m_presentation; }
+    void TogglePresentation();
+
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -64,6 +70,7 @@ protected:
 private:
     void ConnectHandlers();
     void CreateMeasuringAids();
+    void CreateDisplayOptions();
     void FormCreate();
 
     // Event handlers.
@@ -99,6 +106,7 @@ private:
     QImage AreaAsDisplayed();
     void ReadDecimalSeparator();
     void ShowNumberTexts();
+    QString ProbeLabel() const;
     SliderPositions sliderPositions() const;
     TraceSettings traceSettings() const;
     LineDensity lineDensity() const;
@@ -113,6 +121,8 @@ private:
     // The Extras panel's groups.
     ExportActions *m_export = nullptr;    // saving the picture, the probe curve as data
     MeasuringAids *m_measuring = nullptr; // field meter, homogeneity region, textbook value
+    DisplayOptions *m_display = nullptr;  // labelled axes, fixed scale, thick lines
+    PresentationMode m_presentation{*this};
 };
 
 } // namespace koax
