@@ -131,6 +131,11 @@ void PresentationMode::scale(double factor)
                 geometry.translate(m_offset);
         }
         const QString text = SizesToText(widget) ? widget->property("text").toString() : QString();
+        // The enlarged font's hinting may need a pixel or two more than the
+        // scaled box; the text is never cut.
+        if (!normal && SizesToText(widget))
+            geometry.setWidth(
+                std::max(geometry.width(), widget->fontMetrics().horizontalAdvance(text)));
         if (normal && text != saved.text)
             geometry.setWidth(widget->fontMetrics().horizontalAdvance(text));
         widget->setGeometry(geometry);
