@@ -207,6 +207,9 @@ void TForm1::changeEvent(QEvent *event)
         ShowNumberTexts();
         if (m_measuring)
             m_measuring->textsChanged();
+        // The labels of the strength view are written in the separator too.
+        if (m_display)
+            PaintBox1->update();
     }
     QWidget::changeEvent(event);
 }

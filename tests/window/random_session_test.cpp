@@ -520,6 +520,9 @@ private:
         addButton("AxisLabels", "Achsen beschriften", 2);
         addButton("FixedScale", "feste Skala", 2);
         addButton("ThickLines", "dicke Linien", 2);
+        // The presentation mode, in and out: the controls move and grow, and
+        // the actions reach them where they are then.
+        addButton("Presentation", "Präsentation (F11)", 1);
 
         // A click anywhere on a slider: an arrow, the trough or the thumb.
         m_actions.push_back({"slider click", 4, [this]() -> std::optional<Step> {
@@ -718,6 +721,16 @@ private:
         const QString probeLabel = QString::fromStdString(
             m_axisLabels->isChecked() ? koax::SignedProbeLabelText(m_sliders[1]->value(), separator)
                                       : koax::ProbeLabelText(m_sliders[1]->value(), separator));
+        const koax::PresentationMode &presentation = m_form.presentation();
+        const QRect areaGeometry =
+            presentation.map(QRect(koax::AreaLeft, koax::AreaTop, koax::AreaSize, koax::AreaSize));
+        if (find("PaintBox1")->geometry() != areaGeometry)
+            return QStringLiteral("the drawing area lies at (%1, %2) %3 x %4 %5 presenting")
+                .arg(find("PaintBox1")->x())
+                .arg(find("PaintBox1")->y())
+                .arg(find("PaintBox1")->width())
+                .arg(find("PaintBox1")->height())
+                .arg(presentation.active() ? QStringLiteral("while") : QStringLiteral("not"));
         if (m_fixedScale->isEnabled() != m_axisLabels->isChecked())
             return QStringLiteral("\"feste Skala\" %1 while the axes are %2")
                 .arg(m_fixedScale->isEnabled() ? QStringLiteral("enabled")
