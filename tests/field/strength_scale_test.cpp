@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 
 namespace koax {
@@ -28,6 +29,12 @@ struct ScaleCase {
     const char *name;
     SliderPositions sliders;
 };
+
+// Named in the test's name, not as bytes.
+void PrintTo(const ScaleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class MillitestlaPerSumTest : public ::testing::TestWithParam<ScaleCase>
 {};
@@ -97,6 +104,11 @@ struct TextCase {
     const char *point;
 };
 
+void PrintTo(const TextCase &c, std::ostream *os)
+{
+    *os << c.value;
+}
+
 class TickNumberTextTest : public ::testing::TestWithParam<TextCase>
 {};
 
@@ -117,6 +129,11 @@ struct ProbeCase {
     int probe;
     const char *text;
 };
+
+void PrintTo(const ProbeCase &c, std::ostream *os)
+{
+    *os << "P_s = " << c.probe;
+}
 
 class SignedProbeLabelTest : public ::testing::TestWithParam<ProbeCase>
 {};

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <utility>
 
@@ -41,6 +42,11 @@ struct ThickCase {
     LineDensity density;
     int width;
 };
+
+void PrintTo(const ThickCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ThickFieldLines : public ::testing::TestWithParam<ThickCase>
 {};
