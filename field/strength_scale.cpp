@@ -8,7 +8,7 @@
 
 namespace koax {
 
-long double MillitestlaPerSum(const SliderPositions &sliders)
+long double MilliteslaPerSum(const SliderPositions &sliders)
 {
     // The ratio first, an exact integer over an integer, so that proportional
     // settings (double the turns, double the radius) round alike.
@@ -20,7 +20,7 @@ long double MillitestlaPerSum(const SliderPositions &sliders)
 
 StrengthScale StrengthScaleFor(const SliderPositions &sliders, bool fixedScale)
 {
-    const long double perSum = MillitestlaPerSum(sliders);
+    const long double perSum = MilliteslaPerSum(sliders);
     StrengthScale scale;
     if (fixedScale) {
         scale.pixelsPerSum = FixedPixelsPerMillitesla * perSum;

@@ -22,7 +22,7 @@ namespace koax {
 // Millitesla per unit of the drawn loop sum for the set radius, turns and
 // current: 2.5e-7 n P_I / P_R. Settings with the same ratio n P_I / P_R give
 // bit for bit the same value.
-long double MillitestlaPerSum(const SliderPositions &sliders);
+long double MilliteslaPerSum(const SliderPositions &sliders);
 
 // The view's own scale: 0.056 pixels per unit of the loop sum, whatever the
 // readout's settings.

@@ -36,12 +36,12 @@ void PrintTo(const ScaleCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class MillitestlaPerSumTest : public ::testing::TestWithParam<ScaleCase>
+class MilliteslaPerSumTest : public ::testing::TestWithParam<ScaleCase>
 {};
 
 // The drawn loops have the radius 0.05 m; their sum at the picture's centre,
 // times the factor, is the flux density of the set coils at theirs.
-TEST_P(MillitestlaPerSumTest, TurnsTheDrawnSumIntoTheSetCoilsField)
+TEST_P(MilliteslaPerSumTest, TurnsTheDrawnSumIntoTheSetCoilsField)
 {
     const SliderPositions &s = GetParam().sliders;
     const long double h = HalfDistance(s.distance);
@@ -51,10 +51,10 @@ TEST_P(MillitestlaPerSumTest, TurnsTheDrawnSumIntoTheSetCoilsField)
     const double r = s.radius / 100.0;
     const double expected =
         CentreMillitesla(r, s.turns, s.current / 100.0, s.distance / 100.0 * r / 2);
-    EXPECT_NEAR(static_cast<double>(sum * MillitestlaPerSum(s)), expected, expected * 1e-6);
+    EXPECT_NEAR(static_cast<double>(sum * MilliteslaPerSum(s)), expected, expected * 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, MillitestlaPerSumTest,
+INSTANTIATE_TEST_SUITE_P(Settings, MilliteslaPerSumTest,
                          ::testing::Values(ScaleCase{"start", {100, 102, 20, 154, 100}},
                                            ScaleCase{"strongest", {0, 102, 5, 400, 500}},
                                            ScaleCase{"weakest", {400, 102, 30, 50, 10}},
@@ -64,14 +64,14 @@ INSTANTIATE_TEST_SUITE_P(Settings, MillitestlaPerSumTest,
 
 // Settings with the same n I / R have the same factor, bit for bit, so a fixed
 // scale keeps every pixel of the curves.
-TEST(MillitestlaPerSum, ProportionalSettingsAlike)
+TEST(MilliteslaPerSum, ProportionalSettingsAlike)
 {
     const SliderPositions base{100, 102, 10, 100, 100};
     for (const SliderPositions &s :
          {SliderPositions{100, 102, 20, 200, 100}, SliderPositions{100, 102, 20, 100, 200},
           SliderPositions{100, 102, 30, 150, 200}, SliderPositions{100, 102, 5, 50, 100},
           SliderPositions{100, 102, 5, 100, 50}})
-        EXPECT_EQ(MillitestlaPerSum(s), MillitestlaPerSum(base))
+        EXPECT_EQ(MilliteslaPerSum(s), MilliteslaPerSum(base))
             << s.radius << " cm, " << s.turns << ", " << s.current;
 }
 
