@@ -148,7 +148,8 @@ void DrawingArea::lineTo(int column, int row)
     // Dotted pen: the steps alternate on (pen colour) and off (brush colour),
     // starting on at the start point of every line. Width 2: each step adds a
     // second pixel below it (x-major lines, diagonals included) or to its right
-    // (y-major lines).
+    // (y-major lines); width 3 one more above it or to its left, so that the
+    // line is centred on the thin one.
     const int x0 = m_penColumn;
     const int y0 = m_penRow;
     m_penColumn = column;
@@ -188,17 +189,21 @@ void DrawingArea::lineTo(int column, int row)
                                     (2 * remainder > unsignedMajor ? 1 : 0);
         const int a = static_cast<int>(majorStart + t * majorSign);
         const std::int64_t b64 = minorStart + offset * minorSign;
-        if (b64 < -1 || b64 >= AreaSize)
+        if (b64 < -1 || b64 > AreaSize)
             continue;
         const int b = static_cast<int>(b64);
         const QRgb color = m_penStyle == PenStyle::Dotted && t % 2 == 1 ? m_brushColor : m_penColor;
         if (xMajor) {
+            if (m_penWidth == 3)
+                setPixel(a, b - 1, color);
             setPixel(a, b, color);
-            if (m_penWidth == 2)
+            if (m_penWidth >= 2)
                 setPixel(a, b + 1, color);
         } else {
+            if (m_penWidth == 3)
+                setPixel(b - 1, a, color);
             setPixel(b, a, color);
-            if (m_penWidth == 2)
+            if (m_penWidth >= 2)
                 setPixel(b + 1, a, color);
         }
     }

@@ -55,6 +55,7 @@ public:
 
     // Drawing state, kept between calls.
     void setPenColor(QRgb color) { m_penColor = color; }
+    // 1, 2 or 3 pixels.
     void setPenWidth(int width) { m_penWidth = width; }
     void setPenStyle(PenStyle style) { m_penStyle = style; }
     void setBrushColor(QRgb color) { m_brushColor = color; }

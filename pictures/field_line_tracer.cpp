@@ -45,6 +45,22 @@ QRgb LineColor(double b, const TraceSettings &settings)
     return settings.background == Background::White ? Black : White;
 }
 
+// One plotted point, widened to a square of the line width. A square of even
+// width cannot be centred on its pixel: it grows towards +1 in a coordinate
+// that is not mirrored and towards -1 in one that is (dirX, dirY), so that the
+// four mirror images stay mirror images of one another. Width 3 is centred.
+void PlotPoint(DrawingArea &area, int x, int y, int dirX, int dirY, int width, QRgb color)
+{
+    if (width <= 1) {
+        area.setPixel(x, y, color);
+        return;
+    }
+    const int low = width == 2 ? 0 : -1;
+    for (int i = low; i <= 1; ++i)
+        for (int j = low; j <= 1; ++j)
+            area.setPixel(x + dirX * j, y + dirY * i, color);
+}
+
 } // namespace
 
 FieldLineTracer::FieldLineTracer(DensitySetting density, LoopFieldKernel kernel)
@@ -113,10 +129,11 @@ void FieldLineTracer::step(DrawingArea &area, const TraceSettings &settings)
     // (row 300), in this order.
     const int x = AreaColumn(m_traceX);
     const int y = AreaRow(m_traceY);
-    area.setPixel(x, y, m_color);
-    area.setPixel(AreaSize - x, y, m_color);
-    area.setPixel(x, AreaSize - y, m_color);
-    area.setPixel(AreaSize - x, AreaSize - y, m_color);
+    const int width = settings.lineWidth;
+    PlotPoint(area, x, y, 1, 1, width, m_color);
+    PlotPoint(area, AreaSize - x, y, -1, 1, width, m_color);
+    PlotPoint(area, x, AreaSize - y, 1, -1, width, m_color);
+    PlotPoint(area, AreaSize - x, AreaSize - y, -1, -1, width, m_color);
     ++m_steps;
 
     const QPoint pixel(x, y);
@@ -135,10 +152,11 @@ void FieldLineTracer::step(DrawingArea &area, const TraceSettings &settings)
 }
 
 std::vector<TracedLine> DrawFieldLines(DrawingArea &area, int distancePosition, LineDensity density,
-                                       bool greyLevels, LoopFieldKernel kernel)
+                                       bool greyLevels, LoopFieldKernel kernel, int lineWidth)
 {
     FieldLineTracer tracer(DensityFor(density, distancePosition), kernel);
-    const TraceSettings settings{HalfDistance(distancePosition), greyLevels, area.background()};
+    const TraceSettings settings{HalfDistance(distancePosition), greyLevels, area.background(),
+                                 lineWidth};
     while (!tracer.finished())
         tracer.step(area, settings);
     return tracer.lines();

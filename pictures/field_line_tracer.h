@@ -8,6 +8,9 @@
 // image. A line ends when it crosses the mid-plane again, leaves the area or has
 // taken 3001 steps.
 //
+// Thick lines widen every plotted pixel into a square of the line width; the
+// traced points and the end tests stay the same.
+//
 // The tracer advances one step per call and takes the live settings at every
 // step, so that a window can handle events between steps and a change of the
 // distance, the grey levels or the background acts on the following steps.
@@ -27,6 +30,7 @@ struct TraceSettings {
     long double halfDistance = HalfDistance(DistanceSlider.start);
     bool greyLevels = false;                   // "Graustufen"
     Background background = Background::White; // "weiss" / "schwarz"
+    int lineWidth = 1;                         // 1, 2 or 3 pixels ("dicke Linien")
 };
 
 // How a line ended, in the order the end tests are made.
@@ -93,6 +97,7 @@ private:
 
 // The whole picture at once, without event processing (tests, benchmarks).
 std::vector<TracedLine> DrawFieldLines(DrawingArea &area, int distancePosition, LineDensity density,
-                                       bool greyLevels, LoopFieldKernel kernel = LoopField);
+                                       bool greyLevels, LoopFieldKernel kernel = LoopField,
+                                       int lineWidth = 1);
 
 } // namespace koax

@@ -13,11 +13,6 @@ namespace {
 constexpr int AxisRow = 303;
 constexpr int ProbeRowOffset = 201;
 
-// Vertical scale: 0.056 pixels per unit of the loop sums (unit 1/m^2 for the
-// radius 0.05 m). At the centre of one loop the sum is 2 pi / 0.05^2 = 2513, so a
-// single coil rises at most 141 pixels and two coincident coils 281 pixels.
-constexpr long double PixelsPerSum = 0.056L;
-
 // The curves sample x = -0.15 m ... 0.1495 m in steps of 0.5 mm, one per column.
 constexpr long double FirstSample = -0.15L;
 constexpr long double SampleStep = 0.0005L;
@@ -36,8 +31,12 @@ void DrawCurve(DrawingArea &area, const std::array<QPoint, AreaSize> &curve)
 
 } // namespace
 
+// Vertical scale of the view's own: 0.056 pixels per unit of the loop sums
+// (unit 1/m^2 for the radius 0.05 m). At the centre of one loop the sum is
+// 2 pi / 0.05^2 = 2513, so a single coil rises at most 141 pixels and two
+// coincident coils 281 pixels. A fixed millitesla scale passes its own.
 StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
-                                     LoopFieldKernel kernel)
+                                     LoopFieldKernel kernel, long double pixelsPerSum)
 {
     StrengthCurves curves;
     const int probeRow = probePosition + ProbeRowOffset;
@@ -56,9 +55,9 @@ StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
         const long double both =
             Magnitude(a.AxialSum + b.AxialSum, a.VSum + b.VSum, a.USum + b.USum);
         const int column = AreaColumn(x);
-        curves.left[k] = QPoint(column, probeRow - Round(left * PixelsPerSum));
-        curves.right[k] = QPoint(column, probeRow - Round(right * PixelsPerSum));
-        curves.combined[k] = QPoint(column, probeRow - Round(both * PixelsPerSum));
+        curves.left[k] = QPoint(column, probeRow - Round(left * pixelsPerSum));
+        curves.right[k] = QPoint(column, probeRow - Round(right * pixelsPerSum));
+        curves.combined[k] = QPoint(column, probeRow - Round(both * pixelsPerSum));
         x = x + SampleStep;
     }
     return curves;
@@ -100,20 +99,23 @@ long double DrawStrengthAxes(DrawingArea &area, int distancePosition, int probeP
 }
 
 void DrawFieldStrength(DrawingArea &area, int distancePosition, int probePosition, QRgb curveColor,
-                       LoopFieldKernel kernel)
+                       LoopFieldKernel kernel, const StrengthStyle &style)
 {
     // All columns first: the previous picture stays on screen during the work
     // and disappears only with the refresh.
-    const StrengthCurves curves = ComputeStrengthCurves(distancePosition, probePosition, kernel);
+    const StrengthCurves curves =
+        ComputeStrengthCurves(distancePosition, probePosition, kernel, style.pixelsPerSum);
     area.refresh();
     area.setPenColor(Gray);
     DrawStrengthAxes(area, distancePosition, probePosition);
+    area.setPenWidth(style.curveWidth);
     area.setPenColor(Silver);
     DrawCurve(area, curves.left);
     DrawCurve(area, curves.right);
     // The combined curve last, over the single-coil curves where they meet.
     area.setPenColor(curveColor);
     DrawCurve(area, curves.combined);
+    area.setPenWidth(1);
 }
 
 } // namespace koax

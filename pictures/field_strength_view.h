@@ -8,6 +8,7 @@
 // P_s + 201 and a scale line with five ticks on the mid-plane.
 
 #include "field/coil_pair.h"
+#include "field/strength_scale.h"
 #include "pictures/drawing_area.h"
 
 #include <QPoint>
@@ -22,9 +23,18 @@ struct StrengthCurves {
     std::array<QPoint, AreaSize> combined;
 };
 
-// Computes the curves for distance P_d and probe P_s (nothing is drawn).
+// Computes the curves for distance P_d and probe P_s (nothing is drawn), at
+// pixelsPerSum pixels per unit of the loop sums.
 StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
-                                     LoopFieldKernel kernel = LoopField);
+                                     LoopFieldKernel kernel = LoopField,
+                                     long double pixelsPerSum = DesignedPixelsPerSum);
+
+// How the curves are drawn: the vertical scale and the width of the curves'
+// pen (1, 2 or 3 pixels). The defaults are the view's own.
+struct StrengthStyle {
+    long double pixelsPerSum = DesignedPixelsPerSum;
+    int curveWidth = 1;
+};
 
 // Draws the axis, the probe line, the scale line and its ticks in gray (the gaps
 // of the dotted axis in the background colour); leaves the pen solid with width
@@ -32,8 +42,9 @@ StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
 long double DrawStrengthAxes(DrawingArea &area, int distancePosition, int probePosition);
 
 // Computes the curves, then refreshes the area, draws the axes in gray and the
-// curves: silver, silver, and the combined one in curveColor, drawn last.
+// curves: silver, silver, and the combined one in curveColor, drawn last. The
+// pen is left solid with width 1.
 void DrawFieldStrength(DrawingArea &area, int distancePosition, int probePosition, QRgb curveColor,
-                       LoopFieldKernel kernel = LoopField);
+                       LoopFieldKernel kernel = LoopField, const StrengthStyle &style = {});
 
 } // namespace koax

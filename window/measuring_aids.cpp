@@ -170,10 +170,10 @@ void MeasuringAids::moveMeterTo(std::optional<QPoint> point)
     if (point == m_point)
         return;
     if (m_point)
-        m_area->update(crosshairRect());
+        m_area->updateArea(crosshairRect());
     m_point = point;
     if (m_point)
-        m_area->update(crosshairRect());
+        m_area->updateArea(crosshairRect());
     showMeterReading();
 }
 
@@ -254,7 +254,7 @@ bool MeasuringAids::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseMove:
         m_pointerInside = true;
-        moveMeterTo(static_cast<QMouseEvent *>(event)->position().toPoint());
+        moveMeterTo(m_area->areaPoint(static_cast<QMouseEvent *>(event)->position()));
         break;
     case QEvent::Enter:
         m_pointerInside = true;

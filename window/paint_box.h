@@ -30,6 +30,23 @@ public:
 
     void setOverlay(Overlay overlay) { m_overlay = std::move(overlay); }
 
+    // Shows the area enlarged by the factor (the presentation mode); the
+    // image, the layer and the overlay keep counting area pixels.
+    void setScale(double factor);
+    double scale() const { return m_scale; }
+    // Repaints the part of the surface that shows these area pixels.
+    void updateArea(const QRect &areaRect);
+    // The picture as the surface shows it, at one pixel per area pixel: the
+    // image, the layer and the overlay (told that it paints a copy).
+    void paintPicture(QPainter &painter) const;
+    // The area pixel under a point of the surface.
+    QPoint areaPoint(QPointF point) const;
+    // Painted over the image and under the overlay, on the screen and in every
+    // copy alike: additions that belong to the picture while they are shown
+    // (the labels of the strength view).
+    using Layer = std::function<void(QPainter &painter)>;
+    void setPictureLayer(Layer layer) { m_layer = std::move(layer); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -38,6 +55,8 @@ private:
 
     const DrawingArea *m_area = nullptr;
     Overlay m_overlay;
+    Layer m_layer;
+    double m_scale = 1;
 };
 
 } // namespace koax

@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 
+#include <cmath>
+
 namespace koax {
 
 namespace {
@@ -43,8 +45,16 @@ void PictureBox::clear()
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Enlarged by a factor that is not whole, smoothed as the drawing area is.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_scale != std::floor(m_scale));
+    painter.scale(m_scale, m_scale);
     painter.drawPixmap(0, 0, m_pixmap);
+}
+
+void PictureBox::setScale(double factor)
+{
+    m_scale = factor;
+    update();
 }
 
 } // namespace koax

@@ -21,12 +21,15 @@ public:
     const QPixmap &pixmap() const { return m_pixmap; }
     void setPixmap(const QPixmap &pixmap);
     void clear();
+    // Shows the picture enlarged by the factor (the presentation mode).
+    void setScale(double factor);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QPixmap m_pixmap;
+    double m_scale = 1;
 };
 
 } // namespace koax

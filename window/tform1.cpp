@@ -7,6 +7,7 @@
 #include "field/slider_ranges.h"
 #include "jpeg/jpeg_decoder.h"
 #include "pictures/field_strength_view.h"
+#include "window/display_options.h"
 #include "window/drawing_options.h"
 #include "window/export_actions.h"
 #include "window/keyboard_navigation.h"
@@ -26,10 +27,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include <cstdio>
 
@@ -66,6 +69,7 @@ TForm1::TForm1(QWidget *parent)
     }
     setTabOrder(previous, Button8);
     CreateMeasuringAids();
+    CreateDisplayOptions();
     CreateDrawingOptions();
 
     QFile picture(QStringLiteral(":/assets/information.jpg"));
@@ -136,8 +140,38 @@ void TForm1::CreateMeasuringAids()
     setTabOrder(previous, Button8);
 }
 
-// The drawing options of the display group, after the measuring group in the
-// tab order and again before the information page's button.
+// The display group, after the measuring group in the tab order and before
+// the information page's button.
+void TForm1::CreateDisplayOptions()
+{
+    m_display = new DisplayOptions(m_extras, PaintBox1,
+                                   {.sliders = [this] { return sliderPositions(); },
+                                    .separator = [this] { return m_decimalSeparator; },
+                                    .strengthView = [this] { return RadioButton5->isChecked(); },
+                                    .background = [this] { return m_area.background(); },
+                                    .curvesChanged =
+                                        [this] {
+                                            if (RadioButton5->isChecked())
+                                                DrawFieldStrength();
+                                        },
+                                    .probeLabelChanged = [this] { Edit1->setText(ProbeLabel()); },
+                                    .presentation = [this] { TogglePresentation(); }});
+    for (QScrollBar *slider : {ScrollBar3, ScrollBar4, ScrollBar5})
+        connect(slider, &QScrollBar::valueChanged, m_display, &DisplayOptions::readoutChanged);
+    connect(RadioButton5, &QRadioButton::toggled, m_display, &DisplayOptions::viewChanged);
+    QWidget *previous = Button8->previousInFocusChain();
+    for (QWidget *control : m_display->tabChain()) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
+    setTabOrder(previous, Button8);
+    auto *presentationKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(presentationKey, &QShortcut::activated, this, &TForm1::TogglePresentation);
+}
+
+// The drawing options in the display group's rows below its check boxes, and
+// in the tab order between those and the presentation button, as they are
+// laid out.
 void TForm1::CreateDrawingOptions()
 {
     m_drawingOptions = new DrawingOptions(m_extras, m_fieldLines, {.fieldLinesShown = [this] {
@@ -146,12 +180,18 @@ void TForm1::CreateDrawingOptions()
     // After ScrollBar1Change, which has placed the coils and erased the lines.
     connect(ScrollBar1, &QScrollBar::valueChanged, m_drawingOptions,
             &DrawingOptions::distanceChanged);
-    QWidget *previous = Button8->previousInFocusChain();
+    QWidget *next = m_display->tabChain().back();
+    QWidget *previous = next->previousInFocusChain();
     for (QWidget *control : m_drawingOptions->tabChain()) {
         setTabOrder(previous, control);
         previous = control;
     }
-    setTabOrder(previous, Button8);
+    setTabOrder(previous, next);
+}
+
+void TForm1::TogglePresentation()
+{
+    m_presentation.toggle();
 }
 
 void TForm1::FormCreate()
@@ -189,6 +229,9 @@ void TForm1::changeEvent(QEvent *event)
         ShowNumberTexts();
         if (m_measuring)
             m_measuring->textsChanged();
+        // The labels of the strength view are written in the separator too.
+        if (m_display)
+            PaintBox1->update();
     }
     QWidget::changeEvent(event);
 }
@@ -204,6 +247,10 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         }
         if (Panel9->isVisible()) {
             Button9->click();
+            return;
+        }
+        if (m_presentation.active()) {
+            m_presentation.leave();
             return;
         }
     }
@@ -287,7 +334,23 @@ QImage TForm1::AreaAsDisplayed()
 {
     QImage picture(AreaSize, AreaSize, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    render(&picture, QPoint(), QRegion(AreaLeft, AreaTop, AreaSize, AreaSize));
+    const QRect area(AreaLeft, AreaTop, AreaSize, AreaSize);
+    if (!m_presentation.active()) {
+        render(&picture, QPoint(), QRegion(area));
+        return picture;
+    }
+    // Presenting, the area is shown enlarged: its own picture is drawn one to
+    // one, and the panels that lie over it are rendered back at the inverse
+    // factor.
+    QPainter painter(&picture);
+    PaintBox1->paintPicture(painter);
+    const QRect shown = m_presentation.map(area);
+    const double factor = m_presentation.factor();
+    painter.scale(1 / factor, 1 / factor);
+    painter.translate(-shown.topLeft());
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child != PaintBox1 && child->isVisible() && child->geometry().intersects(shown))
+            child->render(&painter, child->pos());
     return picture;
 }
 
@@ -323,7 +386,7 @@ void TForm1::ScrollBar1Change()
 
 void TForm1::ScrollBar2Change()
 {
-    Edit1->setText(QString::fromStdString(ProbeLabelText(ScrollBar2->value(), m_decimalSeparator)));
+    Edit1->setText(ProbeLabel());
     DrawFieldStrength();
     ShowFluxDensity();
 }
@@ -412,7 +475,9 @@ void TForm1::DrawAxes()
 void TForm1::DrawFieldStrength()
 {
     Panel1->show();
-    koax::DrawFieldStrength(m_area, ScrollBar1->value(), ScrollBar2->value(), curveColor());
+    koax::DrawFieldStrength(
+        m_area, ScrollBar1->value(), ScrollBar2->value(), curveColor(), LoopField,
+        m_display ? m_display->strengthStyle(sliderPositions()) : StrengthStyle{});
     ShowDrawingArea();
 }
 
@@ -432,7 +497,7 @@ void TForm1::ShowDrawingArea()
 {
     const QRect changed = m_area.takeChangedRect();
     if (!changed.isEmpty())
-        PaintBox1->update(changed);
+        PaintBox1->updateArea(changed);
 }
 
 // The number texts on show, written again with the current decimal separator:
@@ -443,7 +508,7 @@ void TForm1::ShowNumberTexts()
 {
     SetLabelText(
         Label2, QString::fromStdString(DistanceLabelText(ScrollBar1->value(), m_decimalSeparator)));
-    Edit1->setText(QString::fromStdString(ProbeLabelText(ScrollBar2->value(), m_decimalSeparator)));
+    Edit1->setText(ProbeLabel());
     if (!Edit5->text().isEmpty())
         ShowFluxDensity();
 }
@@ -463,6 +528,14 @@ QRgb TForm1::curveColor() const
     return RadioButton7->isChecked() ? White : Black;
 }
 
+// The probe label; signed (above or below the axis) while the axes are labelled.
+QString TForm1::ProbeLabel() const
+{
+    const int probe = ScrollBar2->value();
+    return QString::fromStdString(m_display ? m_display->probeLabelText(probe, m_decimalSeparator)
+                                            : ProbeLabelText(probe, m_decimalSeparator));
+}
+
 SliderPositions TForm1::sliderPositions() const
 {
     SliderPositions sliders;
@@ -480,6 +553,7 @@ TraceSettings TForm1::traceSettings() const
     settings.halfDistance = halfDistance();
     settings.greyLevels = CheckBox1->isChecked();
     settings.background = RadioButton7->isChecked() ? Background::Black : Background::White;
+    settings.lineWidth = m_display ? m_display->lineWidth() : 1;
     return settings;
 }
 

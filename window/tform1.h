@@ -13,6 +13,7 @@
 #include "window/extras_panel.h"
 #include "window/field_line_drawing.h"
 #include "window/form1_ui.h"
+#include "window/presentation_mode.h"
 
 #include <QByteArrayView>
 #include <QImage>
@@ -24,6 +25,7 @@ namespace koax {
 
 class CommandLineExport;
 class DrawingOptions;
+class DisplayOptions;
 class ExportActions;
 class MeasuringAids;
 
@@ -57,6 +59,10 @@ public:
     // stderr and false is returned.
     bool ShowInformationPicture(QByteArrayView jpeg);
 
+    // The presentation mode (F11, the Extras panel's button; Esc leaves it).
+    const PresentationMode &presentation() const { return m_presentation; }
+    void TogglePresentation();
+
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -71,6 +77,7 @@ private:
     void ConnectHandlers();
     void CreateMeasuringAids();
     void CreateDrawingOptions();
+    void CreateDisplayOptions();
     void FormCreate();
 
     // Event handlers.
@@ -106,6 +113,7 @@ private:
     QImage AreaAsDisplayed();
     void ReadDecimalSeparator();
     void ShowNumberTexts();
+    QString ProbeLabel() const;
     SliderPositions sliderPositions() const;
     TraceSettings traceSettings() const;
     LineDensity lineDensity() const;
@@ -121,6 +129,8 @@ private:
     ExportActions *m_export = nullptr;          // saving the picture, the probe curve as data
     MeasuringAids *m_measuring = nullptr;       // field meter, homogeneity region, textbook value
     DrawingOptions *m_drawingOptions = nullptr; // live redraw, slow drawing
+    DisplayOptions *m_display = nullptr;        // labelled axes, fixed scale, thick lines
+    PresentationMode m_presentation{*this};
 };
 
 } // namespace koax

@@ -71,8 +71,12 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "SaveValuesButton",
                                        "FieldMeter",
                                        "HomogeneityRegion",
+                                       "AxisLabels",
+                                       "FixedScale",
+                                       "ThickLines",
                                        "LiveRedraw",
                                        "SlowDrawing",
+                                       "Presentation",
                                        "Button8"};
 
 // Compares an unscaled picture with the same part of the screen at k screen
@@ -274,8 +278,10 @@ void DesktopTest::enterState(const QString &state) const
         click("Button8");
     if (state == QLatin1String("note"))
         click("Button4");
-    if (state == QLatin1String("strength"))
+    if (state == QLatin1String("strength") || state == QLatin1String("labelled"))
         click("RadioButton5");
+    if (state == QLatin1String("labelled"))
+        click("AxisLabels");
 }
 
 // --- high density ----------------------------------------------------------------
@@ -418,7 +424,11 @@ void DesktopTest::tabReachesEveryControl_data()
     const QStringList rightColumn = {"Button2",      "Button6",    "Button7",
                                      "RadioButton6", "ScrollBar1", "Button3"};
     // The Extras panel's controls, those that the view enables; never covered.
-    const QStringList measuring = {"FieldMeter", "HomogeneityRegion", "LiveRedraw", "SlowDrawing"};
+    // The display group's "feste Skala" waits, disabled, until the axes are labelled.
+    const QStringList measuring = {"FieldMeter", "HomogeneityRegion", "AxisLabels",  "ThickLines",
+                                   "LiveRedraw", "SlowDrawing",       "Presentation"};
+    const QStringList labelled = {"FieldMeter", "HomogeneityRegion", "AxisLabels",  "FixedScale",
+                                  "ThickLines", "LiveRedraw",        "SlowDrawing", "Presentation"};
     const QStringList picture = QStringList{"SavePictureButton"} + measuring;
     const QStringList values =
         QStringList{"SavePictureButton", "CopyValuesButton", "SaveValuesButton"} + measuring;
@@ -436,6 +446,12 @@ void DesktopTest::tabReachesEveryControl_data()
         << QStringList{"ScrollBar2", "Button5", "Edit1", "ScrollBar3", "ScrollBar4",  "ScrollBar5",
                        "Edit2",      "Edit3",   "Edit4", "Edit5",      "RadioButton5"} +
                rightColumn + values;
+    QTest::newRow("field-strength view, axes labelled")
+        << "labelled"
+        << QStringList{"ScrollBar2", "Button5", "Edit1", "ScrollBar3", "ScrollBar4",  "ScrollBar5",
+                       "Edit2",      "Edit3",   "Edit4", "Edit5",      "RadioButton5"} +
+               rightColumn +
+               QStringList{"SavePictureButton", "CopyValuesButton", "SaveValuesButton"} + labelled;
 }
 
 // Tab visits the controls a user can see, in the window's tab order, each
@@ -477,7 +493,7 @@ void DesktopTest::tabCyclesCoverEveryControl()
     QCOMPARE(focusable, QSet<QString>(FocusableControls.begin(), FocusableControls.end()));
 
     QSet<QString> reached;
-    for (const char *state : {"information", "lines", "note", "strength"}) {
+    for (const char *state : {"information", "lines", "note", "strength", "labelled"}) {
         init();
         enterState(QLatin1String(state));
         const QStringList cycle = tabCycle();

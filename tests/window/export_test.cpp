@@ -315,16 +315,16 @@ void ExportTest::groupLooksAndNames()
     // U+2026 after a space, not three points.
     QVERIFY(find<QPushButton>("SavePictureButton")->text().endsWith(QStringLiteral(" \u2026")));
     // Tab order: after the window's controls, in the group's order, then the
-    // measuring group and the drawing options, then the information page's
-    // button.
+    // measuring group and the display group, then the information page's button.
     QStringList chain;
     for (QWidget *w = find("Button3")->nextInFocusChain(); w != find("Button3");
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(chain.mid(0, 8),
+    QCOMPARE(chain.mid(0, 12),
              (QStringList{"SavePictureButton", "CopyValuesButton", "SaveValuesButton", "FieldMeter",
-                          "HomogeneityRegion", "LiveRedraw", "SlowDrawing", "Button8"}));
+                          "HomogeneityRegion", "AxisLabels", "FixedScale", "ThickLines",
+                          "LiveRedraw", "SlowDrawing", "Presentation", "Button8"}));
 }
 
 void ExportTest::enabledPerView_data()

@@ -43,7 +43,9 @@
 
 #include "field/coil_pair.h"
 #include "field/readout.h"
+#include "field/strength_scale.h"
 #include "pictures/field_strength_view.h"
+#include "window/display_options.h"
 #include "window/drawing_options.h"
 #include "window/export_actions.h"
 #include "window/tform1.h"
@@ -137,6 +139,9 @@ public:
     {
         m_form.setHandOverEverySteps(handOverSteps);
         m_greyLevels = find<QCheckBox>("CheckBox1");
+        m_axisLabels = find<QCheckBox>("AxisLabels");
+        m_fixedScale = find<QCheckBox>("FixedScale");
+        m_thickLines = find<QCheckBox>("ThickLines");
         m_draw = find<QPushButton>("Button1");
         m_end = find<QPushButton>("Button2");
         m_sliders = {find<QScrollBar>("ScrollBar1"), find<QScrollBar>("ScrollBar2"),
@@ -356,7 +361,30 @@ private:
     {
         return {koax::test::HalfDistanceAt(m_sliders[0]->value()), m_greyLevels->isChecked(),
                 m_backgroundGroup[1]->isChecked() ? koax::Background::Black
-                                                  : koax::Background::White};
+                                                  : koax::Background::White,
+                lineWidth()};
+    }
+
+    // "dicke Linien": every plotted point a square of this width.
+    int lineWidth() const
+    {
+        if (!m_thickLines->isChecked())
+            return 1;
+        return koax::ThickLineWidth(find("PaintBox1")->devicePixelRatioF());
+    }
+
+    // "feste Skala" acts only while the axes are labelled.
+    bool fixedScale() const { return m_axisLabels->isChecked() && m_fixedScale->isChecked(); }
+
+    koax::SliderPositions sliderPositions() const
+    {
+        koax::SliderPositions sliders;
+        sliders.distance = m_sliders[0]->value();
+        sliders.probe = m_sliders[1]->value();
+        sliders.radius = m_sliders[2]->value();
+        sliders.turns = m_sliders[3]->value();
+        sliders.current = m_sliders[4]->value();
+        return sliders;
     }
 
     koax::LineDensity lineDensity() const
@@ -551,6 +579,16 @@ private:
         addButton("LiveRedraw", "sofort neu zeichnen", 2);
         addButton("SlowDrawing", "langsam zeichnen", 1);
 
+        // The display group: labels over the strength view, its fixed scale
+        // (reachable only while the labels are on), thick lines also in the
+        // middle of a drawing.
+        addButton("AxisLabels", "Achsen beschriften", 2);
+        addButton("FixedScale", "feste Skala", 2);
+        addButton("ThickLines", "dicke Linien", 2);
+        // The presentation mode, in and out: the controls move and grow, and
+        // the actions reach them where they are then.
+        addButton("Presentation", "Präsentation (F11)", 1);
+
         // A click anywhere on a slider: an arrow, the trough or the thumb.
         m_actions.push_back({"slider click", 4, [this]() -> std::optional<Step> {
                                  QScrollBar *bar = m_sliders[uniform(0, 4)];
@@ -636,6 +674,10 @@ private:
         bool strengthView;
         int density;
         bool black;
+        // What else redraws the strength view: the curves' scale and width.
+        bool fixedScale;
+        long double pixelsPerSum;
+        int lineWidth;
     };
 
     State state() const
@@ -643,8 +685,14 @@ private:
         int density = 0;
         while (density < 3 && !m_densityGroup[density]->isChecked())
             ++density;
-        return {m_sliders[0]->value(), m_sliders[1]->value(), m_viewGroup[1]->isChecked(), density,
-                m_backgroundGroup[1]->isChecked()};
+        return {m_sliders[0]->value(),
+                m_sliders[1]->value(),
+                m_viewGroup[1]->isChecked(),
+                density,
+                m_backgroundGroup[1]->isChecked(),
+                fixedScale(),
+                koax::StrengthScaleFor(sliderPositions(), fixedScale()).pixelsPerSum,
+                lineWidth()};
     }
 
     void check(const State &before, bool nested)
@@ -734,8 +782,26 @@ private:
             return QStringLiteral("background or curve colour disagree with \"%1\"")
                 .arg(black ? QStringLiteral("schwarz") : QStringLiteral("weiss"));
 
-        const QString probeLabel =
-            QString::fromStdString(koax::ProbeLabelText(m_sliders[1]->value(), separator));
+        // Signed, above or below the axis, while the axes are labelled.
+        const QString probeLabel = QString::fromStdString(
+            m_axisLabels->isChecked() ? koax::SignedProbeLabelText(m_sliders[1]->value(), separator)
+                                      : koax::ProbeLabelText(m_sliders[1]->value(), separator));
+        const koax::PresentationMode &presentation = m_form.presentation();
+        const QRect areaGeometry =
+            presentation.map(QRect(koax::AreaLeft, koax::AreaTop, koax::AreaSize, koax::AreaSize));
+        if (find("PaintBox1")->geometry() != areaGeometry)
+            return QStringLiteral("the drawing area lies at (%1, %2) %3 x %4 %5 presenting")
+                .arg(find("PaintBox1")->x())
+                .arg(find("PaintBox1")->y())
+                .arg(find("PaintBox1")->width())
+                .arg(find("PaintBox1")->height())
+                .arg(presentation.active() ? QStringLiteral("while") : QStringLiteral("not"));
+        if (m_fixedScale->isEnabled() != m_axisLabels->isChecked())
+            return QStringLiteral("\"feste Skala\" %1 while the axes are %2")
+                .arg(m_fixedScale->isEnabled() ? QStringLiteral("enabled")
+                                               : QStringLiteral("disabled"))
+                .arg(m_axisLabels->isChecked() ? QStringLiteral("labelled")
+                                               : QStringLiteral("not labelled"));
         if (find<QLineEdit>("Edit1")->text() != probeLabel)
             return QStringLiteral("probe label \"%1\", the probe %2 needs \"%3\"")
                 .arg(find<QLineEdit>("Edit1")->text())
@@ -802,7 +868,10 @@ private:
         const bool redrawn =
             now.strengthView != before.strengthView || now.distance != before.distance ||
             now.black != before.black ||
-            (now.strengthView ? now.probe != before.probe : now.density != before.density);
+            (now.strengthView
+                 ? now.probe != before.probe || now.fixedScale != before.fixedScale ||
+                       now.pixelsPerSum != before.pixelsPerSum || now.lineWidth != before.lineWidth
+                 : now.density != before.density);
         if (m_form.isDrawing() || m_drawingRanDuringAction)
             m_fresh = false;
         else if (redrawn)
@@ -812,8 +881,8 @@ private:
 
         if (now.strengthView) {
             ++m_figures.strengthCurvesChecked;
-            const koax::StrengthCurves curves =
-                koax::ComputeStrengthCurves(now.distance, now.probe);
+            const koax::StrengthCurves curves = koax::ComputeStrengthCurves(
+                now.distance, now.probe, koax::LoopField, now.pixelsPerSum);
             // Every point but the last starts a segment of the combined curve,
             // which is drawn last; the last one ends a segment and is left out.
             for (std::size_t k = 0; k + 1 < curves.combined.size(); ++k) {
@@ -854,6 +923,9 @@ private:
     bool m_restartPending = false;
     QStringList m_course;
     QCheckBox *m_greyLevels = nullptr;
+    QCheckBox *m_axisLabels = nullptr;
+    QCheckBox *m_fixedScale = nullptr;
+    QCheckBox *m_thickLines = nullptr;
     QElapsedTimer m_clock;
     QEventLoop *m_loop = nullptr;
     Phase m_phase = Phase::Random;

@@ -498,7 +498,8 @@ void TForm1Test::tabOrder()
         "RadioButton6", "RadioButton7", "ScrollBar1", "Button3", "SavePictureButton",
         "CopyValuesButton", "SaveValuesButton",
         // The Extras panel's controls, before the information page's button.
-        "FieldMeter", "HomogeneityRegion", "LiveRedraw", "SlowDrawing", "Button8"};
+        "FieldMeter", "HomogeneityRegion", "AxisLabels", "FixedScale", "ThickLines", "LiveRedraw",
+        "SlowDrawing", "Presentation", "Button8"};
     QStringList chain;
     QWidget *widget = find(qPrintable(expected.first()));
     do {

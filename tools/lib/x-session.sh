@@ -45,8 +45,12 @@ declare -A X_POINTS=(
   [SaveValuesButton]="936 124"  # "Messwerte speichern …"
   [FieldMeter]="880 224"        # "Feldmesser"
   [HomogeneityRegion]="880 360" # "Homogenitätsbereich"
+  [AxisLabels]="880 560"        # "Achsen beschriften"
+  [FixedScale]="896 582"        # "feste Skala"
+  [ThickLines]="880 604"        # "dicke Linien"
   [LiveRedraw]="880 626"        # "sofort neu zeichnen"
   [SlowDrawing]="880 648"       # "langsam zeichnen"
+  [Presentation]="936 672"      # "Präsentation (F11)"
 )
 
 x_point() {
