@@ -117,6 +117,10 @@ void FieldLineTracer::step(DrawingArea &area, const TraceSettings &settings)
     area.setPixel(AreaSize - x, y, m_color);
     area.setPixel(x, AreaSize - y, m_color);
     area.setPixel(AreaSize - x, AreaSize - y, m_color);
+    // The same step unrounded, for pictures at any resolution.
+    area.recordTracedStep(QPointF(static_cast<double>(PixelsPerMetre * m_traceX + Centre),
+                                  static_cast<double>(PixelsPerMetre * m_traceY + Centre)),
+                          m_color, m_steps == 0);
     ++m_steps;
 
     const QPoint pixel(x, y);
