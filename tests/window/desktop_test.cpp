@@ -67,6 +67,7 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "ScrollBar1",
                                        "Button3",
                                        "SavePictureButton",
+                                       "PrintButton",
                                        "CopyValuesButton",
                                        "SaveValuesButton",
                                        "FieldMeter",
@@ -417,9 +418,10 @@ void DesktopTest::tabReachesEveryControl_data()
                                      "RadioButton6", "ScrollBar1", "Button3"};
     // The Extras panel's controls, those that the view enables; never covered.
     const QStringList measuring = {"FieldMeter", "HomogeneityRegion"};
-    const QStringList picture = QStringList{"SavePictureButton"} + measuring;
+    const QStringList picture = QStringList{"SavePictureButton", "PrintButton"} + measuring;
     const QStringList values =
-        QStringList{"SavePictureButton", "CopyValuesButton", "SaveValuesButton"} + measuring;
+        QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton"} +
+        measuring;
     QTest::newRow("information page: only its own button")
         << "information" << picture + QStringList{"Button8"};
     QTest::newRow("field-line view")
