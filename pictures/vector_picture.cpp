@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -48,6 +49,75 @@ QRectF CoilRect(int leftEdge)
                   CoilPictureHeight);
 }
 
+// Positions that round to a pixel of the area: -0.5 ... 599.5 either way. A
+// line beyond them is not in the pixels, and its pen's width must not reach
+// into the edge pixels either, so the polylines are cut there before they are
+// stroked (a clip of the painted area would still let half the pen in).
+constexpr double ShownLow = -0.5;
+constexpr double ShownHigh = AreaSize - 0.5;
+
+// The part of segment a-b inside the shown square (Liang-Barsky), if any.
+std::optional<std::pair<QPointF, QPointF>> ShownPart(QPointF a, QPointF b)
+{
+    double t0 = 0;
+    double t1 = 1;
+    const QPointF d = b - a;
+    const auto cut = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double r = q / p;
+        if (p < 0) {
+            if (r > t1)
+                return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0)
+                return false;
+            t1 = std::min(t1, r);
+        }
+        return true;
+    };
+    if (!cut(-d.x(), a.x() - ShownLow) || !cut(d.x(), ShownHigh - a.x()) ||
+        !cut(-d.y(), a.y() - ShownLow) || !cut(d.y(), ShownHigh - a.y()))
+        return std::nullopt;
+    return std::pair{a + t0 * d, a + t1 * d};
+}
+
+bool Shown(QPointF p)
+{
+    return p.x() >= ShownLow && p.x() <= ShownHigh && p.y() >= ShownLow && p.y() <= ShownHigh;
+}
+
+// A polyline cut to the shown square: its pieces inside.
+std::vector<QPolygonF> ShownPieces(const QPolygonF &line)
+{
+    std::vector<QPolygonF> pieces;
+    if (line.size() == 1) {
+        if (Shown(line.front()))
+            pieces.push_back(line);
+        return pieces;
+    }
+    for (qsizetype k = 1; k < line.size(); ++k) {
+        const auto part = ShownPart(line[k - 1], line[k]);
+        if (!part)
+            continue;
+        if (pieces.empty() || pieces.back().back() != part->first)
+            pieces.push_back(QPolygonF{part->first});
+        pieces.back() << part->second;
+    }
+    return pieces;
+}
+
+void DrawShown(QPainter &painter, const QPolygonF &line)
+{
+    for (const QPolygonF &piece : ShownPieces(line)) {
+        if (piece.size() == 1)
+            painter.drawPoint(piece.front());
+        else
+            painter.drawPolyline(piece);
+    }
+}
+
 QPen StrokePen(const VectorStroke &stroke)
 {
     QPen pen(Colour(stroke.color), stroke.width);
@@ -75,15 +145,12 @@ void PaintStroke(QPainter &painter, const VectorStroke &stroke)
             for (const QPointF &p : stroke.points)
                 line << QPointF(mirrorX ? AreaSize - p.x() : p.x(),
                                 mirrorY ? AreaSize - p.y() : p.y());
-            if (line.size() == 1)
-                painter.drawPoint(line.front());
-            else
-                painter.drawPolyline(line);
+            DrawShown(painter, line);
         }
         return;
     }
     if (stroke.width == 1) {
-        painter.drawPolyline(stroke.points.data(), static_cast<int>(stroke.points.size()));
+        DrawShown(painter, QPolygonF(QList<QPointF>(stroke.points.begin(), stroke.points.end())));
         return;
     }
     // A wider pen adds its pixels below a flat line and right of a steep
@@ -94,7 +161,8 @@ void PaintStroke(QPainter &painter, const VectorStroke &stroke)
         const bool flat = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
         const double shift = (stroke.width - 1) / 2.0;
         const QPointF offset = flat ? QPointF(0, shift) : QPointF(shift, 0);
-        painter.drawLine(a + offset, b + offset);
+        if (const auto part = ShownPart(a, b))
+            painter.drawLine(part->first + offset, part->second + offset);
     }
 }
 

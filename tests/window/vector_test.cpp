@@ -15,6 +15,7 @@
 #include "window/tform1.h"
 
 #include "form_controls.h"
+#include "vector_compare.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,85 +41,15 @@
 
 using koax::ExportActions;
 using koax::TForm1;
-using koax::test::Rgb;
 
 namespace {
 
-constexpr int Size = 600;
-constexpr int CaptionHeight = 32;
-
-// Pixels of ink: anything not the background colour.
-std::vector<bool> Ink(const QImage &image, QRgb background)
-{
-    std::vector<bool> ink(Size * Size);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
-            ink[y * Size + x] = Rgb(image.pixel(x, y)) != Rgb(background);
-    return ink;
-}
-
-bool InkNear(const std::vector<bool> &ink, int x, int y, int reach)
-{
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const int u = x + dx;
-            const int v = y + dy;
-            if (u >= 0 && u < Size && v >= 0 && v < Size && ink[v * Size + u])
-                return true;
-        }
-    return false;
-}
-
-struct Comparison {
-    int missing = 0; // bitmap pixels with no vector ink within one pixel
-    int extra = 0;   // vector ink with no bitmap pixel within two pixels
-    QPoint firstMissing{-1, -1};
-    QPoint firstExtra{-1, -1};
-    int bitmapInk = 0;
-};
-
-Comparison Compare(const QImage &bitmap, const QImage &vector, QRgb background)
-{
-    const std::vector<bool> drawn = Ink(bitmap, background);
-    const std::vector<bool> painted = Ink(vector, background);
-    Comparison result;
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
-            if (drawn[y * Size + x]) {
-                ++result.bitmapInk;
-                if (!InkNear(painted, x, y, 1) && result.missing++ == 0)
-                    result.firstMissing = {x, y};
-            }
-            if (painted[y * Size + x] && !InkNear(drawn, x, y, 2) && result.extra++ == 0)
-                result.firstExtra = {x, y};
-        }
-    return result;
-}
-
-QString Describe(const Comparison &c)
-{
-    return QStringLiteral("%1 of %2 drawn pixels without vector ink near (first at %3, %4); "
-                          "%5 vector pixels far from any drawn one (first at %6, %7)")
-        .arg(c.missing)
-        .arg(c.bitmapInk)
-        .arg(c.firstMissing.x())
-        .arg(c.firstMissing.y())
-        .arg(c.extra)
-        .arg(c.firstExtra.x())
-        .arg(c.firstExtra.y());
-}
-
-QImage RasteriseSvg(const QString &path, bool *ok)
-{
-    QSvgRenderer renderer(path);
-    *ok = renderer.isValid();
-    QImage image(Size, Size + CaptionHeight, QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(0, 0, Size, Size + CaptionHeight));
-    painter.end();
-    return image;
-}
+constexpr int Size = koax::test::VectorAreaSize;
+constexpr int CaptionHeight = koax::test::VectorCaptionRows;
+using koax::test::CompareWithVector;
+using koax::test::Ink;
+using koax::test::InkNear;
+using koax::test::RasteriseSvg;
 
 // pdftoppm at 96 dpi, where the page is 600 x 632 pixels.
 QImage RasterisePdf(const QString &path, const QString &prefix, QString *error)
@@ -287,10 +218,10 @@ void VectorTest::sameLinesAsTheBitmap()
     bool valid = false;
     const QImage fromSvg = RasteriseSvg(svg, &valid);
     QVERIFY2(valid, "Qt cannot read the SVG file back");
-    const Comparison svgComparison = Compare(bitmap, fromSvg, background);
+    const koax::test::VectorComparison svgComparison =
+        CompareWithVector(bitmap, fromSvg, background);
     QVERIFY(svgComparison.bitmapInk > 2000);
-    QVERIFY2(svgComparison.missing == 0 && svgComparison.extra == 0,
-             qPrintable(QStringLiteral("SVG: ") + Describe(svgComparison)));
+    QVERIFY2(svgComparison.same(), qPrintable(QStringLiteral("SVG: ") + svgComparison.describe()));
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         QSKIP("pdftoppm (poppler-utils, tools/install-deps) is needed to read the PDF back");
@@ -298,9 +229,9 @@ void VectorTest::sameLinesAsTheBitmap()
     const QImage fromPdf = RasterisePdf(pdf, m_dir.filePath(tag), &error);
     QVERIFY2(!fromPdf.isNull(), qPrintable(error));
     QCOMPARE(fromPdf.size(), QSize(Size, Size + CaptionHeight));
-    const Comparison pdfComparison = Compare(bitmap, fromPdf, background);
-    QVERIFY2(pdfComparison.missing == 0 && pdfComparison.extra == 0,
-             qPrintable(QStringLiteral("PDF: ") + Describe(pdfComparison)));
+    const koax::test::VectorComparison pdfComparison =
+        CompareWithVector(bitmap, fromPdf, background);
+    QVERIFY2(pdfComparison.same(), qPrintable(QStringLiteral("PDF: ") + pdfComparison.describe()));
 }
 
 // The homogeneity lines, which the bitmap never holds, are the vector's only
