@@ -80,6 +80,8 @@ void DrawingArea::placeCoilPictures(int leftPictureEdge, int rightPictureEdge)
     m_leftEdge = leftPictureEdge;
     m_rightEdge = rightPictureEdge;
     // A moved picture repaints its old and its new place, from the background up.
+    if (leftMoves || rightMoves)
+        m_record.items.emplace_back(CoilPlacement{m_leftEdge, m_rightEdge});
     if (leftMoves) {
         repaint(oldLeft);
         repaint(CoilPictureRect(m_leftEdge));
@@ -93,6 +95,10 @@ void DrawingArea::placeCoilPictures(int leftPictureEdge, int rightPictureEdge)
 void DrawingArea::refresh()
 {
     repaint(AreaRect);
+    m_record.background = m_background;
+    m_record.leftEdge = m_leftEdge;
+    m_record.rightEdge = m_rightEdge;
+    m_record.items.clear();
 }
 
 void DrawingArea::repaint(const QRect &rect)
@@ -132,11 +138,65 @@ void DrawingArea::setPixel(int column, int row, QRgb color)
 
 void DrawingArea::moveTo(int column, int row)
 {
+    moveTo(column, row, QPointF(column, row));
+}
+
+void DrawingArea::moveTo(int column, int row, QPointF exact)
+{
     m_penColumn = column;
     m_penRow = row;
+    m_penExact = exact;
 }
 
 void DrawingArea::lineTo(int column, int row)
+{
+    lineTo(column, row, QPointF(column, row));
+}
+
+void DrawingArea::lineTo(int column, int row, QPointF exact)
+{
+    drawLine(column, row);
+    recordLine(exact);
+}
+
+void DrawingArea::recordLine(QPointF exact)
+{
+    const QPointF start = m_penExact;
+    m_penExact = exact;
+    // A line that goes on from where the last one of the same pen ended
+    // extends its polyline, so that curves stay one smooth path.
+    if (!m_record.items.empty()) {
+        if (auto *last = std::get_if<VectorStroke>(&m_record.items.back());
+            last && !last->mirrored && last->color == m_penColor && last->width == m_penWidth &&
+            last->style == m_penStyle && last->points.back() == start) {
+            last->points.push_back(exact);
+            return;
+        }
+    }
+    m_record.items.emplace_back(
+        VectorStroke{m_penColor, m_penWidth, m_penStyle, false, {start, exact}});
+}
+
+void DrawingArea::recordTracedStep(QPointF exact, QRgb color, bool firstOfLine)
+{
+    color |= 0xff000000u;
+    if (!firstOfLine && !m_record.items.empty()) {
+        if (auto *last = std::get_if<VectorStroke>(&m_record.items.back());
+            last && last->mirrored) {
+            if (last->color == color) {
+                last->points.push_back(exact);
+                return;
+            }
+            const QPointF previous = last->points.back();
+            m_record.items.emplace_back(
+                VectorStroke{color, 1, PenStyle::Solid, true, {previous, exact}});
+            return;
+        }
+    }
+    m_record.items.emplace_back(VectorStroke{color, 1, PenStyle::Solid, true, {exact}});
+}
+
+void DrawingArea::drawLine(int column, int row)
 {
     // Bresenham: along the major axis (x when |dx| >= |dy|) one pixel per step,
     // t = 0 ... n - 1 with n = max(|dx|, |dy|), so the end point is left out; the

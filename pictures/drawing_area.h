@@ -14,8 +14,12 @@
 #include "field/pixel_scale.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QRgb>
+
+#include <variant>
+#include <vector>
 
 namespace koax {
 
@@ -27,6 +31,35 @@ inline constexpr QRgb Gray = 0xff808080;
 inline constexpr QRgb Silver = 0xffc0c0c0;
 inline constexpr QRgb Black = 0xff000000;
 inline constexpr QRgb White = 0xffffffff;
+
+// What the area shows, kept as the geometry that made its pixels, for pictures
+// at any resolution (vector files, printing). Positions are in area pixels,
+// unrounded: the point (c, r) is the centre of pixel (c, r).
+struct VectorStroke {
+    QRgb color = Black;
+    int width = 1;
+    PenStyle style = PenStyle::Solid;
+    // A traced field line: shown four times, mirrored about the mid-plane
+    // (column 300) and the axis (row 300), as the tracer plots its pixels.
+    bool mirrored = false;
+    std::vector<QPointF> points;
+};
+// The coil pictures moved to these left edges: their old places show the
+// background again, the new places the pictures, over what was drawn before.
+struct CoilPlacement {
+    int leftEdge = 0;
+    int rightEdge = 0;
+};
+using VectorItem = std::variant<VectorStroke, CoilPlacement>;
+
+// Everything since the last refresh, in the order it was drawn over the
+// background and the coil pictures at the edges given.
+struct VectorRecord {
+    Background background = Background::White;
+    int leftEdge = 0;
+    int rightEdge = 0;
+    std::vector<VectorItem> items;
+};
 
 class DrawingArea
 {
@@ -68,7 +101,20 @@ public:
     // A line in the current pen from the pen position to (column, row), leaving
     // out the end point; (column, row) becomes the pen position.
     void lineTo(int column, int row);
+    // The same, for a point whose pixel (column, row) was rounded from exact:
+    // the pixels are those above, the vector record keeps exact.
+    void moveTo(int column, int row, QPointF exact);
+    void lineTo(int column, int row, QPointF exact);
     void setPixel(int column, int row, QRgb color);
+
+    // The tracer's record of one plotted step (the first of its four mirrored
+    // pixels, at its unrounded position): a new polyline at the first step of
+    // a line, after anything else was recorded, and where the colour changes
+    // (from the previous point on, so the line stays unbroken).
+    void recordTracedStep(QPointF exact, QRgb color, bool firstOfLine);
+
+    // The picture as geometry; cleared exactly when refresh() erases the pixels.
+    const VectorRecord &vectorRecord() const { return m_record; }
 
     // The part of the area changed since the last call (empty if none); lets the
     // window repaint only what changed, at most once per screen frame.
@@ -80,6 +126,9 @@ public:
 private:
     // Paints the background and the coil pictures over rect (area pixels).
     void repaint(const QRect &rect);
+    void drawLine(int column, int row);
+    // Appends the pen's move from m_penExact to exact to the record.
+    void recordLine(QPointF exact);
 
     QImage m_image;
     Background m_background = Background::White;
@@ -91,7 +140,9 @@ private:
     QRgb m_brushColor = White;
     int m_penColumn = 0;
     int m_penRow = 0;
+    QPointF m_penExact;
     QRect m_changed;
+    VectorRecord m_record;
 };
 
 } // namespace koax

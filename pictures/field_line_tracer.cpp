@@ -134,6 +134,10 @@ void FieldLineTracer::step(DrawingArea &area, const TraceSettings &settings)
     PlotPoint(area, AreaSize - x, y, -1, 1, width, m_color);
     PlotPoint(area, x, AreaSize - y, 1, -1, width, m_color);
     PlotPoint(area, AreaSize - x, AreaSize - y, -1, -1, width, m_color);
+    // The same step unrounded, for pictures at any resolution.
+    area.recordTracedStep(QPointF(static_cast<double>(PixelsPerMetre * m_traceX + Centre),
+                                  static_cast<double>(PixelsPerMetre * m_traceY + Centre)),
+                          m_color, m_steps == 0);
     ++m_steps;
 
     const QPoint pixel(x, y);

@@ -22,11 +22,12 @@ long double Magnitude(long double a, long double v, long double u)
     return std::sqrt(a * a + v * v + u * u);
 }
 
-void DrawCurve(DrawingArea &area, const std::array<QPoint, AreaSize> &curve)
+void DrawCurve(DrawingArea &area, const std::array<QPoint, AreaSize> &curve,
+               const std::array<QPointF, AreaSize> &exact)
 {
-    area.moveTo(curve[0].x(), curve[0].y());
+    area.moveTo(curve[0].x(), curve[0].y(), exact[0]);
     for (std::size_t k = 1; k < curve.size(); ++k)
-        area.lineTo(curve[k].x(), curve[k].y());
+        area.lineTo(curve[k].x(), curve[k].y(), exact[k]);
 }
 
 } // namespace
@@ -58,6 +59,13 @@ StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
         curves.left[k] = QPoint(column, probeRow - Round(left * pixelsPerSum));
         curves.right[k] = QPoint(column, probeRow - Round(right * pixelsPerSum));
         curves.combined[k] = QPoint(column, probeRow - Round(both * pixelsPerSum));
+        const double exactColumn = static_cast<double>(PixelsPerMetre * x + AreaSize / 2);
+        const auto exactRow = [probeRow, pixelsPerSum](long double sum) {
+            return static_cast<double>(probeRow - sum * pixelsPerSum);
+        };
+        curves.exactLeft[k] = QPointF(exactColumn, exactRow(left));
+        curves.exactRight[k] = QPointF(exactColumn, exactRow(right));
+        curves.exactCombined[k] = QPointF(exactColumn, exactRow(both));
         x = x + SampleStep;
     }
     return curves;
@@ -110,11 +118,11 @@ void DrawFieldStrength(DrawingArea &area, int distancePosition, int probePositio
     DrawStrengthAxes(area, distancePosition, probePosition);
     area.setPenWidth(style.curveWidth);
     area.setPenColor(Silver);
-    DrawCurve(area, curves.left);
-    DrawCurve(area, curves.right);
+    DrawCurve(area, curves.left, curves.exactLeft);
+    DrawCurve(area, curves.right, curves.exactRight);
     // The combined curve last, over the single-coil curves where they meet.
     area.setPenColor(curveColor);
-    DrawCurve(area, curves.combined);
+    DrawCurve(area, curves.combined, curves.exactCombined);
     area.setPenWidth(1);
 }
 

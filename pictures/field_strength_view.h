@@ -12,15 +12,20 @@
 #include "pictures/drawing_area.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <array>
 
 namespace koax {
 
-// The three curves, one point per column 0 ... 599.
+// The three curves, one point per column 0 ... 599, as pixels and as the
+// unrounded positions they were rounded from.
 struct StrengthCurves {
     std::array<QPoint, AreaSize> left;
     std::array<QPoint, AreaSize> right;
     std::array<QPoint, AreaSize> combined;
+    std::array<QPointF, AreaSize> exactLeft;
+    std::array<QPointF, AreaSize> exactRight;
+    std::array<QPointF, AreaSize> exactCombined;
 };
 
 // Computes the curves for distance P_d and probe P_s (nothing is drawn), at

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The Extras panel's export group: the picture saved as a PNG file, and the
-// probe curve of the field-strength view as numbers, copied as text that
-// pastes into a spreadsheet's cells or saved as a CSV file that a spreadsheet
-// opens. The same actions sit in the drawing area's context menu and on the
-// usual shortcuts (Ctrl+S, Ctrl+C for the picture as "Graphik in die
-// Zwischenablage" copies it, Ctrl+Shift+C for the values).
+// The Extras panel's export group: the picture saved as a PNG file (the
+// pixels as displayed) or as an SVG or PDF file (the same lines as vector
+// graphics, with a caption line of the settings), the vector picture printed,
+// and the probe curve of the field-strength view as numbers, copied as text
+// that pastes into a spreadsheet's cells or saved as a CSV file that a
+// spreadsheet opens. The same actions sit in the drawing area's context menu
+// (with a print preview) and on the usual shortcuts (Ctrl+S, Ctrl+P, Ctrl+C
+// for the picture as "Graphik in die Zwischenablage" copies it, Ctrl+Shift+C
+// for the values).
 //
 // Every file is written through QSaveFile: a file is replaced only once the new
 // one is complete, so a failed write (a missing folder, a full disk) leaves any
@@ -25,10 +28,14 @@
 
 class QAction;
 class QLabel;
+class QPainter;
+class QPrinter;
 class QPushButton;
 class QWidget;
 
 namespace koax {
+
+class DrawingArea;
 
 class ExportActions : public QObject
 {
@@ -43,6 +50,8 @@ public:
         std::function<SliderPositions()> sliders;
         std::function<LineDensity()> density;
         std::function<std::string()> decimalSeparator; // UTF-8
+        std::function<const DrawingArea &()> area;     // for the vector picture
+        std::function<bool()> homogeneityShown;        // "Homogenitätsbereich"
     };
 
     // Builds the group on panel at the panel's ExportTop and puts the actions
@@ -62,9 +71,11 @@ public:
     QString suggestedTableName() const;
 
     // What "Bild speichern …" and "Messwerte speichern …" write once a file is
-    // chosen: the picture as a PNG file, the probe curve as a CSV file (only
-    // in the field-strength view). On failure the user is told what failed and
-    // where, and false is returned.
+    // chosen: the picture by the file's extension (case aside) as a PNG file
+    // (".png" or none), an SVG file (".svg") or a PDF file (".pdf"), the probe
+    // curve as a CSV file (only in the field-strength view). Any other
+    // extension is refused, as the file would not be what its name says. On
+    // failure the user is told what failed and where, and false is returned.
     bool writePictureFile(const QString &path);
     bool writeTableFile(const QString &path);
 
@@ -80,13 +91,31 @@ public:
     {
         m_showMessage = std::move(showMessage);
     }
+    // Stands in for the print dialog: it gets the printer the dialog would
+    // set up and returns false for cancel. Unset, the dialog is shown.
+    void setPrintDialogHook(std::function<bool(QPrinter &)> choosePrinter)
+    {
+        m_choosePrinter = std::move(choosePrinter);
+    }
+
+    // The vector picture with its caption, at VectorPictureSize in the
+    // painter's units.
+    void paintVectorPicture(QPainter &painter) const;
+    // The caption line: the settings of the view shown.
+    QString pictureCaption() const;
+    // Prints the vector picture on printer's page, scaled to fit with its
+    // aspect kept; on failure tells the user and returns false.
+    bool printPicture(QPrinter &printer);
 
 private:
     void SavePicture();
+    void Print();
+    void PrintPreview();
     void CopyTable();
     void SaveTable();
 
     QString ChooseFile(const QString &caption, const QString &suggestedName, const QString &filter);
+    void PaintOnPage(QPainter &painter, const QPrinter &printer) const;
     // Writes bytes (or, for an image, its PNG) to path through QSaveFile; on
     // failure tells the user what failed and where.
     bool WriteFile(const QString &path, const QString &what,
@@ -99,12 +128,16 @@ private:
     QString m_folder; // where the last file went
     std::function<QString(const QString &)> m_chooseFile;
     std::function<void(const QString &)> m_showMessage;
+    std::function<bool(QPrinter &)> m_choosePrinter;
 
     QLabel *m_caption = nullptr;
     QPushButton *m_savePictureButton = nullptr;
+    QPushButton *m_printButton = nullptr;
     QPushButton *m_copyTableButton = nullptr;
     QPushButton *m_saveTableButton = nullptr;
     QAction *m_savePictureAction = nullptr;
+    QAction *m_printAction = nullptr;
+    QAction *m_printPreviewAction = nullptr;
     QAction *m_copyPictureAction = nullptr;
     QAction *m_copyTableAction = nullptr;
     QAction *m_saveTableAction = nullptr;

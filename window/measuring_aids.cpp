@@ -5,6 +5,7 @@
 #include "field/field_meter.h"
 #include "field/number_text.h"
 #include "field/pixel_scale.h"
+#include "pictures/homogeneity_style.h"
 #include "window/form_style.h"
 #include "window/paint_box.h"
 
@@ -21,30 +22,11 @@ namespace koax {
 
 namespace {
 
-// The field-line view draws the axis on row 300, the strength view on row 303
-// (its probe line at P_s + 201); both 100 pixels per radius along the axis.
-constexpr int FieldLineAxisRow = 300;
-constexpr int StrengthAxisRow = 303;
-constexpr int CentreColumn = 300;
-constexpr double PixelsPerRadius = 100;
 // Across the axis the strength view's readout counts 102 pixels of probe
 // offset per radius (so that on its probe line the meter shows Edit5's value).
 constexpr double StrengthAcrossPixelsPerRadius = 102;
 
 constexpr int CrosshairArm = 6;
-
-struct ContourStyle {
-    double level;
-    Qt::PenStyle pen;
-    const char *label;
-};
-// Grey on white and on black alike; told apart by the dashes and the labels.
-constexpr std::array<ContourStyle, 3> ContourStyles{{
-    {0.01, Qt::DashLine, "1 %"},
-    {0.05, Qt::DotLine, "5 %"},
-    {0.10, Qt::SolidLine, "10 %"},
-}};
-const QColor ContourGrey(128, 128, 128);
 
 QString Text(const std::string &text)
 {
@@ -236,6 +218,11 @@ void MeasuringAids::showTextbookValue()
     m_textbook->setText(Text(text));
 }
 
+bool MeasuringAids::homogeneityShown() const
+{
+    return m_homogeneityBox->isChecked();
+}
+
 int MeasuringAids::axisRow() const
 {
     return m_inputs.strengthView() ? StrengthAxisRow : FieldLineAxisRow;
@@ -335,7 +322,7 @@ void MeasuringAids::paintContours(QPainter &painter)
     QFont font = UiFont(11, false);
     painter.setFont(font);
     for (std::size_t i = 0; i < m_contours.size() && i < ContourStyles.size(); ++i) {
-        painter.setPen(QPen(ContourGrey, 1, ContourStyles[i].pen));
+        painter.setPen(QPen(ContourGrey(), 1, ContourStyles[i].pen));
         std::optional<QPointF> top;
         for (const Contour &contour : m_contours[i].contours) {
             QPolygonF line;
@@ -349,7 +336,7 @@ void MeasuringAids::paintContours(QPainter &painter)
         }
         // The label above the line's highest point, left of the mid-plane.
         if (top) {
-            painter.setPen(ContourGrey);
+            painter.setPen(ContourGrey());
             painter.drawText(top->toPoint() + QPoint(3, -3),
                              QString::fromLatin1(ContourStyles[i].label));
         }

@@ -55,6 +55,9 @@ public:
     void viewChanged();     // field lines or strength: axis row, textbook
     void textsChanged();    // the decimal separator
 
+    // True while "Homogenitätsbereich" shows its lines.
+    bool homogeneityShown() const;
+
     // The meter's point in area pixels, if it has one; for the keyboard and tests.
     std::optional<QPoint> meterPoint() const { return m_point; }
 

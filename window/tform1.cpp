@@ -51,13 +51,16 @@ TForm1::TForm1(QWidget *parent)
     ConnectHandlers();
     ReadDecimalSeparator();
     FormCreate();
-    m_export = new ExportActions(m_extras, PaintBox1, this,
-                                 {.picture = [this] { return AreaAsDisplayed(); },
-                                  .copyPicture = [this] { Button7Click(); },
-                                  .strengthView = [this] { return RadioButton5->isChecked(); },
-                                  .sliders = [this] { return sliderPositions(); },
-                                  .density = [this] { return lineDensity(); },
-                                  .decimalSeparator = [this] { return m_decimalSeparator; }});
+    m_export = new ExportActions(
+        m_extras, PaintBox1, this,
+        {.picture = [this] { return AreaAsDisplayed(); },
+         .copyPicture = [this] { Button7Click(); },
+         .strengthView = [this] { return RadioButton5->isChecked(); },
+         .sliders = [this] { return sliderPositions(); },
+         .density = [this] { return lineDensity(); },
+         .decimalSeparator = [this] { return m_decimalSeparator; },
+         .area = [this]() -> const DrawingArea & { return m_area; },
+         .homogeneityShown = [this] { return m_measuring && m_measuring->homogeneityShown(); }});
     connect(RadioButton5, &QRadioButton::toggled, m_export, &ExportActions::followView);
     // The group's buttons follow the window's controls; the information
     // page's button stays last, so that closing the page still hands the focus

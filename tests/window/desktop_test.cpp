@@ -67,6 +67,7 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "ScrollBar1",
                                        "Button3",
                                        "SavePictureButton",
+                                       "PrintButton",
                                        "CopyValuesButton",
                                        "SaveValuesButton",
                                        "FieldMeter",
@@ -429,9 +430,10 @@ void DesktopTest::tabReachesEveryControl_data()
                                    "LiveRedraw", "SlowDrawing",       "Presentation"};
     const QStringList labelled = {"FieldMeter", "HomogeneityRegion", "AxisLabels",  "FixedScale",
                                   "ThickLines", "LiveRedraw",        "SlowDrawing", "Presentation"};
-    const QStringList picture = QStringList{"SavePictureButton"} + measuring;
+    const QStringList picture = QStringList{"SavePictureButton", "PrintButton"} + measuring;
     const QStringList values =
-        QStringList{"SavePictureButton", "CopyValuesButton", "SaveValuesButton"} + measuring;
+        QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton"} +
+        measuring;
     QTest::newRow("information page: only its own button")
         << "information" << picture + QStringList{"Button8"};
     QTest::newRow("field-line view")

@@ -14,6 +14,7 @@
 // the table writer.
 
 #include "window/export_actions.h"
+#include "window/extras_panel.h"
 #include "window/qt_translations.h"
 #include "window/tform1.h"
 
@@ -26,10 +27,18 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -116,6 +125,13 @@ private slots:
     void enabledPerView();
     void savePicture_data();
     void savePicture();
+    void saveVectorPicture_data();
+    void saveVectorPicture();
+    void print_data();
+    void print();
+    void cancelledPrintChangesNothing();
+    void failedPrint();
+    void printPreview();
     void copyPicture_data();
     void copyPicture();
     void copyValues_data();
@@ -151,6 +167,9 @@ private:
     QStringList m_suggested; // what the chooser was offered
     QStringList m_messages;  // what the warning box would have shown
     QString m_mountPoint;    // a tiny file system, mounted for one case
+    int m_printDialogs = 0;  // how often the print dialog would have opened
+    bool m_printAccepted = true;
+    QString m_printTarget; // the PDF file the printer writes
 };
 
 void ExportTest::initTestCase()
@@ -175,6 +194,19 @@ void ExportTest::init()
         return m_target;
     });
     m_export->setMessageHook([this](const QString &message) { m_messages << message; });
+    // The print dialog's part: the printer set to write a PDF file, so that
+    // the real printing code runs on a device whose output can be read back.
+    m_printDialogs = 0;
+    m_printAccepted = true;
+    m_printTarget = m_dir.filePath(QStringLiteral("druck.pdf"));
+    QFile::remove(m_printTarget);
+    m_export->setPrintDialogHook([this](QPrinter &printer) {
+        ++m_printDialogs;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_printTarget);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return m_printAccepted;
+    });
     find<QPushButton>("Button8")->click(); // the information page closed
     // A button of the window has the focus, as after a click, so that the
     // shortcuts are the window's, not a text field's.
@@ -301,8 +333,9 @@ void ExportTest::groupLooksAndNames()
         int y;
     };
     for (const Expected &e : {Expected{"SavePictureButton", "Bild speichern …", 40},
-                              Expected{"CopyValuesButton", "Messwerte kopieren", 72},
-                              Expected{"SaveValuesButton", "Messwerte speichern …", 104}}) {
+                              Expected{"PrintButton", "Drucken …", 72},
+                              Expected{"CopyValuesButton", "Messwerte kopieren", 104},
+                              Expected{"SaveValuesButton", "Messwerte speichern …", 136}}) {
         auto *button = find<QPushButton>(e.name);
         QCOMPARE(button->parentWidget(), panel);
         QCOMPARE(button->text(), QString::fromUtf8(e.text));
@@ -321,10 +354,12 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(chain.mid(0, 12),
-             (QStringList{"SavePictureButton", "CopyValuesButton", "SaveValuesButton", "FieldMeter",
-                          "HomogeneityRegion", "AxisLabels", "FixedScale", "ThickLines",
-                          "LiveRedraw", "SlowDrawing", "Presentation", "Button8"}));
+    QCOMPARE(chain.mid(0, 13), (QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton",
+                                            "SaveValuesButton", "FieldMeter", "HomogeneityRegion",
+                                            "AxisLabels", "FixedScale", "ThickLines", "LiveRedraw",
+                                            "SlowDrawing", "Presentation", "Button8"}));
+    // The group ends above the measuring group.
+    QVERIFY(find("SaveValuesButton")->geometry().bottom() < koax::ExtrasPanel::MeasureTop);
 }
 
 void ExportTest::enabledPerView_data()
@@ -345,12 +380,15 @@ void ExportTest::enabledPerView()
     for (const QString &view : views)
         enterView(view);
     QVERIFY(find("SavePictureButton")->isEnabled());
+    QVERIFY(find("PrintButton")->isEnabled());
     QCOMPARE(find("CopyValuesButton")->isEnabled(), values);
     QCOMPARE(find("SaveValuesButton")->isEnabled(), values);
 
     const auto menu = contextMenu();
     const QList<std::pair<QString, bool>> expected = {
         {QStringLiteral("Bild speichern …"), true},
+        {QStringLiteral("Drucken …"), true},
+        {QStringLiteral("Druckvorschau …"), true},
         {QStringLiteral("Graphik in die Zwischenablage"), true},
         {QStringLiteral("Messwerte kopieren"), values},
         {QStringLiteral("Messwerte speichern …"), values}};
@@ -404,6 +442,170 @@ void ExportTest::savePicture()
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(PictureDifference(saved, copied), QString());
     QCOMPARE(PictureDifference(saved, shown), QString());
+}
+
+void ExportTest::saveVectorPicture_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("format");
+    for (const char *format : {"svg", "pdf"})
+        for (const char *how : {"button", "menu", "shortcut"}) {
+            QTest::addRow("field lines, %s, %s", format, how) << "lines" << how << format;
+            QTest::addRow("field strength, %s, %s", format, how) << "strength" << how << format;
+        }
+}
+
+// The same action writes SVG and PDF by the name's extension; what is written
+// reads back as such (the lines themselves are compared with the bitmap in
+// the vector tests).
+void ExportTest::saveVectorPicture()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, how);
+    QFETCH(QString, format);
+    enterView(view);
+    if (view == QLatin1String("lines"))
+        find<QPushButton>("Button1")->click();
+    m_target = m_dir.filePath(QStringLiteral("vektor-%1-%2.%3").arg(view, how, format));
+    QFile::remove(m_target);
+    act(how, "SavePictureButton", QStringLiteral("Bild speichern …"),
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(m_messages, QStringList());
+    QFile file(m_target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (format == QLatin1String("svg")) {
+        QSvgRenderer renderer(bytes);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBox(), QRect(0, 0, 600, 632));
+    } else {
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    }
+}
+
+void ExportTest::print_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("how");
+    for (const char *how : {"button", "menu", "shortcut"}) {
+        QTest::addRow("field lines, %s", how) << "lines" << how;
+        QTest::addRow("field strength, %s", how) << "strength" << how;
+    }
+}
+
+// "Drucken …" prints one A4 page: the picture across the printable width, its
+// aspect kept (600 x 632), from the top of the printable area.
+void ExportTest::print()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, how);
+    enterView(view);
+    if (view == QLatin1String("lines"))
+        find<QPushButton>("Button1")->click();
+    act(how, "PrintButton", QStringLiteral("Drucken …"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QCOMPARE(m_printDialogs, 1);
+    QCOMPARE(m_messages, QStringList());
+    QVERIFY(QFileInfo(m_printTarget).size() > 0);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm (poppler-utils, tools/install-deps) is needed to read the page back");
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {m_printTarget});
+    QVERIFY(info.waitForFinished(60000));
+    const QString text = QString::fromLocal8Bit(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("(A4)")), qPrintable(text));
+
+    // At 72 dpi the page is 595 x 842 pixels. The picture's ink (anything but
+    // white; on the black background all of it) spans the printable width
+    // less rounding and starts at the top margin.
+    const QString prefix = m_dir.filePath(QStringLiteral("druckseite"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), m_printTarget, prefix});
+    QVERIFY(render.waitForFinished(60000));
+    const QImage page(prefix + QStringLiteral(".png"));
+    QCOMPARE(page.size(), QSize(595, 842));
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (Rgb(page.pixel(x, y)) != 0xffffff)
+                ink |= QRect(x, y, 1, 1);
+    // The printable width at 72 dpi, from the printer's default margins.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QRect printable = printer.pageLayout().paintRectPixels(72);
+    QVERIFY2(
+        ink.width() >= printable.width() * 9 / 10,
+        qPrintable(QStringLiteral("ink %1 wide of %2").arg(ink.width()).arg(printable.width())));
+    // The aspect: the picture's height (without the caption strip, which is
+    // white) is its width.
+    QVERIFY2(std::abs(ink.height() - ink.width()) <= ink.width() / 10 + 2,
+             qPrintable(QStringLiteral("ink %1 x %2").arg(ink.width()).arg(ink.height())));
+}
+
+void ExportTest::cancelledPrintChangesNothing()
+{
+    m_printAccepted = false;
+    const QImage before = m_form->drawingArea().image();
+    find<QPushButton>("PrintButton")->click();
+    QCOMPARE(m_printDialogs, 1);
+    QVERIFY(!QFile::exists(m_printTarget));
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(PictureDifference(m_form->drawingArea().image(), before), QString());
+}
+
+// A printer that cannot take the job (here: its file cannot be written) is
+// reported in German, and the program goes on: the next print works.
+void ExportTest::failedPrint()
+{
+    m_printTarget = m_dir.filePath(QStringLiteral("fehlt/druck.pdf"));
+    find<QPushButton>("PrintButton")->click();
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(QStringLiteral("konnte nicht gedruckt werden")),
+             qPrintable(m_messages.first()));
+    QVERIFY2(m_messages.first().contains(QStringLiteral("gibt es nicht")),
+             qPrintable(m_messages.first()));
+    QVERIFY(!QFile::exists(m_printTarget));
+    m_messages.clear();
+    m_printTarget = m_dir.filePath(QStringLiteral("danach.pdf"));
+    find<QPushButton>("PrintButton")->click();
+    QCOMPARE(m_messages, QStringList());
+    QVERIFY(QFileInfo(m_printTarget).size() > 0);
+}
+
+// "Druckvorschau …" opens the preview dialog, which paints the page; closing
+// it prints nothing.
+void ExportTest::printPreview()
+{
+    bool seen = false;
+    int pages = -1;
+    // The menu runs first, then the preview's own event loop: looks for the
+    // dialog until it shows (the closed menu no longer counts), at most a
+    // thousand times, so that a missing dialog fails instead of hanging.
+    QTimer poll;
+    int looks = 0;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (++looks > 1000)
+            poll.stop();
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        poll.stop();
+        seen = true;
+        if (auto *widget = preview->findChild<QPrintPreviewWidget *>())
+            pages = widget->pageCount();
+        preview->reject();
+    });
+    poll.start();
+    act(QStringLiteral("menu"), nullptr, QStringLiteral("Druckvorschau …"), {});
+    QVERIFY(seen);
+    QCOMPARE(pages, 1);
+    QCOMPARE(m_printDialogs, 0);
+    QCOMPARE(m_messages, QStringList());
 }
 
 void ExportTest::copyPicture_data()
@@ -507,13 +709,19 @@ void ExportTest::failedWrite_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("suffix");
     const char *faults[][2] = {{"missing folder", "gibt es nicht"},
                                {"path is a folder", "ist ein Ordner"},
                                {"parent is a file", "ist kein Ordner"},
                                {"full disk", "Datenträger voll"}};
+    const char *targets[][2] = {{"SavePictureButton", ""},
+                                {"SavePictureButton", ".svg"},
+                                {"SavePictureButton", ".pdf"},
+                                {"SaveValuesButton", ""}};
     for (const auto &fault : faults)
-        for (const char *button : {"SavePictureButton", "SaveValuesButton"})
-            QTest::addRow("%s, %s", fault[0], button) << fault[0] << button << fault[1];
+        for (const auto &target : targets)
+            QTest::addRow("%s, %s%s", fault[0], target[0], target[1])
+                << fault[0] << target[0] << fault[1] << target[1];
 }
 
 // A write that fails leaves the earlier file of that name as it was, tells
@@ -523,6 +731,7 @@ void ExportTest::failedWrite()
     QFETCH(QString, fault);
     QFETCH(QString, button);
     QFETCH(QString, reason);
+    QFETCH(QString, suffix);
     enterView(QStringLiteral("strength"));
     const QByteArray earlier = "die frühere Datei";
     QString folder = m_dir.filePath(QStringLiteral("fehler-%1").arg(QTest::currentDataTag()));
@@ -530,13 +739,13 @@ void ExportTest::failedWrite()
     QVERIFY(QDir().mkpath(folder));
     QString earlierFile; // a file that must stay as it was
     if (fault == QLatin1String("missing folder")) {
-        m_target = folder + QStringLiteral("/fehlt/datei");
+        m_target = folder + QStringLiteral("/fehlt/datei") + suffix;
     } else if (fault == QLatin1String("path is a folder")) {
-        m_target = folder + QStringLiteral("/ordner");
+        m_target = folder + QStringLiteral("/ordner") + suffix;
         QVERIFY(QDir().mkpath(m_target));
     } else if (fault == QLatin1String("parent is a file")) {
         earlierFile = folder + QStringLiteral("/datei");
-        m_target = earlierFile + QStringLiteral("/bild");
+        m_target = earlierFile + QStringLiteral("/bild") + suffix;
     } else {
         // A full disk: a tmpfs of 64 KiB, filled up but for the earlier file.
         // Mounting needs root (as in CI's containers); elsewhere the case
@@ -545,7 +754,7 @@ void ExportTest::failedWrite()
             QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs: %1")
                                  .arg(QString::fromLocal8Bit(std::strerror(errno)))));
         m_mountPoint = folder;
-        earlierFile = m_target = folder + QStringLiteral("/voll");
+        earlierFile = m_target = folder + QStringLiteral("/voll") + suffix;
     }
     if (!earlierFile.isEmpty()) {
         QFile file(earlierFile);
@@ -575,12 +784,12 @@ void ExportTest::failedWrite()
     // No temporary file is left beside the target.
     const QStringList left = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QString &name : left)
-        QVERIFY2(name == QLatin1String("datei") || name == QLatin1String("voll") ||
+        QVERIFY2(name == QLatin1String("datei") || name == QLatin1String("voll") + suffix ||
                      name == QStringLiteral("füllung"),
                  qPrintable(name));
 
     m_messages.clear();
-    m_target = m_dir.filePath(QStringLiteral("danach"));
+    m_target = m_dir.filePath(QStringLiteral("danach") + suffix);
     find<QPushButton>(button.toLatin1().constData())->click();
     QCOMPARE(m_messages, QStringList());
     QVERIFY(QFileInfo(m_target).size() > 0);

@@ -52,6 +52,7 @@
 #include "window/window_coordinates.h"
 
 #include "form_controls.h"
+#include "vector_compare.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -63,6 +64,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMetaEnum>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -114,17 +116,18 @@ bool IsGrey(QRgb pixel)
 
 // What the session counts.
 struct SessionFigures {
-    int actions = 0;               // actions tried
-    int actionsDuringDrawing = 0;  // of them, handled in the middle of a drawing
-    int drawingsRun = 0;           // field-line drawings that ran to their end or stopped
-    int drawingsInterrupted = 0;   // drawings with at least one action in their middle
-    int drawingsRestarted = 0;     // "Zeichnen" pressed again inside a drawing
-    int strengthCurvesChecked = 0; // times the shown strength curve was compared
-    int emptyAreasChecked = 0;     // times the cleared field-line area was compared
-    int picturesTraced = 0;        // drawing pictures compared with their own tracing
-    int drawingsCompared = 0;      // of them, complete drawings
-    int picturesBegun = 0;         // starts and restarts of the drawing, all causes
-    bool stoppedByTime = false;    // the wall-time bound ended the session
+    int actions = 0;                // actions tried
+    int actionsDuringDrawing = 0;   // of them, handled in the middle of a drawing
+    int drawingsRun = 0;            // field-line drawings that ran to their end or stopped
+    int drawingsInterrupted = 0;    // drawings with at least one action in their middle
+    int drawingsRestarted = 0;      // "Zeichnen" pressed again inside a drawing
+    int strengthCurvesChecked = 0;  // times the shown strength curve was compared
+    int emptyAreasChecked = 0;      // times the cleared field-line area was compared
+    int picturesTraced = 0;         // drawing pictures compared with their own tracing
+    int drawingsCompared = 0;       // of them, complete drawings
+    int picturesBegun = 0;          // starts and restarts of the drawing, all causes
+    int vectorPicturesCompared = 0; // SVG files compared with the bitmap
+    bool stoppedByTime = false;     // the wall-time bound ended the session
 };
 
 // The session driver: draws actions at random, performs them on the window as a
@@ -589,6 +592,45 @@ private:
         // the actions reach them where they are then.
         addButton("Presentation", "Präsentation (F11)", 1);
 
+        // The vector picture, often inside a drawing: "Drucken …" clicked
+        // (the printer writes a PDF file into the session's folder) or the
+        // picture saved as SVG. Neither changes a pixel, and the SVG,
+        // rasterised, shows the bitmap's lines as they are at that moment.
+        m_actions.push_back(
+            {"vector picture", 1, [this]() -> std::optional<Step> {
+                 auto *exports = m_form.findChild<koax::ExportActions *>();
+                 if (!exports)
+                     return std::nullopt;
+                 if (uniform(0, 1) == 0)
+                     return Step{QStringLiteral("click \"Drucken …\" (PrintButton)"), [this] {
+                                     const QImage before = m_form.drawingArea().image();
+                                     click(find<QAbstractButton>("PrintButton"));
+                                     if (m_form.drawingArea().image() != before)
+                                         fail(QStringLiteral("printing changed the picture"));
+                                 }};
+                 return Step{QStringLiteral("save the picture as SVG"), [this, exports] {
+                                 const QImage before = m_form.drawingArea().image();
+                                 const QString path =
+                                     m_vectorFolder.filePath(QStringLiteral("sitzung.svg"));
+                                 if (!exports->writePictureFile(path))
+                                     return fail(QStringLiteral("the SVG file was not written"));
+                                 if (m_form.drawingArea().image() != before)
+                                     return fail(QStringLiteral("saving changed the picture"));
+                                 bool ok = false;
+                                 const QImage vector = koax::test::RasteriseSvg(path, &ok);
+                                 const QRgb background =
+                                     m_form.drawingArea().background() == koax::Background::Black
+                                         ? 0xff000000
+                                         : 0xffffffff;
+                                 const koax::test::VectorComparison comparison =
+                                     koax::test::CompareWithVector(before, vector, background);
+                                 if (!ok || !comparison.same())
+                                     fail(QStringLiteral("the SVG differs from the bitmap: ") +
+                                          comparison.describe());
+                                 ++m_figures.vectorPicturesCompared;
+                             }};
+             }});
+
         // A click anywhere on a slider: an arrow, the trough or the thumb.
         m_actions.push_back({"slider click", 4, [this]() -> std::optional<Step> {
                                  QScrollBar *bar = m_sliders[uniform(0, 4)];
@@ -933,6 +975,7 @@ private:
     int m_index = 0; // of the action being performed, from 0
     int m_closingActions = 0;
     bool m_closed = false;
+    QTemporaryDir m_vectorFolder; // the SVG files of the session
     QImage m_areaAtClose;
     bool m_drawingInterrupted = false;
     bool m_drawingRanDuringAction = false;
@@ -999,6 +1042,12 @@ SessionResult RunSession(const SessionSettings &settings)
         });
         exports->setMessageHook(
             [&exportMessages](const QString &message) { exportMessages << message; });
+        // The print dialog's part: a printer that writes a PDF file there.
+        exports->setPrintDialogHook([&folder](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(folder.filePath(QStringLiteral("druck.pdf")));
+            return true;
+        });
     }
     Session session(form, settings.seed, settings.actions, settings.seconds * 1000,
                     settings.handOverSteps);
@@ -1040,11 +1089,12 @@ void RandomSessionTest::randomSession()
     const SessionFigures &figures = result.figures;
     qInfo("seed %llu: %d actions (%d of them during a drawing), %d drawings run, %d of them "
           "interrupted, %d restarted, %d strength curves and %d empty areas compared, "
-          "%d drawing pictures traced (%d complete drawings, %d pictures begun), %.1f s%s",
+          "%d drawing pictures traced (%d complete drawings, %d pictures begun), %d SVG pictures "
+          "compared, %.1f s%s",
           settings.seed, figures.actions, figures.actionsDuringDrawing, figures.drawingsRun,
           figures.drawingsInterrupted, figures.drawingsRestarted, figures.strengthCurvesChecked,
           figures.emptyAreasChecked, figures.picturesTraced, figures.drawingsCompared,
-          figures.picturesBegun, result.milliseconds / 1000.0,
+          figures.picturesBegun, figures.vectorPicturesCompared, result.milliseconds / 1000.0,
           figures.stoppedByTime ? ", ended by the time bound" : "");
     if (!result.failure.isEmpty()) {
         // Test messages are cut short; the actions before the fault go to the log.

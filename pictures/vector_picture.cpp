@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: MIT
+#include "pictures/vector_picture.h"
+
+#include "field/homogeneity.h"
+#include "pictures/homogeneity_style.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace koax {
+namespace {
+
+QColor Colour(QRgb rgb)
+{
+    return QColor::fromRgb(rgb);
+}
+
+QColor BackgroundColour(Background background)
+{
+    return background == Background::Black ? Qt::black : Qt::white;
+}
+
+// The coil picture as rectangles of one colour each: every column's runs of
+// equal pixels, so that a printer draws them sharp at any size.
+void PaintCoil(QPainter &painter, int leftEdge)
+{
+    const QImage &coil = DrawingArea::coilPicture();
+    const int left = leftEdge - CoilPictureEdgeOffset;
+    for (int column = 0; column < coil.width(); ++column) {
+        int start = 0;
+        for (int row = 1; row <= coil.height(); ++row) {
+            if (row < coil.height() && coil.pixel(column, row) == coil.pixel(column, start))
+                continue;
+            painter.fillRect(QRectF(left + column, CoilPictureRow + start, 1, row - start),
+                             Colour(coil.pixel(column, start)));
+            start = row;
+        }
+    }
+}
+
+QRectF CoilRect(int leftEdge)
+{
+    return QRectF(leftEdge - CoilPictureEdgeOffset, CoilPictureRow, CoilPictureWidth,
+                  CoilPictureHeight);
+}
+
+// Positions that round to a pixel of the area: -0.5 ... 599.5 either way. A
+// line beyond them is not in the pixels, and its pen's width must not reach
+// into the edge pixels either, so the polylines are cut there before they are
+// stroked (a clip of the painted area would still let half the pen in).
+constexpr double ShownLow = -0.5;
+constexpr double ShownHigh = AreaSize - 0.5;
+
+// The part of segment a-b inside the shown square (Liang-Barsky), if any.
+std::optional<std::pair<QPointF, QPointF>> ShownPart(QPointF a, QPointF b)
+{
+    double t0 = 0;
+    double t1 = 1;
+    const QPointF d = b - a;
+    const auto cut = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double r = q / p;
+        if (p < 0) {
+            if (r > t1)
+                return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0)
+                return false;
+            t1 = std::min(t1, r);
+        }
+        return true;
+    };
+    if (!cut(-d.x(), a.x() - ShownLow) || !cut(d.x(), ShownHigh - a.x()) ||
+        !cut(-d.y(), a.y() - ShownLow) || !cut(d.y(), ShownHigh - a.y()))
+        return std::nullopt;
+    return std::pair{a + t0 * d, a + t1 * d};
+}
+
+bool Shown(QPointF p)
+{
+    return p.x() >= ShownLow && p.x() <= ShownHigh && p.y() >= ShownLow && p.y() <= ShownHigh;
+}
+
+// A polyline cut to the shown square: its pieces inside.
+std::vector<QPolygonF> ShownPieces(const QPolygonF &line)
+{
+    std::vector<QPolygonF> pieces;
+    if (line.size() == 1) {
+        if (Shown(line.front()))
+            pieces.push_back(line);
+        return pieces;
+    }
+    for (qsizetype k = 1; k < line.size(); ++k) {
+        const auto part = ShownPart(line[k - 1], line[k]);
+        if (!part)
+            continue;
+        if (pieces.empty() || pieces.back().back() != part->first)
+            pieces.push_back(QPolygonF{part->first});
+        pieces.back() << part->second;
+    }
+    return pieces;
+}
+
+void DrawShown(QPainter &painter, const QPolygonF &line)
+{
+    for (const QPolygonF &piece : ShownPieces(line)) {
+        if (piece.size() == 1)
+            painter.drawPoint(piece.front());
+        else
+            painter.drawPolyline(piece);
+    }
+}
+
+QPen StrokePen(const VectorStroke &stroke)
+{
+    QPen pen(Colour(stroke.color), stroke.width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (stroke.style == PenStyle::Dotted) {
+        // Every other pixel on, starting with the first: dashes of one pixel,
+        // the first reaching from the start pixel's left edge.
+        pen.setDashPattern({1, 1});
+        pen.setDashOffset(0.5);
+    }
+    return pen;
+}
+
+void PaintStroke(QPainter &painter, const VectorStroke &stroke)
+{
+    painter.setPen(StrokePen(stroke));
+    if (stroke.mirrored) {
+        // The four images the tracer plots: as traced, mirrored about the
+        // mid-plane, about the axis, and about both.
+        for (const auto &[mirrorX, mirrorY] : std::array<std::pair<bool, bool>, 4>{
+                 {{false, false}, {true, false}, {false, true}, {true, true}}}) {
+            QPolygonF line;
+            line.reserve(static_cast<qsizetype>(stroke.points.size()));
+            for (const QPointF &p : stroke.points)
+                line << QPointF(mirrorX ? AreaSize - p.x() : p.x(),
+                                mirrorY ? AreaSize - p.y() : p.y());
+            DrawShown(painter, line);
+        }
+        return;
+    }
+    if (stroke.width == 1) {
+        DrawShown(painter, QPolygonF(QList<QPointF>(stroke.points.begin(), stroke.points.end())));
+        return;
+    }
+    // A wider pen adds its pixels below a flat line and right of a steep
+    // one, so each segment's centre moves half the extra width that way.
+    for (std::size_t k = 1; k < stroke.points.size(); ++k) {
+        const QPointF a = stroke.points[k - 1];
+        const QPointF b = stroke.points[k];
+        const bool flat = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
+        const double shift = (stroke.width - 1) / 2.0;
+        const QPointF offset = flat ? QPointF(0, shift) : QPointF(shift, 0);
+        if (const auto part = ShownPart(a, b))
+            painter.drawLine(part->first + offset, part->second + offset);
+    }
+}
+
+void PaintContours(QPainter &painter, int distancePosition, int axisRow)
+{
+    std::array<double, ContourStyles.size()> levels{};
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        levels[i] = ContourStyles[i].level;
+    const std::vector<HomogeneityLevel> contours = HomogeneityContours(distancePosition, levels);
+    const auto place = [axisRow](PlanePoint point) {
+        return QPointF(CentreColumn + point.x * PixelsPerRadius,
+                       axisRow - point.y * PixelsPerRadius);
+    };
+    for (std::size_t i = 0; i < contours.size() && i < ContourStyles.size(); ++i) {
+        painter.setPen(QPen(ContourGrey(), 1, ContourStyles[i].pen));
+        std::optional<QPointF> top;
+        for (const Contour &contour : contours[i].contours) {
+            QPolygonF line;
+            line.reserve(static_cast<qsizetype>(contour.size()));
+            for (const PlanePoint &point : contour) {
+                line << place(point);
+                if (!top || line.back().y() < top->y())
+                    top = line.back();
+            }
+            painter.drawPolyline(line);
+        }
+        if (top) {
+            painter.setPen(ContourGrey());
+            painter.drawText(*top + QPointF(3, -3), QString::fromLatin1(ContourStyles[i].label));
+        }
+    }
+}
+
+} // namespace
+
+void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
+                        const VectorPictureExtras &extras)
+{
+    const VectorRecord &record = area.vectorRecord();
+    const QRectF picture(0, 0, AreaSize, AreaSize);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+
+    // The caption strip is paper, whatever the background of the picture.
+    painter.fillRect(QRectF(0, AreaSize, AreaSize, VectorCaptionHeight), Qt::white);
+    if (!extras.caption.isEmpty()) {
+        painter.setPen(Qt::black);
+        painter.setFont(extras.captionFont);
+        painter.drawText(QRectF(4, AreaSize, AreaSize - 8, VectorCaptionHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, extras.caption);
+    }
+
+    painter.setClipRect(picture);
+    const QColor background = BackgroundColour(record.background);
+    painter.fillRect(picture, background);
+    int leftEdge = record.leftEdge;
+    int rightEdge = record.rightEdge;
+    PaintCoil(painter, leftEdge);
+    PaintCoil(painter, rightEdge);
+
+    // The record replayed in its order. Pixel (c, r) is the unit square from
+    // (c, r) to (c + 1, r + 1), so a position that rounds to it is drawn half
+    // a unit further right and down.
+    for (const VectorItem &item : record.items) {
+        if (const auto *placement = std::get_if<CoilPlacement>(&item)) {
+            painter.fillRect(CoilRect(leftEdge), background);
+            painter.fillRect(CoilRect(rightEdge), background);
+            leftEdge = placement->leftEdge;
+            rightEdge = placement->rightEdge;
+            PaintCoil(painter, leftEdge);
+            PaintCoil(painter, rightEdge);
+            continue;
+        }
+        painter.save();
+        painter.translate(0.5, 0.5);
+        PaintStroke(painter, std::get<VectorStroke>(item));
+        painter.restore();
+    }
+
+    // Additions that paint over the views (labelled axes and the like) go
+    // here, in the same area coordinates.
+
+    if (extras.homogeneityDistance)
+        PaintContours(painter, *extras.homogeneityDistance, extras.axisRow);
+
+    painter.restore();
+}
+
+} // namespace koax

@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: MIT
+// The picture as vector graphics: after drawings made through the window's
+// controls (both views, both backgrounds, grey levels, every density, a
+// distance and a grey-level change in the middle of a drawing), the SVG file
+// is rasterised by Qt's own SVG renderer and the PDF file by poppler's
+// pdftoppm, and each is compared with the retained bitmap of the area in
+// both directions: every pixel the views set lies within one pixel of ink of
+// the vector picture (no line missing), and every inked pixel of the vector
+// picture lies within two pixels of one the views set (no line extra, none
+// misplaced). The bitmap is the oracle; the vector comes from a different
+// path (unrounded positions, Qt's or poppler's rasteriser).
+
+#include "field/homogeneity.h"
+#include "window/export_actions.h"
+#include "window/tform1.h"
+
+#include "form_controls.h"
+#include "vector_compare.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using koax::ExportActions;
+using koax::TForm1;
+
+namespace {
+
+constexpr int Size = koax::test::VectorAreaSize;
+constexpr int CaptionHeight = koax::test::VectorCaptionRows;
+using koax::test::CompareWithVector;
+using koax::test::Ink;
+using koax::test::InkNear;
+using koax::test::RasteriseSvg;
+
+// pdftoppm at 96 dpi, where the page is 600 x 632 pixels.
+QImage RasterisePdf(const QString &path, const QString &prefix, QString *error)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), path, prefix});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(process.readAllStandardError());
+        return {};
+    }
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QString PdfInfo(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    process.waitForFinished(60000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class VectorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sameLinesAsTheBitmap_data();
+    void sameLinesAsTheBitmap();
+    void homogeneityLines();
+    void captionLine_data();
+    void captionLine();
+    void pdfPage();
+    void unknownExtensionRefused();
+
+private:
+    template <class T = QWidget> T *find(const char *name) const
+    {
+        return koax::test::Control<T>(*m_form, QLatin1String(name));
+    }
+    // Clicks "Zeichnen"; at the given hand-over (every 200 steps) runs change.
+    void draw(int atHandOver, const std::function<void()> &change);
+
+    std::unique_ptr<TForm1> m_form;
+    ExportActions *m_export = nullptr;
+    QTemporaryDir m_dir;
+    QStringList m_messages;
+};
+
+void VectorTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void VectorTest::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_export = m_form->findChild<ExportActions *>(QStringLiteral("ExportActions"));
+    QVERIFY(m_export);
+    m_messages.clear();
+    m_export->setMessageHook([this](const QString &message) { m_messages << message; });
+    find<QPushButton>("Button8")->click(); // the information page closed
+}
+
+void VectorTest::cleanup()
+{
+    m_form.reset();
+}
+
+void VectorTest::draw(int atHandOver, const std::function<void()> &change)
+{
+    m_form->setHandOverEverySteps(200);
+    int handOvers = 0;
+    // A zero timer fires once at every hand-over of the drawing to the event loop.
+    QTimer counter;
+    counter.setInterval(0);
+    connect(&counter, &QTimer::timeout, this, [&] {
+        if (++handOvers == atHandOver && change)
+            change();
+    });
+    counter.start();
+    find<QPushButton>("Button1")->click();
+    counter.stop();
+    if (change)
+        QVERIFY2(handOvers >= atHandOver, "the change came after the drawing");
+}
+
+void VectorTest::sameLinesAsTheBitmap_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<bool>("black");
+    QTest::addColumn<bool>("grey");
+    QTest::addColumn<QString>("density");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<int>("probe");
+    QTest::addColumn<QString>("change"); // in the middle of the drawing
+    QTest::addRow("lines, white, medium")
+        << "lines" << false << false << "RadioButton2" << 100 << 102 << "";
+    QTest::addRow("lines, black, low, grey levels")
+        << "lines" << true << true << "RadioButton1" << 100 << 102 << "";
+    QTest::addRow("lines, white, high, grey levels, far apart")
+        << "lines" << false << true << "RadioButton3" << 190 << 102 << "";
+    QTest::addRow("lines, black, medium, coils together")
+        << "lines" << true << false << "RadioButton2" << 0 << 102 << "";
+    QTest::addRow("lines, white, distance changed while drawing")
+        << "lines" << false << false << "RadioButton2" << 100 << 102 << "distance";
+    QTest::addRow("lines, black, grey levels switched on while drawing")
+        << "lines" << true << false << "RadioButton3" << 60 << 102 << "grey";
+    QTest::addRow("lines, white, drawn again while drawing")
+        << "lines" << false << true << "RadioButton1" << 120 << 102 << "restart";
+    QTest::addRow("strength, white, on the axis")
+        << "strength" << false << false << "" << 100 << 102 << "";
+    QTest::addRow("strength, black, off the axis, close coils")
+        << "strength" << true << false << "" << 40 << 50 << "";
+    QTest::addRow("strength, white, probe low, coils apart")
+        << "strength" << false << false << "" << 170 << 180 << "";
+}
+
+void VectorTest::sameLinesAsTheBitmap()
+{
+    QFETCH(QString, view);
+    QFETCH(bool, black);
+    QFETCH(bool, grey);
+    QFETCH(QString, density);
+    QFETCH(int, distance);
+    QFETCH(int, probe);
+    QFETCH(QString, change);
+
+    find<QRadioButton>(black ? "RadioButton7" : "RadioButton6")->click();
+    find<QScrollBar>("ScrollBar1")->setValue(distance);
+    if (view == QLatin1String("strength")) {
+        find<QRadioButton>("RadioButton5")->click();
+        find<QScrollBar>("ScrollBar2")->setValue(probe);
+    } else {
+        find<QRadioButton>(density.toLatin1().constData())->click();
+        find<QCheckBox>("CheckBox1")->setChecked(grey);
+        std::function<void()> act;
+        if (change == QLatin1String("distance"))
+            act = [this] { find<QScrollBar>("ScrollBar1")->setValue(60); };
+        else if (change == QLatin1String("grey"))
+            act = [this] { find<QCheckBox>("CheckBox1")->setChecked(true); };
+        else if (change == QLatin1String("restart"))
+            act = [this] { find<QPushButton>("Button1")->click(); };
+        draw(6, act);
+    }
+
+    const QImage bitmap = m_form->drawingArea().image();
+    const QRgb background = black ? 0xff000000 : 0xffffffff;
+    const QString tag = QString::fromLatin1(QTest::currentDataTag())
+                            .replace(QRegularExpression(QStringLiteral("[^a-z]+")), "-");
+    const QString svg = m_dir.filePath(tag + QStringLiteral(".svg"));
+    const QString pdf = m_dir.filePath(tag + QStringLiteral(".pdf"));
+    QVERIFY(m_export->writePictureFile(svg));
+    QVERIFY(m_export->writePictureFile(pdf));
+    QCOMPARE(m_messages, QStringList());
+
+    bool valid = false;
+    const QImage fromSvg = RasteriseSvg(svg, &valid);
+    QVERIFY2(valid, "Qt cannot read the SVG file back");
+    const koax::test::VectorComparison svgComparison =
+        CompareWithVector(bitmap, fromSvg, background);
+    QVERIFY(svgComparison.bitmapInk > 2000);
+    QVERIFY2(svgComparison.same(), qPrintable(QStringLiteral("SVG: ") + svgComparison.describe()));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm (poppler-utils, tools/install-deps) is needed to read the PDF back");
+    QString error;
+    const QImage fromPdf = RasterisePdf(pdf, m_dir.filePath(tag), &error);
+    QVERIFY2(!fromPdf.isNull(), qPrintable(error));
+    QCOMPARE(fromPdf.size(), QSize(Size, Size + CaptionHeight));
+    const koax::test::VectorComparison pdfComparison =
+        CompareWithVector(bitmap, fromPdf, background);
+    QVERIFY2(pdfComparison.same(), qPrintable(QStringLiteral("PDF: ") + pdfComparison.describe()));
+}
+
+// The homogeneity lines, which the bitmap never holds, are the vector's only
+// addition: its ink beyond the bitmap's lies on the contour lines of the
+// model, drawn at 100 pixels per radius about the view's axis row.
+void VectorTest::homogeneityLines()
+{
+    find<QRadioButton>("RadioButton1")->click();
+    draw(0, {});
+    find<QCheckBox>("HomogeneityRegion")->setChecked(true);
+    const QString svg = m_dir.filePath(QStringLiteral("homogen.svg"));
+    QVERIFY(m_export->writePictureFile(svg));
+    bool valid = false;
+    const QImage vector = RasteriseSvg(svg, &valid);
+    QVERIFY(valid);
+
+    // The contours as pixels, independently of any painter.
+    const std::array<double, 3> levels{0.01, 0.05, 0.10};
+    std::vector<bool> contour(Size * Size);
+    int contourPixels = 0;
+    for (const koax::HomogeneityLevel &level :
+         koax::HomogeneityContours(find<QScrollBar>("ScrollBar1")->value(), levels))
+        for (const koax::Contour &line : level.contours)
+            for (std::size_t k = 1; k < line.size(); ++k)
+                for (int t = 0; t <= 20; ++t) {
+                    const double s = t / 20.0;
+                    const double x = line[k - 1].x + s * (line[k].x - line[k - 1].x);
+                    const double y = line[k - 1].y + s * (line[k].y - line[k - 1].y);
+                    const int column = static_cast<int>(std::floor(300 + 100 * x));
+                    const int row = static_cast<int>(std::floor(300 - 100 * y));
+                    if (column >= 0 && column < Size && row >= 0 && row < Size &&
+                        !contour[row * Size + column]) {
+                        contour[row * Size + column] = true;
+                        ++contourPixels;
+                    }
+                }
+    QVERIFY(contourPixels > 500);
+    // Each level's label stands above and right of its highest point.
+    std::vector<bool> label(Size * Size);
+    for (const koax::HomogeneityLevel &level :
+         koax::HomogeneityContours(find<QScrollBar>("ScrollBar1")->value(), levels)) {
+        std::optional<koax::PlanePoint> top;
+        for (const koax::Contour &line : level.contours)
+            for (const koax::PlanePoint &point : line)
+                if (!top || point.y > top->y)
+                    top = point;
+        if (!top)
+            continue;
+        const int column = static_cast<int>(300 + 100 * top->x);
+        const int row = static_cast<int>(300 - 100 * top->y);
+        for (int y = std::max(0, row - 20); y <= std::min(Size - 1, row); ++y)
+            for (int x = std::max(0, column); x <= std::min(Size - 1, column + 40); ++x)
+                label[y * Size + x] = true;
+    }
+    const std::vector<bool> drawn = Ink(m_form->drawingArea().image(), 0xffffffff);
+    const std::vector<bool> painted = Ink(vector, 0xffffffff);
+    int onContour = 0;
+    int stray = 0;
+    QPoint firstStray;
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            if (!painted[y * Size + x] || InkNear(drawn, x, y, 2))
+                continue;
+            if (InkNear(contour, x, y, 2))
+                ++onContour;
+            else if (!label[y * Size + x] && stray++ == 0)
+                firstStray = {x, y};
+        }
+    QVERIFY2(onContour > contourPixels / 4, qPrintable(QString::number(onContour)));
+    QVERIFY2(stray == 0, qPrintable(QStringLiteral("%1 pixels off the lines, first at %2, %3")
+                                        .arg(stray)
+                                        .arg(firstStray.x())
+                                        .arg(firstStray.y())));
+}
+
+void VectorTest::captionLine_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("field lines") << "lines"
+                                 << "Abstand der Spulen 1,00 R   Liniendichte mittel";
+    QTest::addRow("strength") << "strength"
+                              << "R = 20 cm   n = 154   I = 1 A   Sonde 0,00 R   B = 0,692 mT";
+}
+
+// The caption, in the German desktop's decimal comma, as text in the SVG
+// file; the readout's values at the start settings.
+void VectorTest::captionLine()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, expected);
+    if (view == QLatin1String("strength"))
+        find<QRadioButton>("RadioButton5")->click();
+    QCOMPARE(m_export->pictureCaption().contains(expected), true);
+    const QString svg = m_dir.filePath(view + QStringLiteral("-beschriftung.svg"));
+    QVERIFY(m_export->writePictureFile(svg));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains(expected.toHtmlEscaped()) || text.contains(expected),
+             qPrintable(text.right(2000)));
+}
+
+// The PDF is one page of the picture's size at 96 dpi (600 x 632 pixels are
+// 450 x 474 points).
+void VectorTest::pdfPage()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdfinfo (poppler-utils, tools/install-deps) is needed to read the PDF back");
+    const QString pdf = m_dir.filePath(QStringLiteral("seite.pdf"));
+    QVERIFY(m_export->writePictureFile(pdf));
+    const QString info = PdfInfo(pdf);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+450 x 474 pts"))),
+             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Koaxring"))),
+             qPrintable(info));
+}
+
+// A name whose extension is no picture format is refused with a message, and
+// nothing is written: an earlier file stays as it was.
+void VectorTest::unknownExtensionRefused()
+{
+    const QString path = m_dir.filePath(QStringLiteral("bild.jpg"));
+    {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("früher");
+    }
+    QVERIFY(!m_export->writePictureFile(path));
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(QStringLiteral("„.jpg“")), qPrintable(m_messages.first()));
+    QVERIFY(m_messages.first().contains(QDir::toNativeSeparators(path)));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("früher"));
+    // Upper case is the same format.
+    m_messages.clear();
+    QVERIFY(m_export->writePictureFile(m_dir.filePath(QStringLiteral("BILD.SVG"))));
+    QVERIFY(m_export->writePictureFile(m_dir.filePath(QStringLiteral("BILD.PDF"))));
+    QCOMPARE(m_messages, QStringList());
+}
+
+QTEST_MAIN(VectorTest)
+#include "vector_test.moc"
