@@ -177,23 +177,23 @@ void DrawingArea::recordLine(QPointF exact)
         VectorStroke{m_penColor, m_penWidth, m_penStyle, false, {start, exact}});
 }
 
-void DrawingArea::recordTracedStep(QPointF exact, QRgb color, bool firstOfLine)
+void DrawingArea::recordTracedStep(QPointF exact, QRgb color, bool firstOfLine, int width)
 {
     color |= 0xff000000u;
     if (!firstOfLine && !m_record.items.empty()) {
         if (auto *last = std::get_if<VectorStroke>(&m_record.items.back());
             last && last->mirrored) {
-            if (last->color == color) {
+            if (last->color == color && last->width == width) {
                 last->points.push_back(exact);
                 return;
             }
             const QPointF previous = last->points.back();
             m_record.items.emplace_back(
-                VectorStroke{color, 1, PenStyle::Solid, true, {previous, exact}});
+                VectorStroke{color, width, PenStyle::Solid, true, {previous, exact}});
             return;
         }
     }
-    m_record.items.emplace_back(VectorStroke{color, 1, PenStyle::Solid, true, {exact}});
+    m_record.items.emplace_back(VectorStroke{color, width, PenStyle::Solid, true, {exact}});
 }
 
 void DrawingArea::drawLine(int column, int row)

@@ -110,8 +110,9 @@ public:
     // The tracer's record of one plotted step (the first of its four mirrored
     // pixels, at its unrounded position): a new polyline at the first step of
     // a line, after anything else was recorded, and where the colour changes
-    // (from the previous point on, so the line stays unbroken).
-    void recordTracedStep(QPointF exact, QRgb color, bool firstOfLine);
+    // (from the previous point on, so the line stays unbroken) or the line's
+    // width in pixels.
+    void recordTracedStep(QPointF exact, QRgb color, bool firstOfLine, int width = 1);
 
     // The picture as geometry; cleared exactly when refresh() erases the pixels.
     const VectorRecord &vectorRecord() const { return m_record; }

@@ -137,7 +137,7 @@ void FieldLineTracer::step(DrawingArea &area, const TraceSettings &settings)
     // The same step unrounded, for pictures at any resolution.
     area.recordTracedStep(QPointF(static_cast<double>(PixelsPerMetre * m_traceX + Centre),
                                   static_cast<double>(PixelsPerMetre * m_traceY + Centre)),
-                          m_color, m_steps == 0);
+                          m_color, m_steps == 0, width);
     ++m_steps;
 
     const QPoint pixel(x, y);

@@ -108,9 +108,12 @@ std::vector<QPolygonF> ShownPieces(const QPolygonF &line)
     return pieces;
 }
 
-void DrawShown(QPainter &painter, const QPolygonF &line)
+// The line cut where its positions leave the area's pixels, then stroked
+// moved by offset (where a wide line's pixels lie beside the position).
+void DrawShown(QPainter &painter, const QPolygonF &line, QPointF offset = {})
 {
-    for (const QPolygonF &piece : ShownPieces(line)) {
+    for (const QPolygonF &shown : ShownPieces(line)) {
+        const QPolygonF piece = shown.translated(offset);
         if (piece.size() == 1)
             painter.drawPoint(piece.front());
         else
@@ -137,7 +140,10 @@ void PaintStroke(QPainter &painter, const VectorStroke &stroke)
     painter.setPen(StrokePen(stroke));
     if (stroke.mirrored) {
         // The four images the tracer plots: as traced, mirrored about the
-        // mid-plane, about the axis, and about both.
+        // mid-plane, about the axis, and about both. A two-pixel line's square
+        // grows away from the mid-plane and the axis in each image, so its
+        // centre lies half a pixel that way from the traced position.
+        const double grow = stroke.width == 2 ? 0.5 : 0.0;
         for (const auto &[mirrorX, mirrorY] : std::array<std::pair<bool, bool>, 4>{
                  {{false, false}, {true, false}, {false, true}, {true, true}}}) {
             QPolygonF line;
@@ -145,7 +151,8 @@ void PaintStroke(QPainter &painter, const VectorStroke &stroke)
             for (const QPointF &p : stroke.points)
                 line << QPointF(mirrorX ? AreaSize - p.x() : p.x(),
                                 mirrorY ? AreaSize - p.y() : p.y());
-            DrawShown(painter, line);
+            // Cut where the plotted pixels end, before the square's growth.
+            DrawShown(painter, line, QPointF(mirrorX ? -grow : grow, mirrorY ? -grow : grow));
         }
         return;
     }
@@ -242,8 +249,10 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
         painter.restore();
     }
 
-    // Additions that paint over the views (labelled axes and the like) go
-    // here, in the same area coordinates.
+    // Additions that paint over the views (the labelled axes), in the same
+    // area coordinates.
+    if (extras.overViews)
+        extras.overViews(painter);
 
     if (extras.homogeneityDistance)
         PaintContours(painter, *extras.homogeneityDistance, extras.axisRow);

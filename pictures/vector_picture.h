@@ -16,6 +16,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -35,6 +36,9 @@ struct VectorPictureExtras {
     // The settings, one line in the caption strip (empty: a blank strip).
     QString caption;
     QFont captionFont;
+    // Painted over the views in area coordinates, under the homogeneity
+    // lines, as on the screen (the strength view's labels); unset, nothing.
+    std::function<void(QPainter &)> overViews;
 };
 
 void PaintVectorPicture(QPainter &painter, const DrawingArea &area,

@@ -309,6 +309,7 @@ void ExportActions::paintVectorPicture(QPainter &painter) const
     extras.axisRow = m_callbacks.strengthView() ? StrengthAxisRow : FieldLineAxisRow;
     extras.caption = pictureCaption();
     extras.captionFont = UiFont(14, false);
+    extras.overViews = m_callbacks.pictureLayer;
     PaintVectorPicture(painter, m_callbacks.area(), extras);
 }
 

@@ -52,6 +52,9 @@ public:
         std::function<std::string()> decimalSeparator; // UTF-8
         std::function<const DrawingArea &()> area;     // for the vector picture
         std::function<bool()> homogeneityShown;        // "Homogenitätsbereich"
+        // What is painted over the views while shown (the strength view's
+        // labels), in area coordinates; unset, nothing.
+        std::function<void(QPainter &)> pictureLayer;
     };
 
     // Builds the group on panel at the panel's ExportTop and puts the actions

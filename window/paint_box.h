@@ -46,6 +46,12 @@ public:
     // (the labels of the strength view).
     using Layer = std::function<void(QPainter &painter)>;
     void setPictureLayer(Layer layer) { m_layer = std::move(layer); }
+    // The layer alone, for pictures painted elsewhere (the vector picture).
+    void paintPictureLayer(QPainter &painter) const
+    {
+        if (m_layer)
+            m_layer(painter);
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -60,7 +60,8 @@ TForm1::TForm1(QWidget *parent)
          .density = [this] { return lineDensity(); },
          .decimalSeparator = [this] { return m_decimalSeparator; },
          .area = [this]() -> const DrawingArea & { return m_area; },
-         .homogeneityShown = [this] { return m_measuring && m_measuring->homogeneityShown(); }});
+         .homogeneityShown = [this] { return m_measuring && m_measuring->homogeneityShown(); },
+         .pictureLayer = [this](QPainter &painter) { PaintBox1->paintPictureLayer(painter); }});
     connect(RadioButton5, &QRadioButton::toggled, m_export, &ExportActions::followView);
     // The group's buttons follow the window's controls; the information
     // page's button stays last, so that closing the page still hands the focus

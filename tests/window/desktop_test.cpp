@@ -453,7 +453,9 @@ void DesktopTest::tabReachesEveryControl_data()
         << QStringList{"ScrollBar2", "Button5", "Edit1", "ScrollBar3", "ScrollBar4",  "ScrollBar5",
                        "Edit2",      "Edit3",   "Edit4", "Edit5",      "RadioButton5"} +
                rightColumn +
-               QStringList{"SavePictureButton", "CopyValuesButton", "SaveValuesButton"} + labelled;
+               QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton",
+                           "SaveValuesButton"} +
+               labelled;
 }
 
 // Tab visits the controls a user can see, in the window's tab order, each

@@ -48,6 +48,7 @@
 #include "window/display_options.h"
 #include "window/drawing_options.h"
 #include "window/export_actions.h"
+#include "window/paint_box.h"
 #include "window/tform1.h"
 #include "window/window_coordinates.h"
 
@@ -64,6 +65,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMetaEnum>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -622,8 +624,16 @@ private:
                                      m_form.drawingArea().background() == koax::Background::Black
                                          ? 0xff000000
                                          : 0xffffffff;
+                                 // The picture as shown: the retained pixels with what is
+                                 // painted over them while shown (the strength view's
+                                 // labels), which the vector picture has too.
+                                 QImage shown = before;
+                                 if (auto *box = m_form.findChild<koax::PaintBox *>()) {
+                                     QPainter painter(&shown);
+                                     box->paintPictureLayer(painter);
+                                 }
                                  const koax::test::VectorComparison comparison =
-                                     koax::test::CompareWithVector(before, vector, background);
+                                     koax::test::CompareWithVector(shown, vector, background);
                                  if (!ok || !comparison.same())
                                      fail(QStringLiteral("the SVG differs from the bitmap: ") +
                                           comparison.describe());

@@ -12,6 +12,7 @@
 
 #include "field/homogeneity.h"
 #include "window/export_actions.h"
+#include "window/paint_box.h"
 #include "window/tform1.h"
 
 #include "form_controls.h"
@@ -155,26 +156,37 @@ void VectorTest::sameLinesAsTheBitmap_data()
     QTest::addColumn<int>("distance");
     QTest::addColumn<int>("probe");
     QTest::addColumn<QString>("change"); // in the middle of the drawing
+    QTest::addColumn<bool>("thick");     // "dicke Linien"
+    QTest::addColumn<bool>("labelled");  // "Achsen beschriften"
     QTest::addRow("lines, white, medium")
-        << "lines" << false << false << "RadioButton2" << 100 << 102 << "";
+        << "lines" << false << false << "RadioButton2" << 100 << 102 << "" << false << false;
     QTest::addRow("lines, black, low, grey levels")
-        << "lines" << true << true << "RadioButton1" << 100 << 102 << "";
+        << "lines" << true << true << "RadioButton1" << 100 << 102 << "" << false << false;
     QTest::addRow("lines, white, high, grey levels, far apart")
-        << "lines" << false << true << "RadioButton3" << 190 << 102 << "";
+        << "lines" << false << true << "RadioButton3" << 190 << 102 << "" << false << false;
     QTest::addRow("lines, black, medium, coils together")
-        << "lines" << true << false << "RadioButton2" << 0 << 102 << "";
+        << "lines" << true << false << "RadioButton2" << 0 << 102 << "" << false << false;
     QTest::addRow("lines, white, distance changed while drawing")
-        << "lines" << false << false << "RadioButton2" << 100 << 102 << "distance";
+        << "lines" << false << false << "RadioButton2" << 100 << 102 << "distance" << false
+        << false;
     QTest::addRow("lines, black, grey levels switched on while drawing")
-        << "lines" << true << false << "RadioButton3" << 60 << 102 << "grey";
+        << "lines" << true << false << "RadioButton3" << 60 << 102 << "grey" << false << false;
     QTest::addRow("lines, white, drawn again while drawing")
-        << "lines" << false << true << "RadioButton1" << 120 << 102 << "restart";
+        << "lines" << false << true << "RadioButton1" << 120 << 102 << "restart" << false << false;
     QTest::addRow("strength, white, on the axis")
-        << "strength" << false << false << "" << 100 << 102 << "";
+        << "strength" << false << false << "" << 100 << 102 << "" << false << false;
     QTest::addRow("strength, black, off the axis, close coils")
-        << "strength" << true << false << "" << 40 << 50 << "";
+        << "strength" << true << false << "" << 40 << 50 << "" << false << false;
     QTest::addRow("strength, white, probe low, coils apart")
-        << "strength" << false << false << "" << 170 << 180 << "";
+        << "strength" << false << false << "" << 170 << 180 << "" << false << false;
+    QTest::addRow("lines, black, medium, thick lines")
+        << "lines" << true << false << "RadioButton2" << 100 << 102 << "" << true << false;
+    QTest::addRow("lines, white, high, grey levels, thick lines")
+        << "lines" << false << true << "RadioButton3" << 100 << 102 << "" << true << false;
+    QTest::addRow("strength, white, labelled axes, thick lines")
+        << "strength" << false << false << "" << 100 << 80 << "" << true << true;
+    QTest::addRow("strength, black, labelled axes")
+        << "strength" << true << false << "" << 60 << 102 << "" << false << true;
 }
 
 void VectorTest::sameLinesAsTheBitmap()
@@ -186,7 +198,11 @@ void VectorTest::sameLinesAsTheBitmap()
     QFETCH(int, distance);
     QFETCH(int, probe);
     QFETCH(QString, change);
+    QFETCH(bool, thick);
+    QFETCH(bool, labelled);
 
+    find<QCheckBox>("ThickLines")->setChecked(thick);
+    find<QCheckBox>("AxisLabels")->setChecked(labelled);
     find<QRadioButton>(black ? "RadioButton7" : "RadioButton6")->click();
     find<QScrollBar>("ScrollBar1")->setValue(distance);
     if (view == QLatin1String("strength")) {
@@ -205,7 +221,13 @@ void VectorTest::sameLinesAsTheBitmap()
         draw(6, act);
     }
 
-    const QImage bitmap = m_form->drawingArea().image();
+    // The picture as shown: the retained pixels with the labels painted over
+    // them while they are shown.
+    QImage bitmap = m_form->drawingArea().image();
+    if (labelled) {
+        QPainter painter(&bitmap);
+        find<koax::PaintBox>("PaintBox1")->paintPictureLayer(painter);
+    }
     const QRgb background = black ? 0xff000000 : 0xffffffff;
     const QString tag = QString::fromLatin1(QTest::currentDataTag())
                             .replace(QRegularExpression(QStringLiteral("[^a-z]+")), "-");
