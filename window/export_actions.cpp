@@ -477,9 +477,13 @@ bool ExportActions::WriteFile(const QString &path, const QString &what,
     // and renames it only when complete.
     ShowWarning(what == QLatin1String("Das Bild") ? QStringLiteral("Bild speichern")
                                                   : QStringLiteral("Messwerte speichern"),
-                QStringLiteral("%1 konnte nicht gespeichert werden.\n\nDatei: %2\n\n%3\n\n"
+                QStringLiteral("%1 %2 nicht gespeichert werden.\n\nDatei: %3\n\n%4\n\n"
                                "Eine schon vorhandene Datei dieses Namens ist unverändert.")
-                    .arg(what, QDir::toNativeSeparators(path), reason));
+                    .arg(what,
+                         // "Die Messwerte" are plural.
+                         what == QLatin1String("Das Bild") ? QStringLiteral("konnte")
+                                                           : QStringLiteral("konnten"),
+                         QDir::toNativeSeparators(path), reason));
     return false;
 }
 

@@ -476,8 +476,9 @@ void CommandLineTest::fullDisk_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("what");
-    QTest::newRow("picture") << QStringLiteral("bild.png") << QStringLiteral("Das Bild");
-    QTest::newRow("values") << QStringLiteral("werte.csv") << QStringLiteral("Die Messwerte");
+    QTest::newRow("picture") << QStringLiteral("bild.png") << QStringLiteral("Das Bild konnte");
+    QTest::newRow("values") << QStringLiteral("werte.csv")
+                            << QStringLiteral("Die Messwerte konnten");
 }
 
 // A full disk: the file system takes no more, the earlier file stays as it
@@ -519,7 +520,8 @@ void CommandLineTest::fullDisk()
     QCOMPARE(outcome.exitCode, 1);
     QCOMPARE(outcome.out, QByteArray());
     const QString err = QString::fromUtf8(outcome.err);
-    QVERIFY2(err.startsWith(QStringLiteral("koaxring: %1 konnte").arg(what)), qPrintable(err));
+    QVERIFY2(err.startsWith(QStringLiteral("koaxring: %1 nicht gespeichert werden").arg(what)),
+             qPrintable(err));
     QVERIFY2(err.contains(QStringLiteral("nicht gespeichert werden (Datei: %1). Beim Schreiben "
                                          "trat ein Fehler auf, etwa weil der Datenträger voll ist")
                               .arg(target)),

@@ -772,8 +772,11 @@ void ExportTest::failedWrite()
     find<QPushButton>(button.toLatin1().constData())->click();
     QCOMPARE(m_messages.size(), 1);
     const QString message = m_messages.first();
-    QVERIFY2(message.contains(QStringLiteral("konnte nicht gespeichert werden")),
-             qPrintable(message));
+    // The verb agrees with its subject: "Das Bild konnte", "Die Messwerte konnten".
+    const QString failed = button == QLatin1String("SaveValuesButton")
+                               ? QStringLiteral("Die Messwerte konnten nicht gespeichert werden.")
+                               : QStringLiteral("Das Bild konnte nicht gespeichert werden.");
+    QVERIFY2(message.startsWith(failed), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(m_target)), qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
     if (!earlierFile.isEmpty()) {
