@@ -21,6 +21,7 @@
 #include "window/tform1.h"
 
 #include "form_controls.h"
+#include "vector_compare.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -147,6 +149,8 @@ private slots:
 
     void pictureAsTheWindowShowsIt_data();
     void pictureAsTheWindowShowsIt();
+    void vectorAsTheWindowWritesIt_data();
+    void vectorAsTheWindowWritesIt();
     void valuesAsTheWindowWritesThem_data();
     void valuesAsTheWindowWritesThem();
     void refused_data();
@@ -290,6 +294,75 @@ void CommandLineTest::pictureAsTheWindowShowsIt()
     QCOMPARE(shown.size(), QSize(600, 600));
     const QString difference = PictureDifference(written, shown);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void CommandLineTest::vectorAsTheWindowWritesIt_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<Settings>("settings");
+    Settings lines;
+    lines.distance = 250;
+    lines.density = "RadioButton3";
+    lines.grey = true;
+    lines.black = true;
+    const Settings strength{true, false, "RadioButton2", false, 150, 76, 10, 400, 500};
+    const QStringList lineOptions{"--abstand",    "2,5",           "--dichte", "hoch",
+                                  "--graustufen", "--hintergrund", "schwarz"};
+    const QStringList strengthOptions{"--ansicht",   "feldstaerke", "--abstand", "1,5",
+                                      "--sonde",     "0,25",        "--radius",  "10",
+                                      "--windungen", "400",         "--strom",   "5"};
+    QTest::newRow("SVG, field lines") << ".svg" << lineOptions << lines;
+    QTest::newRow("SVG, strength") << ".svg" << strengthOptions << strength;
+    QTest::newRow("PDF, field lines") << ".pdf" << lineOptions << lines;
+    QTest::newRow("PDF, strength") << ".pdf" << strengthOptions << strength;
+}
+
+// SVG and PDF by the file's extension: the SVG is the file the window's
+// "Bild speichern …" writes for the same settings, byte for byte, and its
+// lines lie on the window's pixels; the PDF is one page of the picture's size.
+void CommandLineTest::vectorAsTheWindowWritesIt()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, options);
+    QFETCH(Settings, settings);
+    const QString file = m_dir.filePath(
+        QStringLiteral("vektor-%1").arg(QTest::currentDataTag()).remove(' ') + suffix);
+    const Outcome outcome = RunProgram(QStringList{"--export", file} + options, m_dir.path());
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    const QByteArray written = ReadFile(file);
+
+    if (suffix == QLatin1String(".pdf")) {
+        QVERIFY2(written.startsWith("%PDF-"), written.left(16).constData());
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdfinfo.isEmpty())
+            QSKIP("pdfinfo (poppler-utils, tools/install-deps) is needed to read the PDF back");
+        QProcess info;
+        info.start(pdfinfo, {file});
+        QVERIFY(info.waitForFinished(30000));
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("450 x 474 pts")), qPrintable(text));
+        return;
+    }
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    drive(form, settings);
+    auto *exporter = form.findChild<koax::ExportActions *>(QStringLiteral("ExportActions"));
+    QVERIFY(exporter);
+    const QString own = m_dir.filePath(QStringLiteral("fenster.svg"));
+    QVERIFY(exporter->writePictureFile(own));
+    QCOMPARE(written, ReadFile(own));
+    bool valid = false;
+    const QImage vector = koax::test::RasteriseSvg(file, &valid);
+    QVERIFY2(valid, "Qt cannot read the SVG file back");
+    const koax::test::VectorComparison comparison = koax::test::CompareWithVector(
+        form.drawingArea().image(), vector, settings.black ? 0xff000000 : 0xffffffff);
+    QVERIFY2(comparison.same(), qPrintable(comparison.describe()));
 }
 
 void CommandLineTest::valuesAsTheWindowWritesThem_data()
