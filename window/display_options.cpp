@@ -48,7 +48,9 @@ DisplayOptions::DisplayOptions(QWidget *panel, PaintBox *area, Inputs inputs)
         QStringLiteral("Feldlinien und Kurven mehrere Pixel breit"));
     m_presentation = MakeButton(panel, "Presentation", QStringLiteral("Präsentation (F11)"),
                                 ExtrasPanel::DisplayButton);
-    m_presentation->setFont(UiFont(13, false));
+    // The smaller bold face of the export group's buttons, as in the rest of
+    // the panel.
+    m_presentation->setFont(UiFont(11, true));
     m_presentation->setAccessibleDescription(
         QStringLiteral("Das ganze Fenster bildschirmfüllend vergrößert; Esc beendet"));
 
