@@ -78,8 +78,10 @@ int main(int argc, char *argv[])
     // plugins; say it in one sentence instead.
     if (!commandLine && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr, "koaxring: no display found (neither DISPLAY nor WAYLAND_DISPLAY "
-                             "is set), so the window cannot open.\n");
+        std::fprintf(stderr, "koaxring: Kein Bildschirm gefunden (weder DISPLAY noch "
+                             "WAYLAND_DISPLAY ist gesetzt), daher kann sich das Fenster nicht "
+                             "öffnen; ohne Fenster schreibt „koaxring --export DATEI“ Bilder "
+                             "und Messwerte.\n");
         return 1;
     }
 

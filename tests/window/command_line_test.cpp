@@ -664,8 +664,10 @@ void CommandLineTest::noArgumentsIsTheWindow()
     const Outcome outcome = RunProgram({}, m_dir.path());
     QCOMPARE(outcome.exitCode, 1);
     QCOMPARE(outcome.out, QByteArray());
-    QCOMPARE(outcome.err, QByteArray("koaxring: no display found (neither DISPLAY nor "
-                                     "WAYLAND_DISPLAY is set), so the window cannot open.\n"));
+    QCOMPARE(outcome.err,
+             QByteArray("koaxring: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY "
+                        "ist gesetzt), daher kann sich das Fenster nicht öffnen; ohne Fenster "
+                        "schreibt „koaxring --export DATEI“ Bilder und Messwerte.\n"));
 }
 
 void CommandLineTest::everyTwoDecimalValueShowsAgain_data()
