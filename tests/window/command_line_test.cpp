@@ -43,6 +43,7 @@
 #include <cstring>
 
 using koax::TForm1;
+using koax::test::PictureDifference;
 using koax::test::Rgb;
 
 namespace {
@@ -109,25 +110,6 @@ struct Settings {
     int turns = 154;
     int current = 100;
 };
-
-QString PictureDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return QStringLiteral("sizes %1 x %2 and %3 x %4")
-            .arg(a.width())
-            .arg(a.height())
-            .arg(b.width())
-            .arg(b.height());
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (Rgb(a.pixel(x, y)) != Rgb(b.pixel(x, y)))
-                return QStringLiteral("pixel (%1, %2): %3 and %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(Rgb(a.pixel(x, y)), 6, 16)
-                    .arg(Rgb(b.pixel(x, y)), 6, 16);
-    return {};
-}
 
 QByteArray ReadFile(const QString &path)
 {

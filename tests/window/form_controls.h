@@ -74,6 +74,26 @@ inline QImage ShownArea(QWidget &form)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The first difference of two pictures, or an empty text.
+inline QString PictureDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1 x %2 and %3 x %4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (Rgb(a.pixel(x, y)) != Rgb(b.pixel(x, y)))
+                return QStringLiteral("pixel (%1, %2): %3 and %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(Rgb(a.pixel(x, y)), 6, 16)
+                    .arg(Rgb(b.pixel(x, y)), 6, 16);
+    return {};
+}
+
 // The first area pixel where the shown area differs from the model's image,
 // outside the window's panels that cover the area; (-1, -1) if none.
 inline QPoint FirstShownDifference(QWidget &form, const DrawingArea &area)
