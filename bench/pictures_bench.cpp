@@ -47,7 +47,8 @@ void HomogeneityContours(benchmark::State &state, int distancePosition)
 {
     constexpr double levels[] = {0.01, 0.05, 0.10};
     for (auto _ : state)
-        benchmark::DoNotOptimize(koax::HomogeneityContours(distancePosition, levels));
+        benchmark::DoNotOptimize(
+            koax::HomogeneityContours(koax::DrawnCoilPair(distancePosition), levels));
 }
 
 using koax::LineDensity;

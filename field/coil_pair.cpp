@@ -9,11 +9,9 @@ long double HalfDistance(int distancePosition)
     return q * 0.025L;
 }
 
-LoopPairField PairField(long double x, long double y, long double halfDistance, long double u,
-                        LoopFieldKernel kernel)
+CoilPair DrawnCoilPair(int distancePosition)
 {
-    return {kernel(x + halfDistance, y, u, DrawnLoopRadius),
-            kernel(x - halfDistance, y, u, DrawnLoopRadius)};
+    return {DrawnLoopRadius, HalfDistance(distancePosition)};
 }
 
 } // namespace koax

@@ -11,21 +11,17 @@ namespace koax {
 FieldMeterReading FieldMeterAt(const SliderPositions &sliders, MeterPoint point,
                                LoopFieldKernel kernel)
 {
-    const double rm = sliders.radius / 100.0;
-    const double n = sliders.turns;
-    const double current = sliders.current / 100.0;
-    const double h = (sliders.distance / 100.0) * rm / 2;
+    const BasicCoilPair<double> coils = ReadoutCoilPair(sliders);
     // The readout's order of operations, so that on the probe line rho is the
     // readout's to the bit.
-    const double rho = std::fabs(point.across * rm / point.acrossPixelsPerRadius);
-    const double x = point.along / 100 * rm;
+    const double rho = std::fabs(point.across * coils.radius / point.acrossPixelsPerRadius);
+    const double x = point.along / 100 * coils.radius;
     // mu0 / (4 pi) n I Rm, the readout's factor from the sums to tesla.
-    const double tesla = 1e-7 * n * current * rm;
+    const double tesla = TeslaPerSum(sliders);
 
-    const LoopFieldResult left = kernel(x + h, rho, 0, rm);
-    const LoopFieldResult right = kernel(x - h, rho, 0, rm);
-    const auto axialSum = static_cast<double>(right.AxialSum) + static_cast<double>(left.AxialSum);
-    const auto acrossSum = static_cast<double>(right.VSum) + static_cast<double>(left.VSum);
+    const PairComponents<double> sums = PairSum<double>(CoilFieldsAt(coils, x, rho, 0.0, kernel));
+    const double axialSum = sums.axial;
+    const double acrossSum = sums.across;
 
     FieldMeterReading reading;
     reading.xRadii = point.along / 100;

@@ -24,14 +24,13 @@ constexpr int GridPoints = 2 * CellsPerQuadrant + 1; // -3 ... +3 radii
 constexpr double NearWire = 0.1;
 
 // |B| of the pair at a point given in radii, in the units of the loop sums.
-double Magnitude(long double halfDistance, PlanePoint point, LoopFieldKernel kernel)
+double Magnitude(const CoilPair &coils, PlanePoint point, LoopFieldKernel kernel)
 {
-    const long double x = point.x * DrawnLoopRadius;
-    const long double y = point.y * DrawnLoopRadius;
-    const LoopPairField pair = PairField(x, y, halfDistance, 0, kernel);
-    const long double axial = pair.left.AxialSum + pair.right.AxialSum;
-    const long double across = pair.left.VSum + pair.right.VSum;
-    return static_cast<double>(std::sqrt(axial * axial + across * across));
+    const long double x = point.x * coils.radius;
+    const long double y = point.y * coils.radius;
+    const PairComponents<long double> pair =
+        PairSum<long double>(CoilFieldsAt(coils, x, y, 0.0L, kernel));
+    return static_cast<double>(std::sqrt(pair.axial * pair.axial + pair.across * pair.across));
 }
 
 // The signed deviation (|B| - B0) / B0 at every grid point, the full square
@@ -40,20 +39,20 @@ double Magnitude(long double halfDistance, PlanePoint point, LoopFieldKernel ker
 // B0 and |B| = (1 - level) B0, which run close together where the field changes
 // fast (near the wires); traced as one through the absolute value, they would
 // break up into small loops wherever they pass within a cell of each other.
-std::vector<double> DeviationGrid(long double halfDistance, LoopFieldKernel kernel)
+std::vector<double> DeviationGrid(const CoilPair &coils, LoopFieldKernel kernel)
 {
-    const double centre = Magnitude(halfDistance, {0, 0}, kernel);
+    const double centre = Magnitude(coils, {0, 0}, kernel);
     std::vector<double> grid(static_cast<std::size_t>(GridPoints) * GridPoints);
     const auto at = [&grid](int i, int j) -> double & {
         return grid[static_cast<std::size_t>(j) * GridPoints + i];
     };
     // The wire of the right coil crosses the quadrant at (h, 1) in radii.
-    const double wireX = static_cast<double>(halfDistance / DrawnLoopRadius);
+    const double wireX = static_cast<double>(coils.halfDistance / coils.radius);
     for (int j = 0; j <= CellsPerQuadrant; ++j)
         for (int i = 0; i <= CellsPerQuadrant; ++i) {
             const PlanePoint point{i * GridStep, j * GridStep};
             const bool nearWire = std::hypot(point.x - wireX, point.y - 1) < NearWire;
-            const double b = nearWire ? NAN : Magnitude(halfDistance, point, kernel);
+            const double b = nearWire ? NAN : Magnitude(coils, point, kernel);
             const double deviation = std::isfinite(b) ? (b - centre) / centre : NAN;
             const int left = CellsPerQuadrant - i, right = CellsPerQuadrant + i;
             const int top = CellsPerQuadrant - j, bottom = CellsPerQuadrant + j;
@@ -190,13 +189,13 @@ std::vector<Contour> Trace(const std::vector<double> &grid, double level)
 // The first distance from the centre, along the unit direction (dx, dy), at
 // which the deviation reaches the level: stepped outwards in 0.01 radii, then
 // bisected.
-double FirstCrossing(int distancePosition, double level, double dx, double dy,
+double FirstCrossing(const CoilPair &coils, double level, double dx, double dy,
                      LoopFieldKernel kernel)
 {
     constexpr double Edge = 3;
     constexpr double Step = 0.01;
     const auto above = [&](double r) {
-        return HomogeneityDeviation(distancePosition, {r * dx, r * dy}, kernel) >= level;
+        return HomogeneityDeviation(coils, {r * dx, r * dy}, kernel) >= level;
     };
     double inside = 0;
     for (double r = Step; r <= Edge + 1e-12; r += Step) {
@@ -215,17 +214,16 @@ double FirstCrossing(int distancePosition, double level, double dx, double dy,
 
 } // namespace
 
-double HomogeneityDeviation(int distancePosition, PlanePoint point, LoopFieldKernel kernel)
+double HomogeneityDeviation(const CoilPair &coils, PlanePoint point, LoopFieldKernel kernel)
 {
-    const long double half = HalfDistance(distancePosition);
-    const double centre = Magnitude(half, {0, 0}, kernel);
-    return std::fabs(Magnitude(half, point, kernel) - centre) / centre;
+    const double centre = Magnitude(coils, {0, 0}, kernel);
+    return std::fabs(Magnitude(coils, point, kernel) - centre) / centre;
 }
 
 std::vector<HomogeneityLevel>
-HomogeneityContours(int distancePosition, std::span<const double> levels, LoopFieldKernel kernel)
+HomogeneityContours(const CoilPair &coils, std::span<const double> levels, LoopFieldKernel kernel)
 {
-    const std::vector<double> grid = DeviationGrid(HalfDistance(distancePosition), kernel);
+    const std::vector<double> grid = DeviationGrid(coils, kernel);
     std::vector<HomogeneityLevel> result;
     for (const double level : levels) {
         std::vector<Contour> contours = Trace(grid, 1 * level); // stronger than at the centre
@@ -236,10 +234,9 @@ HomogeneityContours(int distancePosition, std::span<const double> levels, LoopFi
     return result;
 }
 
-HomogeneityExtent HomogeneityExtentOf(int distancePosition, double level, LoopFieldKernel kernel)
+HomogeneityExtent HomogeneityExtentOf(const CoilPair &coils, double level, LoopFieldKernel kernel)
 {
-    return {FirstCrossing(distancePosition, level, 1, 0, kernel),
-            FirstCrossing(distancePosition, level, 0, 1, kernel)};
+    return {FirstCrossing(coils, level, 1, 0, kernel), FirstCrossing(coils, level, 0, 1, kernel)};
 }
 
 } // namespace koax

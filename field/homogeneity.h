@@ -11,7 +11,7 @@
 // the half distance of the distance slider) and given in radii: x along the
 // axis, y across it, the origin at the centre between the coils.
 
-#include "field/loop_field.h"
+#include "field/coil_pair.h"
 
 #include <span>
 #include <vector>
@@ -38,12 +38,12 @@ struct HomogeneityLevel {
 // quadrants, so only one quadrant is evaluated and mirrored. Within 0.1 radii
 // of a wire, where the 100-sample sum is no longer the field, the grid points
 // and the cells round them are left out.
-std::vector<HomogeneityLevel> HomogeneityContours(int distancePosition,
+std::vector<HomogeneityLevel> HomogeneityContours(const CoilPair &coils,
                                                   std::span<const double> levels,
                                                   LoopFieldKernel kernel = LoopField);
 
 // The relative deviation |B - B0| / B0 at a point, in radii.
-double HomogeneityDeviation(int distancePosition, PlanePoint point,
+double HomogeneityDeviation(const CoilPair &coils, PlanePoint point,
                             LoopFieldKernel kernel = LoopField);
 
 // How far the region where the deviation stays below `level` reaches from the
@@ -54,7 +54,7 @@ struct HomogeneityExtent {
     double alongAxis = 0;
     double acrossAxis = 0;
 };
-HomogeneityExtent HomogeneityExtentOf(int distancePosition, double level,
+HomogeneityExtent HomogeneityExtentOf(const CoilPair &coils, double level,
                                       LoopFieldKernel kernel = LoopField);
 
 } // namespace koax

@@ -2,6 +2,7 @@
 #include "field/probe_curve.h"
 
 #include "field/number_text.h"
+#include "field/pixel_scale.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,9 +11,6 @@
 namespace koax {
 
 namespace {
-
-// mu0 / (4 pi) in T m / A, times 1000 for millitesla.
-constexpr double MilliteslaPerSum = 1e-7;
 
 // The magnitude of a field given by its axial and across sums.
 double Magnitude(double axial, double across)
@@ -37,32 +35,28 @@ void AppendLine(std::string &table, std::initializer_list<std::string_view> fiel
 
 std::vector<ProbeCurveSample> ProbeCurve(const SliderPositions &sliders, LoopFieldKernel kernel)
 {
-    const double rm = sliders.radius / 100.0;
-    const double n = sliders.turns;
-    const double current = sliders.current / 100.0;
-    const double rho = std::fabs((sliders.probe - 102) * rm / 102);
-    const double h = (sliders.distance / 100.0) * rm / 2;
+    const BasicCoilPair<double> coils = ReadoutCoilPair(sliders);
+    const double rho = ProbeOffsetMetres(sliders);
     // The factor in the order the readout forms it, so that the mid-plane
     // value is the same number.
-    const double scale = MilliteslaPerSum * n * current * rm;
+    const double scale = TeslaPerSum(sliders);
 
     std::vector<ProbeCurveSample> samples(ProbeCurveSamples);
     for (int column = 0; column < ProbeCurveSamples; ++column) {
         ProbeCurveSample &sample = samples[column];
         sample.column = column;
-        sample.positionRadii = (column - 300) / 100.0;
-        sample.positionCm = (column - 300) * sliders.radius / 100.0;
-        const double x = sample.positionRadii * rm;
-        // The left coil is centred at x = -h, so its axial coordinate is x + h.
-        const LoopFieldResult left = kernel(x + h, rho, 0, rm);
-        const LoopFieldResult right = kernel(x - h, rho, 0, rm);
-        const auto a1 = static_cast<double>(left.AxialSum);
-        const auto v1 = static_cast<double>(left.VSum);
-        const auto a2 = static_cast<double>(right.AxialSum);
-        const auto v2 = static_cast<double>(right.VSum);
+        sample.positionRadii = (column - CentreColumn) / 100.0;
+        sample.positionCm = (column - CentreColumn) * sliders.radius / 100.0;
+        const double x = sample.positionRadii * coils.radius;
+        const CoilFields fields = CoilFieldsAt(coils, x, rho, 0.0, kernel);
+        const PairComponents<double> pair = PairSum<double>(fields);
+        const auto a1 = static_cast<double>(fields.left.AxialSum);
+        const auto v1 = static_cast<double>(fields.left.VSum);
+        const auto a2 = static_cast<double>(fields.right.AxialSum);
+        const auto v2 = static_cast<double>(fields.right.VSum);
         sample.leftMillitesla = scale * Magnitude(a1, v1) * 1000;
         sample.rightMillitesla = scale * Magnitude(a2, v2) * 1000;
-        sample.pairMillitesla = scale * Magnitude(a2 + a1, v2 + v1) * 1000;
+        sample.pairMillitesla = scale * Magnitude(pair.axial, pair.across) * 1000;
     }
     return samples;
 }
@@ -83,7 +77,10 @@ std::string ProbeCurveTable(const SliderPositions &sliders,
     AppendLine(table, {"Abstand der Spulen", fixed2(sliders.distance / 100.0), "R"}, sep);
     AppendLine(table,
                {"Abstand der Messlinie von der Achse",
-                FormatFixed(std::abs(sliders.probe - 102) / 102.0L, 4, 2, dec), "R"},
+                FormatFixed(static_cast<long double>(std::abs(sliders.probe - ProbeAxisPosition)) /
+                                ProbePositionsPerRadius,
+                            4, 2, dec),
+                "R"},
                sep);
     AppendLine(table,
                {"Flussdichte zwischen den Spulen (x=0)",

@@ -3,6 +3,7 @@
 
 #include "field/coil_pictures.h"
 #include "field/number_text.h"
+#include "field/pixel_scale.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -12,16 +13,33 @@ namespace koax {
 // mu0 / (4 pi) in T m / A.
 static constexpr double BiotSavartConstant = 1e-7;
 
-double FluxDensityMillitesla(const SliderPositions &sliders, LoopFieldKernel kernel)
+BasicCoilPair<double> ReadoutCoilPair(const SliderPositions &sliders)
+{
+    const double rm = sliders.radius / 100.0;
+    return {rm, (sliders.distance / 100.0) * rm / 2};
+}
+
+double ProbeOffsetMetres(const SliderPositions &sliders)
+{
+    const double rm = sliders.radius / 100.0;
+    return std::fabs((sliders.probe - ProbeAxisPosition) * rm / ProbePositionsPerRadius);
+}
+
+double TeslaPerSum(const SliderPositions &sliders)
 {
     const double rm = sliders.radius / 100.0;
     const double n = sliders.turns;
     const double current = sliders.current / 100.0;
-    const double rho = std::fabs((sliders.probe - 102) * rm / 102);
-    const double h = (sliders.distance / 100.0) * rm / 2;
-    const double a1 = static_cast<double>(kernel(0 - h, rho, 0, rm).AxialSum);
-    const double a2 = static_cast<double>(kernel(0 + h, rho, 0, rm).AxialSum);
-    const double tesla = std::fabs(BiotSavartConstant * n * current * rm * (a1 + a2));
+    return BiotSavartConstant * n * current * rm;
+}
+
+double FluxDensityMillitesla(const SliderPositions &sliders, LoopFieldKernel kernel)
+{
+    // Only the axial components enter: on the mid-plane the across components
+    // of the two coils cancel.
+    const CoilFields fields =
+        CoilFieldsAt(ReadoutCoilPair(sliders), 0.0, ProbeOffsetMetres(sliders), 0.0, kernel);
+    const double tesla = std::fabs(TeslaPerSum(sliders) * PairSum<double>(fields).axial);
     return tesla * 1000;
 }
 
@@ -48,7 +66,9 @@ std::string DistanceLabelText(int distancePosition, std::string_view separator)
 
 std::string ProbeLabelText(int probePosition, std::string_view separator)
 {
-    const long double radii = static_cast<long double>(std::abs(probePosition - 102)) / 102;
+    const long double radii =
+        static_cast<long double>(std::abs(probePosition - ProbeAxisPosition)) /
+        ProbePositionsPerRadius;
     return FormatFixed(radii, 4, 2, separator) + " R";
 }
 

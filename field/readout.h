@@ -4,7 +4,7 @@
 // The flux-density readout of the field-strength view and the two label texts
 // that show slider positions in radii.
 
-#include "field/loop_field.h"
+#include "field/coil_pair.h"
 #include "field/slider_ranges.h"
 
 #include <string>
@@ -20,6 +20,18 @@ struct SliderPositions {
     int turns = TurnsSlider.start;       // P_n
     int current = CurrentSlider.start;   // P_I
 };
+
+// The coils the readout computes, in doubles: radius Rm = P_R / 100 m and half
+// distance h = (P_d / 100) Rm / 2, both currents forward.
+BasicCoilPair<double> ReadoutCoilPair(const SliderPositions &sliders);
+
+// The probe line's distance from the axis in metres for the readout's radius:
+// rho = |(P_s - 102) Rm / 102| (102 pixels of probe offset per radius).
+double ProbeOffsetMetres(const SliderPositions &sliders);
+
+// From the loop sums of the readout's coils to tesla: mu0 / (4 pi) n I Rm =
+// 1e-7 n I Rm, with n = P_n and I = P_I / 100 A, formed in this order.
+double TeslaPerSum(const SliderPositions &sliders);
 
 // The flux density in millitesla of the pair on the mid-plane (x = 0), at the
 // probe line's distance from the axis, for the readout's radius, turns and

@@ -2,6 +2,7 @@
 #include "field/strength_scale.h"
 
 #include "field/number_text.h"
+#include "field/pixel_scale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,9 +52,9 @@ std::string SignedProbeLabelText(int probePosition, std::string_view separator)
     // Smaller positions lie above the axis. One position off the axis is
     // 1/102 radius, which still shows as 0,01, so only the axis has no sign.
     const std::string magnitude = ProbeLabelText(probePosition, separator);
-    if (probePosition < 102)
+    if (probePosition < ProbeAxisPosition)
         return "+" + magnitude;
-    if (probePosition > 102)
+    if (probePosition > ProbeAxisPosition)
         return "\u2212" + magnitude;
     return magnitude;
 }

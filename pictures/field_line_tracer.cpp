@@ -97,10 +97,11 @@ void FieldLineTracer::step(DrawingArea &area, const TraceSettings &settings)
     if (finished())
         return;
 
-    const LoopPairField pair =
-        PairField(m_traceX, m_traceY, settings.halfDistance, m_traceU, m_kernel);
-    m_fieldX = FieldScale * pair.left.AxialSum + FieldScale * pair.right.AxialSum;
-    m_fieldY = FieldScale * pair.left.VSum + FieldScale * pair.right.VSum;
+    const CoilPair coils{DrawnLoopRadius, settings.halfDistance};
+    const PairComponents<long double> field =
+        PairSum(CoilFieldsAt(coils, m_traceX, m_traceY, m_traceU, m_kernel), FieldScale);
+    m_fieldX = field.axial;
+    m_fieldY = field.across;
 
     const long double m = std::sqrt(m_fieldX * m_fieldX + m_fieldY * m_fieldY);
     if (m == 0 || !std::isfinite(m)) {

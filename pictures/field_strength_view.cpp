@@ -8,11 +8,6 @@
 namespace koax {
 namespace {
 
-// Rows of the view: the coil axis lies on row 303, the probe line on row
-// P_s + 201 (row 303 for P_s = 102), i.e. 2000 pixels per metre from the axis.
-constexpr int AxisRow = 303;
-constexpr int ProbeRowOffset = 201;
-
 // The curves sample x = -0.15 m ... 0.1495 m in steps of 0.5 mm, one per column.
 constexpr long double FirstSample = -0.15L;
 constexpr long double SampleStep = 0.0005L;
@@ -42,19 +37,19 @@ StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
     StrengthCurves curves;
     const int probeRow = probePosition + ProbeRowOffset;
     // Metres above the axis: (102 - P_s) / 2000.
-    const long double probeY = static_cast<long double>(AxisRow - probeRow) / 2000;
-    const long double halfDistance = HalfDistance(distancePosition);
+    const long double probeY = static_cast<long double>(StrengthAxisRow - probeRow) / 2000;
+    const CoilPair coils = DrawnCoilPair(distancePosition);
     const long double traceU = 0;
 
     long double x = FirstSample;
     for (int k = 0; k < AreaSize; ++k) {
-        const LoopPairField pair = PairField(x, probeY, halfDistance, traceU, kernel);
-        const LoopFieldResult &a = pair.left;
-        const LoopFieldResult &b = pair.right;
+        const CoilFields fields = CoilFieldsAt(coils, x, probeY, traceU, kernel);
+        const LoopFieldResult &a = fields.left;
+        const LoopFieldResult &b = fields.right;
+        const PairComponents<long double> pair = PairSum<long double>(fields);
         const long double left = Magnitude(a.AxialSum, a.VSum, a.USum);
         const long double right = Magnitude(b.AxialSum, b.VSum, b.USum);
-        const long double both =
-            Magnitude(a.AxialSum + b.AxialSum, a.VSum + b.VSum, a.USum + b.USum);
+        const long double both = Magnitude(pair.axial, pair.across, pair.out);
         const int column = AreaColumn(x);
         curves.left[k] = QPoint(column, probeRow - Round(left * pixelsPerSum));
         curves.right[k] = QPoint(column, probeRow - Round(right * pixelsPerSum));
@@ -83,8 +78,8 @@ long double DrawStrengthAxes(DrawingArea &area, int distancePosition, int probeP
     area.setPenColor(Gray);
     area.setPenWidth(1);
     area.setPenStyle(PenStyle::Dotted);
-    area.moveTo(1, AxisRow);
-    area.lineTo(AreaSize, AxisRow);
+    area.moveTo(1, StrengthAxisRow);
+    area.lineTo(AreaSize, StrengthAxisRow);
 
     // The probe line, and the scale line on the mid-plane from 3 pixels below
     // the probe line to 291 above it.

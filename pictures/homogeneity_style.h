@@ -5,6 +5,8 @@
 // screen and in vector pictures alike: grey on white and on black, told apart
 // by their dashes and labels.
 
+#include "field/pixel_scale.h"
+
 #include <QColor>
 #include <Qt>
 
@@ -28,12 +30,5 @@ inline QColor ContourGrey()
 {
     return QColor(128, 128, 128);
 }
-
-// The field-line view draws the axis on row 300, the strength view on row 303;
-// both 100 pixels per radius, the mid-plane on column 300.
-inline constexpr int FieldLineAxisRow = 300;
-inline constexpr int StrengthAxisRow = 303;
-inline constexpr int CentreColumn = 300;
-inline constexpr double PixelsPerRadius = 100;
 
 } // namespace koax

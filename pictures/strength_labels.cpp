@@ -2,6 +2,7 @@
 #include "pictures/strength_labels.h"
 
 #include "field/number_text.h"
+#include "field/pixel_scale.h"
 #include "field/strength_scale.h"
 
 #include <QFontMetrics>
@@ -15,9 +16,7 @@ namespace {
 // The view's geometry (field_strength_view.cpp): the probe line on row
 // P_s + 201, the ticks 50 pixels apart on the mid-plane, the lowest 47 pixels
 // above the probe line; 100 pixels per radius along the axis.
-constexpr int ProbeRowOffset = 201;
-constexpr int ScaleColumn = 300;
-constexpr int PixelsPerRadius = 100;
+constexpr int ScaleColumn = CentreColumn;
 // Labels are kept this far inside the area, so that none is cut in half.
 constexpr int Margin = 8;
 
@@ -72,7 +71,7 @@ StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
 
     for (int radii = -2; radii <= 2; ++radii) {
         AxisLabel mark;
-        mark.column = ScaleColumn + PixelsPerRadius * radii;
+        mark.column = ScaleColumn + static_cast<int>(PixelsPerRadius) * radii;
         mark.radii = Signed(radii, QStringLiteral(" R"));
         mark.centimetres = Signed(radii * settings.sliders.radius, QStringLiteral(" cm"));
         labels.axis.push_back(mark);

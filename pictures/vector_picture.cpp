@@ -178,7 +178,8 @@ void PaintContours(QPainter &painter, int distancePosition, int axisRow)
     std::array<double, ContourStyles.size()> levels{};
     for (std::size_t i = 0; i < levels.size(); ++i)
         levels[i] = ContourStyles[i].level;
-    const std::vector<HomogeneityLevel> contours = HomogeneityContours(distancePosition, levels);
+    const std::vector<HomogeneityLevel> contours =
+        HomogeneityContours(DrawnCoilPair(distancePosition), levels);
     const auto place = [axisRow](PlanePoint point) {
         return QPointF(CentreColumn + point.x * PixelsPerRadius,
                        axisRow - point.y * PixelsPerRadius);

@@ -2,6 +2,7 @@
 #include "window/command_line.h"
 
 #include "field/number_text.h"
+#include "field/pixel_scale.h"
 #include "window/export_actions.h"
 #include "window/tform1.h"
 
@@ -43,8 +44,8 @@ const QString CurrentOption = QStringLiteral("strom");
 const QString VersionOption = QStringLiteral("version");
 
 // The probe slider's row of the axis and its rows per radius.
-constexpr int AxisRow = 102;
-constexpr int RowsPerRadius = 102;
+constexpr int AxisRow = ProbeAxisPosition;
+constexpr int RowsPerRadius = ProbePositionsPerRadius;
 
 QString Dashed(const QString &name)
 {

@@ -24,7 +24,7 @@ namespace {
 
 // Across the axis the strength view's readout counts 102 pixels of probe
 // offset per radius (so that on its probe line the meter shows Edit5's value).
-constexpr double StrengthAcrossPixelsPerRadius = 102;
+constexpr double StrengthAcrossPixelsPerRadius = ProbePositionsPerRadius;
 
 constexpr int CrosshairArm = 6;
 
@@ -190,7 +190,8 @@ void MeasuringAids::showMeterReading()
 
 void MeasuringAids::showHomogeneityNote()
 {
-    const HomogeneityExtent extent = HomogeneityExtentOf(m_inputs.sliders().distance, 0.01);
+    const HomogeneityExtent extent =
+        HomogeneityExtentOf(DrawnCoilPair(m_inputs.sliders().distance), 0.01);
     const std::string sep = m_inputs.separator();
     m_homogeneityNote->setText(Text("1 %: ±" + FormatFixed(extent.alongAxis, 3, 2, sep) +
                                     " R längs, ±" + FormatFixed(extent.acrossAxis, 3, 2, sep) +
@@ -310,7 +311,7 @@ void MeasuringAids::paintContours(QPainter &painter)
         std::array<double, ContourStyles.size()> levels{};
         for (std::size_t i = 0; i < levels.size(); ++i)
             levels[i] = ContourStyles[i].level;
-        m_contours = HomogeneityContours(distance, levels);
+        m_contours = HomogeneityContours(DrawnCoilPair(distance), levels);
         m_contoursDistance = distance;
     }
     const double axis = axisRow();

@@ -115,19 +115,40 @@ TEST(PairField, AcrossComponentsCancelOnTheMidPlane)
 {
     for (int pd : {0, 1, 100, 265, 400})
         for (long double y : {0.0L, 0.005L, 0.063L, 0.12L}) {
-            const LoopPairField f = PairField(0, y, HalfDistance(pd));
+            const CoilFields f = CoilFieldsAt(DrawnCoilPair(pd), 0.0L, y);
             EXPECT_EQ(f.left.VSum, -f.right.VSum) << pd << ' ' << double(y);
             EXPECT_EQ(f.left.AxialSum, f.right.AxialSum) << pd << ' ' << double(y);
+            EXPECT_EQ(PairSum<long double>(f).across, 0) << pd << ' ' << double(y);
         }
 }
 
 TEST(PairField, CoincidentCoilsAtZeroDistance)
 {
-    const LoopPairField f = PairField(0.013L, 0.021L, HalfDistance(0));
+    const CoilFields f = CoilFieldsAt(DrawnCoilPair(0), 0.013L, 0.021L);
     const LoopFieldResult single = LoopField(0.013L, 0.021L, 0, DrawnLoopRadius);
     EXPECT_EQ(f.left.AxialSum, single.AxialSum);
     EXPECT_EQ(f.right.AxialSum, single.AxialSum);
     EXPECT_EQ(f.left.VSum, single.VSum);
+}
+
+// A reversed current turns that coil's field round and nothing else: on the
+// mid-plane of coils with opposite currents the axial components cancel and
+// the field is purely radial, twice one coil's across component.
+TEST(PairField, OppositeCurrentsOnTheMidPlaneAreRadial)
+{
+    for (int pd : {0, 100, 173, 400})
+        for (long double y : {0.005L, 0.03L, 0.07L}) {
+            CoilPair opposite = DrawnCoilPair(pd);
+            opposite.right = CurrentSense::Reverse;
+            const CoilFields same = CoilFieldsAt(DrawnCoilPair(pd), 0.0L, y);
+            const CoilFields reversed = CoilFieldsAt(opposite, 0.0L, y);
+            EXPECT_EQ(reversed.left.AxialSum, same.left.AxialSum);
+            EXPECT_EQ(reversed.right.AxialSum, -same.right.AxialSum);
+            EXPECT_EQ(reversed.right.VSum, -same.right.VSum);
+            const PairComponents<long double> pair = PairSum<long double>(reversed);
+            EXPECT_EQ(pair.axial, 0) << pd << ' ' << double(y);
+            EXPECT_EQ(pair.across, 2 * same.left.VSum) << pd << ' ' << double(y);
+        }
 }
 
 TEST(AreaColumn, TwoThousandPixelsPerMetreAroundColumn300)

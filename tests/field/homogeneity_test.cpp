@@ -63,7 +63,7 @@ double ExactCrossing(int distancePosition, double level, double dx, double dy)
 // about 0.3 radii from the centre; checked against the exact field.
 TEST(HomogeneityExtent, AtDistanceRadiusMatchesTheExactField)
 {
-    const HomogeneityExtent extent = HomogeneityExtentOf(100, 0.01);
+    const HomogeneityExtent extent = HomogeneityExtentOf(DrawnCoilPair(100), 0.01);
     EXPECT_NEAR(extent.alongAxis, ExactCrossing(100, 0.01, 1, 0), 1e-5);
     EXPECT_NEAR(extent.acrossAxis, ExactCrossing(100, 0.01, 0, 1), 1e-5);
     EXPECT_NEAR(extent.alongAxis, 0.3, 0.05);
@@ -76,7 +76,7 @@ TEST_P(HomogeneityAtDistance, ExtentsMatchTheExactField)
 {
     const int pd = GetParam();
     for (const double level : Levels) {
-        const HomogeneityExtent extent = HomogeneityExtentOf(pd, level);
+        const HomogeneityExtent extent = HomogeneityExtentOf(DrawnCoilPair(pd), level);
         EXPECT_NEAR(extent.alongAxis, std::min(3.0, ExactCrossing(pd, level, 1, 0)), 1e-5) << level;
         EXPECT_NEAR(extent.acrossAxis, std::min(3.0, ExactCrossing(pd, level, 0, 1)), 1e-5)
             << level;
@@ -90,7 +90,7 @@ TEST_P(HomogeneityAtDistance, ExtentsMatchTheExactField)
 TEST_P(HomogeneityAtDistance, ContourPointsLieOnTheirLevel)
 {
     const int pd = GetParam();
-    const std::vector<HomogeneityLevel> result = HomogeneityContours(pd, Levels);
+    const std::vector<HomogeneityLevel> result = HomogeneityContours(DrawnCoilPair(pd), Levels);
     ASSERT_EQ(result.size(), Levels.size());
     for (std::size_t l = 0; l < Levels.size(); ++l) {
         EXPECT_EQ(result[l].level, Levels[l]);
@@ -122,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Distances, HomogeneityAtDistance, testing::Values(0, 50
 // along the axis and rises towards the wires.)
 TEST(HomogeneityContours, CrossTheAxesAtTheExtent)
 {
-    const std::vector<HomogeneityLevel> result = HomogeneityContours(100, Levels);
+    const std::vector<HomogeneityLevel> result = HomogeneityContours(DrawnCoilPair(100), Levels);
     for (std::size_t l = 0; l < Levels.size(); ++l) {
-        const HomogeneityExtent extent = HomogeneityExtentOf(100, Levels[l]);
+        const HomogeneityExtent extent = HomogeneityExtentOf(DrawnCoilPair(100), Levels[l]);
         double alongAxis = 3, acrossAxis = 3;
         for (const Contour &contour : result[l].contours)
             for (const PlanePoint p : contour) {

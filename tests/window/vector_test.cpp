@@ -274,8 +274,8 @@ void VectorTest::homogeneityLines()
     const std::array<double, 3> levels{0.01, 0.05, 0.10};
     std::vector<bool> contour(Size * Size);
     int contourPixels = 0;
-    for (const koax::HomogeneityLevel &level :
-         koax::HomogeneityContours(find<QScrollBar>("ScrollBar1")->value(), levels))
+    for (const koax::HomogeneityLevel &level : koax::HomogeneityContours(
+             koax::DrawnCoilPair(find<QScrollBar>("ScrollBar1")->value()), levels))
         for (const koax::Contour &line : level.contours)
             for (std::size_t k = 1; k < line.size(); ++k)
                 for (int t = 0; t <= 20; ++t) {
@@ -293,8 +293,8 @@ void VectorTest::homogeneityLines()
     QVERIFY(contourPixels > 500);
     // Each level's label stands above and right of its highest point.
     std::vector<bool> label(Size * Size);
-    for (const koax::HomogeneityLevel &level :
-         koax::HomogeneityContours(find<QScrollBar>("ScrollBar1")->value(), levels)) {
+    for (const koax::HomogeneityLevel &level : koax::HomogeneityContours(
+             koax::DrawnCoilPair(find<QScrollBar>("ScrollBar1")->value()), levels)) {
         std::optional<koax::PlanePoint> top;
         for (const koax::Contour &line : level.contours)
             for (const koax::PlanePoint &point : line)
