@@ -53,7 +53,15 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
     m_export = new ExportActions(
         m_extras, PaintBox1, this,
-        {.picture = [this] { return AreaAsDisplayed(); },
+        {.picture =
+             [this] {
+                 // A saved picture is the drawing alone: no panel that lies
+                 // over the area on the screen.
+                 QImage picture(AreaSize, AreaSize, QImage::Format_RGB32);
+                 QPainter painter(&picture);
+                 PaintBox1->paintPicture(painter);
+                 return picture;
+             },
          .copyPicture = [this] { Button7Click(); },
          .strengthView = [this] { return RadioButton5->isChecked(); },
          .sliders = [this] { return sliderPositions(); },

@@ -149,7 +149,7 @@ private slots:
 private:
     // The window, shown, driven to settings as a user would; its copy of
     // the area after that ("Graphik in die Zwischenablage").
-    QImage windowPicture(TForm1 &form, const Settings &settings);
+    QByteArray windowPicture(TForm1 &form, const Settings &settings);
     void drive(TForm1 &form, const Settings &settings);
 
     QTemporaryDir m_dir;
@@ -197,12 +197,17 @@ void CommandLineTest::drive(TForm1 &form, const Settings &settings)
     }
 }
 
-QImage CommandLineTest::windowPicture(TForm1 &form, const Settings &settings)
+// The PNG that the window's "Bild speichern …" writes for the settings.
+QByteArray CommandLineTest::windowPicture(TForm1 &form, const Settings &settings)
 {
     drive(form, settings);
-    QTest::mouseClick(koax::test::Control<QPushButton>(form, QStringLiteral("Button7")),
-                      Qt::LeftButton);
-    return form.exportBitmap().convertToFormat(QImage::Format_RGB32);
+    auto *exporter = form.findChild<koax::ExportActions *>(QStringLiteral("ExportActions"));
+    if (!exporter)
+        return {};
+    const QString own = m_dir.filePath(QStringLiteral("fenster.png"));
+    if (!exporter->writePictureFile(own))
+        return {};
+    return ReadFile(own);
 }
 
 void CommandLineTest::pictureAsTheWindowShowsIt_data()
@@ -254,8 +259,10 @@ void CommandLineTest::pictureAsTheWindowShowsIt_data()
         << strength(400, 10, 5, 50, 10, false);
 }
 
-// The PNG the command line writes is the picture the window copies for the
-// same settings, pixel for pixel, and nothing is said on success.
+// The PNG the command line writes is the file the window saves for the same
+// settings, byte for byte, and its pixels are the drawing area's (in the
+// strength view too, where the window shows the probe slider over the area's
+// right edge); nothing is said on success.
 void CommandLineTest::pictureAsTheWindowShowsIt()
 {
     QFETCH(QStringList, options);
@@ -272,9 +279,11 @@ void CommandLineTest::pictureAsTheWindowShowsIt()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QImage shown = windowPicture(form, settings);
-    QCOMPARE(shown.size(), QSize(600, 600));
-    const QString difference = PictureDifference(written, shown);
+    const QByteArray saved = windowPicture(form, settings);
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(saved == ReadFile(file));
+    const QString difference = PictureDifference(
+        written, form.drawingArea().image().convertToFormat(QImage::Format_RGB32));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

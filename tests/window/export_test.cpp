@@ -393,8 +393,10 @@ void ExportTest::savePicture_data()
     }
 }
 
-// The PNG is the clipboard's picture, pixel for pixel, and the screen's; the
-// name offered tells the settings.
+// The PNG is the drawing alone, pixel for pixel: the screen's picture where no
+// panel covers the area, the drawing area's own where the probe slider's strip
+// lies over it; the clipboard keeps the area as displayed, the strip included.
+// The name offered tells the settings.
 void ExportTest::savePicture()
 {
     QFETCH(QString, view);
@@ -418,11 +420,17 @@ void ExportTest::savePicture()
     QImage saved;
     QVERIFY(saved.load(m_target, "PNG"));
     QCOMPARE(saved.size(), QSize(600, 600));
+    const QImage drawing = m_form->drawingArea().image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(PictureDifference(saved.convertToFormat(QImage::Format_RGB32), drawing), QString());
     const QImage shown = koax::test::ShownArea(*m_form);
     find<QPushButton>("Button7")->click();
     const QImage copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(PictureDifference(saved, copied), QString());
-    QCOMPARE(PictureDifference(saved, shown), QString());
+    QCOMPARE(PictureDifference(copied, shown), QString());
+    if (view == QLatin1String("strength")) {
+        // The probe slider's strip covers columns 552 ... 599.
+        QCOMPARE(koax::test::Rgb(copied.pixel(575, 590)), koax::test::Rgb(qRgb(115, 115, 115)));
+        QCOMPARE(koax::test::Rgb(saved.pixel(575, 590)), koax::test::Rgb(drawing.pixel(575, 590)));
+    }
 }
 
 void ExportTest::saveVectorPicture_data()
