@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Koaxring: the magnetic field of two coaxial circular coils.
 
-#include "window/command_line.h"
+#include "cli/command_line.h"
 #include "window/qt_translations.h"
 #include "window/tform1.h"
 

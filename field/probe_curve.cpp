@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "field/probe_curve.h"
 
-#include "field/number_text.h"
 #include "field/pixel_scale.h"
 
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 
 namespace koax {
 
@@ -16,19 +14,6 @@ namespace {
 double Magnitude(double axial, double across)
 {
     return std::sqrt(axial * axial + across * across);
-}
-
-void AppendLine(std::string &table, std::initializer_list<std::string_view> fields,
-                std::string_view separator)
-{
-    bool first = true;
-    for (const std::string_view field : fields) {
-        if (!first)
-            table += separator;
-        table += field;
-        first = false;
-    }
-    table += '\n';
 }
 
 } // namespace
@@ -59,45 +44,6 @@ std::vector<ProbeCurveSample> ProbeCurve(const SliderPositions &sliders, LoopFie
         sample.pairMillitesla = scale * Magnitude(pair.axial, pair.across) * 1000;
     }
     return samples;
-}
-
-std::string ProbeCurveTable(const SliderPositions &sliders,
-                            const std::vector<ProbeCurveSample> &samples, TableFormat format)
-{
-    const std::string_view sep = format.fieldSeparator;
-    const std::string_view dec = format.decimalSeparator;
-    const auto fixed2 = [dec](double value) { return FormatFixed(value, 15, 2, dec); };
-    const auto flux = [dec](double value) { return FormatGeneral(value, dec, 6); };
-
-    std::string table;
-    AppendLine(table, {"Größe", "Wert", "Einheit"}, sep);
-    AppendLine(table, {"Radius R", FormatInteger(sliders.radius), "cm"}, sep);
-    AppendLine(table, {"Windungszahl n", FormatInteger(sliders.turns), ""}, sep);
-    AppendLine(table, {"Stromstärke I", FormatGeneral(sliders.current / 100.0, dec), "A"}, sep);
-    AppendLine(table, {"Abstand der Spulen", fixed2(sliders.distance / 100.0), "R"}, sep);
-    AppendLine(table,
-               {"Abstand der Messlinie von der Achse",
-                FormatFixed(static_cast<long double>(std::abs(sliders.probe - ProbeAxisPosition)) /
-                                ProbePositionsPerRadius,
-                            4, 2, dec),
-                "R"},
-               sep);
-    AppendLine(table,
-               {"Flussdichte zwischen den Spulen (x=0)",
-                FormatFixed(FluxDensityMillitesla(sliders), 5, 3, dec), "mT"},
-               sep);
-    table += '\n';
-    AppendLine(table,
-               {"x in cm", "x in R", "B linke Spule in mT", "B rechte Spule in mT",
-                "B beide Spulen in mT"},
-               sep);
-    for (const ProbeCurveSample &sample : samples)
-        AppendLine(table,
-                   {fixed2(sample.positionCm), fixed2(sample.positionRadii),
-                    flux(sample.leftMillitesla), flux(sample.rightMillitesla),
-                    flux(sample.pairMillitesla)},
-                   sep);
-    return table;
 }
 
 } // namespace koax

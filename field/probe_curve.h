@@ -7,8 +7,6 @@
 
 #include "field/readout.h"
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace koax {
@@ -38,20 +36,5 @@ inline constexpr int ProbeCurveSamples = 600;
 // the pair's value there is the readout's value to the last bit.
 std::vector<ProbeCurveSample> ProbeCurve(const SliderPositions &sliders,
                                          LoopFieldKernel kernel = LoopField);
-
-// How a table is written: the text between fields and the decimal separator.
-// A German spreadsheet reads ";" and ",", an English one "," and "."; pasted
-// into cells, fields are separated by a tab.
-struct TableFormat {
-    std::string_view fieldSeparator;
-    std::string_view decimalSeparator;
-};
-
-// The curve as a table of text lines (UTF-8, each ended by "\n"): first the
-// settings as a small table of their own (name, value, unit), then an empty
-// line, then one header line with the column names and units and one line per
-// sample. Positions have two decimals, flux densities six significant digits.
-std::string ProbeCurveTable(const SliderPositions &sliders,
-                            const std::vector<ProbeCurveSample> &samples, TableFormat format);
 
 } // namespace koax

@@ -19,6 +19,8 @@ struct SliderPositions {
     int radius = RadiusSlider.start;     // P_R
     int turns = TurnsSlider.start;       // P_n
     int current = CurrentSlider.start;   // P_I
+
+    bool operator==(const SliderPositions &) const = default;
 };
 
 // The coils the readout computes, in doubles: radius Rm = P_R / 100 m and half

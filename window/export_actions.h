@@ -2,7 +2,7 @@
 #pragma once
 
 // The Extras panel's export group: the picture saved as a PNG file (the
-// pixels as displayed) or as an SVG or PDF file (the same lines as vector
+// drawing alone) or as an SVG or PDF file (the same lines as vector
 // graphics, with a caption line of the settings), the vector picture printed,
 // and the probe curve of the field-strength view as numbers, copied as text
 // that pastes into a spreadsheet's cells or saved as a CSV file that a
@@ -11,23 +11,16 @@
 // for the picture as "Graphik in die Zwischenablage" copies it, Ctrl+Shift+C
 // for the values).
 //
-// Every file is written through QSaveFile: a file is replaced only once the new
-// one is complete, so a failed write (a missing folder, a full disk) leaves any
-// earlier file of that name as it was, and the window says in German what
-// failed and where.
+// The files are the model's (export_files.h); a failed write is told in a
+// message box.
 
-#include "field/line_density.h"
-#include "field/readout.h"
-
-#include <QImage>
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <string>
 
+class QAbstractButton;
 class QAction;
-class QLabel;
 class QPainter;
 class QPrinter;
 class QPushButton;
@@ -35,41 +28,22 @@ class QWidget;
 
 namespace koax {
 
-class DrawingArea;
+class ExtrasPage;
+class SettingsModel;
 
 class ExportActions : public QObject
 {
     Q_OBJECT
 
 public:
-    // What the group asks of its window.
-    struct Window {
-        std::function<QImage()> picture;    // the area as displayed, 600 x 600
-        std::function<void()> copyPicture;  // "Graphik in die Zwischenablage"
-        std::function<bool()> strengthView; // the field-strength view is shown
-        std::function<SliderPositions()> sliders;
-        std::function<LineDensity()> density;
-        std::function<std::string()> decimalSeparator; // UTF-8
-        std::function<const DrawingArea &()> area;     // for the vector picture
-        std::function<bool()> homogeneityShown;        // "Homogenitätsbereich"
-        // What is painted over the views while shown (the strength view's
-        // labels), in area coordinates; unset, nothing.
-        std::function<void(QPainter &)> pictureLayer;
-    };
-
-    // Builds the group on panel at the panel's ExportTop and puts the actions
+    // Builds the group on its page of the Extras panel and puts the actions
     // into the context menu of drawingArea; window parents the dialogs and
-    // holds the shortcuts.
-    ExportActions(QWidget *panel, QWidget *drawingArea, QWidget *window, Window callbacks);
+    // holds the shortcuts; the copy action presses copyButton ("Graphik in die
+    // Zwischenablage").
+    ExportActions(ExtrasPage &page, QWidget *drawingArea, QWidget *window, SettingsModel &model,
+                  QAbstractButton *copyButton);
 
-    // Enables what the current view offers: the values only in the
-    // field-strength view.
-    void followView();
-
-    // The file names offered, from the settings: for example
-    // "koaxring-abstand-1,00-mittel.png" in the field-line view,
-    // "koaxring-feldstaerke-abstand-1,00-sonde-0,00.png" and ".csv" in the
-    // field-strength view, with the locale's decimal separator.
+    // The file names offered, from the settings (settings_table.h).
     QString suggestedPictureName() const;
     QString suggestedTableName() const;
 
@@ -111,6 +85,9 @@ public:
     bool printPicture(QPrinter &printer);
 
 private:
+    // Enables what the current view offers: the values only in the
+    // field-strength view.
+    void followView();
     void SavePicture();
     void Print();
     void PrintPreview();
@@ -119,21 +96,15 @@ private:
 
     QString ChooseFile(const QString &caption, const QString &suggestedName, const QString &filter);
     void PaintOnPage(QPainter &painter, const QPrinter &printer) const;
-    // Writes bytes (or, for an image, its PNG) to path through QSaveFile; on
-    // failure tells the user what failed and where.
-    bool WriteFile(const QString &path, const QString &what,
-                   const std::function<bool(QIODevice &)> &write);
     void ShowWarning(const QString &title, const QString &text);
-    std::string Table(std::string_view fieldSeparator) const;
 
     QWidget *m_window;
-    Window m_callbacks;
+    SettingsModel &m_model;
     QString m_folder; // where the last file went
     std::function<QString(const QString &)> m_chooseFile;
     std::function<void(const QString &)> m_showMessage;
     std::function<bool(QPrinter &)> m_choosePrinter;
 
-    QLabel *m_caption = nullptr;
     QPushButton *m_savePictureButton = nullptr;
     QPushButton *m_printButton = nullptr;
     QPushButton *m_copyTableButton = nullptr;

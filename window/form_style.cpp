@@ -10,19 +10,6 @@
 
 namespace koax {
 
-// The layout was drawn for "MS Sans Serif" at 13 and 11 pixels. Liberation Sans
-// is installed everywhere the program is built (fonts-liberation) and has
-// Arial's metrics; one pixel smaller than designed, every caption fits its
-// control, including the two-line "magnet. Flussdichte zwischen den Spulen".
-QFont UiFont(int designedPixels, bool bold)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(designedPixels - 1);
-    font.setBold(bold);
-    return font;
-}
-
 // The system's own palette, every role set, for the controls whose looks are
 // the system's: the window's white text must not reach a scroll bar's arrows.
 QPalette SystemPalette()

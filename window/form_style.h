@@ -6,6 +6,7 @@
 // look of buttons and sliders, and one maker per kind of control.
 
 #include "field/slider_ranges.h"
+#include "pictures/picture_font.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,12 +27,6 @@ namespace koax {
 inline const QColor Dark(78, 78, 78);      // client area, note panel
 inline const QColor Mid(115, 115, 115);    // probe panel, information page, distance box
 inline const QColor PanelGrey(64, 64, 64); // the control panels
-
-// The layout was drawn for "MS Sans Serif" at 13 and 11 pixels. Liberation Sans
-// is installed everywhere the program is built (fonts-liberation) and has
-// Arial's metrics; one pixel smaller than designed, every caption fits its
-// control, including the two-line "magnet. Flussdichte zwischen den Spulen".
-QFont UiFont(int designedPixels, bool bold);
 
 // The system's own palette, every role set, for the controls whose looks are
 // the system's: the window's white text must not reach a scroll bar's arrows.

@@ -5,7 +5,7 @@
 #include "field/field_meter.h"
 #include "field/number_text.h"
 #include "field/pixel_scale.h"
-#include "pictures/homogeneity_style.h"
+#include "window/extras_panel.h"
 #include "window/form_style.h"
 #include "window/paint_box.h"
 
@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <array>
 
 namespace koax {
 
@@ -35,95 +33,84 @@ QString Text(const std::string &text)
 
 } // namespace
 
-MeasuringAids::MeasuringAids(QWidget *panel, int top, PaintBox *area, Inputs inputs)
-    : QObject(panel), m_area(area), m_inputs(std::move(inputs))
+MeasuringAids::MeasuringAids(ExtrasPage &page, PaintBox *area, SettingsModel &model)
+    : QObject(page.widget()), m_area(area), m_model(model)
 {
+    QWidget *panel = page.widget();
     const QFont regular13 = UiFont(13, false);
 
-    m_caption =
-        MakeLabel(panel, "MeasuringCaption", QStringLiteral("Messhilfen"), {8, top, 193, 16});
-    m_caption->setFont(UiFont(13, true));
-
-    m_meterBox = MakeChoice<QCheckBox>(panel, "FieldMeter", QStringLiteral("Feldmesser"),
-                                       {8, top + 24, 193, 17});
+    m_meterBox = MakeChoice<QCheckBox>(panel, "FieldMeter", tr("Feldmesser"), {});
     m_meterBox->setAccessibleName(m_meterBox->text());
     m_meterBox->setAccessibleDescription(
-        QStringLiteral("Zeigt die Flussdichte an der Stelle der Maus in der Zeichenfläche"));
-    m_meterReading =
-        MakeLabel(panel, "FieldMeterReading", QString(), {24, top + 44, 177, 112}, true);
+        tr("Zeigt die Flussdichte an der Stelle der Maus in der Zeichenfläche"));
+    page.addChoice(m_meterBox);
+    m_meterReading = MakeLabel(panel, "FieldMeterReading", QString(), {}, true);
     m_meterReading->setFont(regular13);
-    m_meterReading->setAccessibleName(QStringLiteral("Anzeige des Feldmessers"));
+    m_meterReading->setAccessibleName(tr("Anzeige des Feldmessers"));
+    page.addText(m_meterReading, 112, 16);
 
-    m_homogeneityBox = MakeChoice<QCheckBox>(
-        panel, "HomogeneityRegion", QStringLiteral("Homogenitätsbereich"), {8, top + 160, 193, 17});
+    m_homogeneityBox =
+        MakeChoice<QCheckBox>(panel, "HomogeneityRegion", tr("Homogenitätsbereich"), {});
     m_homogeneityBox->setAccessibleName(m_homogeneityBox->text());
     m_homogeneityBox->setAccessibleDescription(
-        QStringLiteral("Linien, auf denen die Flussdichte um 1 %, 5 % und 10 % vom Wert in "
-                       "der Mitte abweicht"));
-    m_homogeneityNote =
-        MakeLabel(panel, "HomogeneityNote", QString(), {24, top + 180, 177, 32}, true);
+        tr("Linien, auf denen die Flussdichte um 1 %, 5 % und 10 % vom Wert in "
+           "der Mitte abweicht"));
+    page.addChoice(m_homogeneityBox);
+    m_homogeneityNote = MakeLabel(panel, "HomogeneityNote", QString(), {}, true);
     m_homogeneityNote->setFont(regular13);
-    m_homogeneityNote->setAccessibleName(QStringLiteral("Ausdehnung des 1-%-Bereichs"));
+    m_homogeneityNote->setAccessibleName(tr("Ausdehnung des 1-%-Bereichs"));
+    page.addText(m_homogeneityNote, 32, 16);
 
-    m_textbook = MakeLabel(panel, "TextbookValue", QString(), {8, top + 216, 193, 112}, true);
+    m_textbook = MakeLabel(panel, "TextbookValue", QString(), {}, true);
     m_textbook->setFont(regular13);
-    m_textbook->setAccessibleName(QStringLiteral("Lehrbuchwert und Wert des Programms"));
+    m_textbook->setAccessibleName(tr("Lehrbuchwert und Wert des Programms"));
+    page.addText(m_textbook, 128);
 
-    connect(m_meterBox, &QCheckBox::toggled, this, &MeasuringAids::meterToggled);
-    connect(m_homogeneityBox, &QCheckBox::toggled, this, &MeasuringAids::homogeneityToggled);
+    connect(m_meterBox, &QCheckBox::toggled, &m_model, &SettingsModel::setFieldMeter);
+    connect(m_homogeneityBox, &QCheckBox::toggled, &m_model, &SettingsModel::setHomogeneity);
+    connect(&m_model, &SettingsModel::settingsChanged, this, &MeasuringAids::modelChanged);
 
     m_area->installEventFilter(this);
     m_area->setOverlay(
-        [this](QPainter &painter, bool onScreen) { paintOverlay(painter, onScreen); });
+        [this](QPainter &painter, bool onScreen) { paintCrosshair(painter, onScreen); });
 
-    viewChanged();
+    modelChanged(SettingsModel::Change::View);
 }
 
-std::vector<QWidget *> MeasuringAids::tabChain() const
+void MeasuringAids::modelChanged(SettingsModel::Changes what)
 {
-    // The area itself is a stop only while the meter is on (its arrow keys).
-    return {m_meterBox, m_area, m_homogeneityBox};
-}
-
-void MeasuringAids::distanceChanged()
-{
-    if (m_homogeneityBox->isChecked()) {
-        showHomogeneityNote();
-        m_area->update();
+    using Change = SettingsModel::Change;
+    const Settings &settings = m_model.settings();
+    if (what & Change::Measuring) {
+        m_homogeneityBox->setChecked(settings.homogeneity);
+        if (m_meterBox->isChecked() != settings.fieldMeter) {
+            m_meterBox->setChecked(settings.fieldMeter);
+        }
+        meterSwitched(settings.fieldMeter);
+        if (settings.homogeneity)
+            showHomogeneityNote();
+        else
+            m_homogeneityNote->clear();
     }
-    showTextbookValue();
-    showMeterReading();
-}
-
-void MeasuringAids::readoutChanged()
-{
-    showTextbookValue();
-    showMeterReading();
-}
-
-void MeasuringAids::viewChanged()
-{
-    m_textbook->setVisible(m_inputs.strengthView());
-    showTextbookValue();
-    showMeterReading();
-    if (m_homogeneityBox->isChecked())
-        m_area->update();
-}
-
-void MeasuringAids::textsChanged()
-{
-    showMeterReading();
-    if (m_homogeneityBox->isChecked())
+    if (what & Change::View)
+        m_textbook->setVisible(settings.strengthView());
+    if ((what & (Change::Distance | Change::Separator)) && settings.homogeneity)
         showHomogeneityNote();
-    showTextbookValue();
+    if (what & (Change::Distance | Change::Readout | Change::View | Change::Separator)) {
+        showTextbookValue();
+        showMeterReading();
+    }
 }
 
-void MeasuringAids::meterToggled(bool on)
+void MeasuringAids::meterSwitched(bool on)
 {
     // A point of the area the keyboard can move: the area takes the focus by
     // Tab or a click while the meter is on, and never otherwise, so the
     // window's own tab order stays as it was.
-    m_area->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    const Qt::FocusPolicy policy = on ? Qt::StrongFocus : Qt::NoFocus;
+    if (m_area->focusPolicy() == policy)
+        return;
+    m_area->setFocusPolicy(policy);
     m_area->setMouseTracking(on);
     if (!on) {
         if (m_area->hasFocus())
@@ -133,15 +120,6 @@ void MeasuringAids::meterToggled(bool on)
     }
     // The point comes with the mouse's next move or the focus.
     m_pointerInside = m_area->underMouse();
-}
-
-void MeasuringAids::homogeneityToggled(bool on)
-{
-    if (on)
-        showHomogeneityNote();
-    else
-        m_homogeneityNote->clear();
-    m_area->update();
 }
 
 void MeasuringAids::moveMeterTo(std::optional<QPoint> point)
@@ -161,18 +139,18 @@ void MeasuringAids::moveMeterTo(std::optional<QPoint> point)
 
 void MeasuringAids::showMeterReading()
 {
-    if (!m_meterBox->isChecked() || !m_point) {
+    if (!m_model.settings().fieldMeter || !m_point) {
         m_meterReading->clear();
         return;
     }
-    const bool strength = m_inputs.strengthView();
+    const bool strength = m_model.settings().strengthView();
     MeterPoint point;
     point.along = m_point->x() - CentreColumn;
-    point.across = axisRow() - m_point->y();
+    point.across = m_model.axisRow() - m_point->y();
     point.acrossPixelsPerRadius = strength ? StrengthAcrossPixelsPerRadius : PixelsPerRadius;
-    const SliderPositions sliders = m_inputs.sliders();
+    const SliderPositions &sliders = m_model.settings().sliders;
     const FieldMeterReading reading = FieldMeterAt(sliders, point);
-    const std::string sep = m_inputs.separator();
+    const std::string &sep = m_model.decimalSeparator();
 
     const auto radii = [&](double value) { return FormatFixed(value, 5, 2, sep) + " R"; };
     const auto cm = [&](double value) { return FormatFixed(value, 5, 1, sep) + " cm"; };
@@ -191,8 +169,8 @@ void MeasuringAids::showMeterReading()
 void MeasuringAids::showHomogeneityNote()
 {
     const HomogeneityExtent extent =
-        HomogeneityExtentOf(DrawnCoilPair(m_inputs.sliders().distance), 0.01);
-    const std::string sep = m_inputs.separator();
+        HomogeneityExtentOf(DrawnCoilPair(m_model.settings().sliders.distance), 0.01);
+    const std::string &sep = m_model.decimalSeparator();
     m_homogeneityNote->setText(Text("1 %: ±" + FormatFixed(extent.alongAxis, 3, 2, sep) +
                                     " R längs, ±" + FormatFixed(extent.acrossAxis, 3, 2, sep) +
                                     " R quer"));
@@ -200,10 +178,10 @@ void MeasuringAids::showHomogeneityNote()
 
 void MeasuringAids::showTextbookValue()
 {
-    if (!m_inputs.strengthView())
+    if (!m_model.settings().strengthView())
         return;
-    const CentreField centre = CentreFieldOf(m_inputs.sliders());
-    const std::string sep = m_inputs.separator();
+    const CentreField centre = CentreFieldOf(m_model.settings().sliders);
+    const std::string &sep = m_model.decimalSeparator();
     const std::string program = FluxDensityWithUnit(centre.programMillitesla, sep);
     std::string text;
     if (centre.textbookApplies) {
@@ -219,16 +197,6 @@ void MeasuringAids::showTextbookValue()
     m_textbook->setText(Text(text));
 }
 
-bool MeasuringAids::homogeneityShown() const
-{
-    return m_homogeneityBox->isChecked();
-}
-
-int MeasuringAids::axisRow() const
-{
-    return m_inputs.strengthView() ? StrengthAxisRow : FieldLineAxisRow;
-}
-
 QRect MeasuringAids::crosshairRect() const
 {
     return QRect(m_point->x() - CrosshairArm, m_point->y() - CrosshairArm, 2 * CrosshairArm + 1,
@@ -237,7 +205,7 @@ QRect MeasuringAids::crosshairRect() const
 
 bool MeasuringAids::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_area || !m_meterBox->isChecked())
+    if (watched != m_area || !m_model.settings().fieldMeter)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseMove:
@@ -254,7 +222,7 @@ bool MeasuringAids::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusIn:
         if (!m_point)
-            moveMeterTo(QPoint(CentreColumn, axisRow()));
+            moveMeterTo(QPoint(CentreColumn, m_model.axisRow()));
         break;
     case QEvent::FocusOut:
         if (!m_pointerInside)
@@ -281,7 +249,7 @@ bool MeasuringAids::eventFilter(QObject *watched, QEvent *event)
         }
         if (key->modifiers() & ~Qt::KeypadModifier)
             return QObject::eventFilter(watched, event);
-        moveMeterTo(m_point.value_or(QPoint(CentreColumn, axisRow())) + step);
+        moveMeterTo(m_point.value_or(QPoint(CentreColumn, m_model.axisRow())) + step);
         return true;
     }
     default:
@@ -290,58 +258,17 @@ bool MeasuringAids::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void MeasuringAids::paintOverlay(QPainter &painter, bool onScreen)
+// The crosshair only points; it belongs to the screen, not to the picture.
+void MeasuringAids::paintCrosshair(QPainter &painter, bool onScreen)
 {
-    if (m_homogeneityBox->isChecked())
-        paintContours(painter);
-    // The crosshair only points; it belongs to the screen, not to the picture.
-    if (onScreen && m_meterBox->isChecked() && m_point) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(QColor(255, 0, 0), 1));
-        const QPoint p = *m_point;
-        painter.drawLine(p.x() - CrosshairArm, p.y(), p.x() + CrosshairArm, p.y());
-        painter.drawLine(p.x(), p.y() - CrosshairArm, p.x(), p.y() + CrosshairArm);
-    }
-}
-
-void MeasuringAids::paintContours(QPainter &painter)
-{
-    const int distance = m_inputs.sliders().distance;
-    if (distance != m_contoursDistance) {
-        std::array<double, ContourStyles.size()> levels{};
-        for (std::size_t i = 0; i < levels.size(); ++i)
-            levels[i] = ContourStyles[i].level;
-        m_contours = HomogeneityContours(DrawnCoilPair(distance), levels);
-        m_contoursDistance = distance;
-    }
-    const double axis = axisRow();
-    const auto pixel = [axis](PlanePoint point) {
-        return QPointF(CentreColumn + point.x * PixelsPerRadius, axis - point.y * PixelsPerRadius);
-    };
+    if (!onScreen || !m_model.settings().fieldMeter || !m_point)
+        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    QFont font = UiFont(11, false);
-    painter.setFont(font);
-    for (std::size_t i = 0; i < m_contours.size() && i < ContourStyles.size(); ++i) {
-        painter.setPen(QPen(ContourGrey(), 1, ContourStyles[i].pen));
-        std::optional<QPointF> top;
-        for (const Contour &contour : m_contours[i].contours) {
-            QPolygonF line;
-            line.reserve(static_cast<qsizetype>(contour.size()));
-            for (const PlanePoint &point : contour) {
-                line << pixel(point);
-                if (!top || pixel(point).y() < top->y())
-                    top = pixel(point);
-            }
-            painter.drawPolyline(line);
-        }
-        // The label above the line's highest point, left of the mid-plane.
-        if (top) {
-            painter.setPen(ContourGrey());
-            painter.drawText(top->toPoint() + QPoint(3, -3),
-                             QString::fromLatin1(ContourStyles[i].label));
-        }
-    }
+    painter.setPen(QPen(QColor(255, 0, 0), 1));
+    const QPoint p = *m_point;
+    painter.drawLine(p.x() - CrosshairArm, p.y(), p.x() + CrosshairArm, p.y());
+    painter.drawLine(p.x(), p.y() - CrosshairArm, p.x(), p.y() + CrosshairArm);
     painter.restore();
 }
 

@@ -7,19 +7,17 @@
 // its centre value, and the textbook value of a Helmholtz pair beside the
 // program's own centre value.
 //
-// Everything is drawn over the drawing area by PaintBox's overlay, never into
-// the retained picture: switched off, every pixel is as before.
+// The homogeneity lines belong to the picture (the model paints them over the
+// area wherever the picture is shown or saved); the meter's crosshair only
+// points and is painted over the screen alone. Switched off, every pixel is
+// as before.
 
-#include "field/homogeneity.h"
-#include "field/readout.h"
+#include "model/settings_model.h"
 
 #include <QObject>
 #include <QPoint>
 
-#include <functional>
 #include <optional>
-#include <string>
-#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -28,6 +26,7 @@ class QWidget;
 
 namespace koax {
 
+class ExtrasPage;
 class PaintBox;
 
 class MeasuringAids : public QObject
@@ -35,28 +34,9 @@ class MeasuringAids : public QObject
     Q_OBJECT
 
 public:
-    // What the group reads from the window.
-    struct Inputs {
-        std::function<SliderPositions()> sliders;
-        std::function<std::string()> separator;
-        std::function<bool()> strengthView; // true in the field-strength view
-    };
-
-    // Builds the group's controls on the panel at its group top and draws over
-    // the area's surface.
-    MeasuringAids(QWidget *panel, int top, PaintBox *area, Inputs inputs);
-
-    // The group's controls in their tab order.
-    std::vector<QWidget *> tabChain() const;
-
-    // The window calls these when what they show depends on changes.
-    void distanceChanged(); // the distance slider: contours, note, textbook
-    void readoutChanged();  // radius, turns or current: meter and textbook
-    void viewChanged();     // field lines or strength: axis row, textbook
-    void textsChanged();    // the decimal separator
-
-    // True while "Homogenitätsbereich" shows its lines.
-    bool homogeneityShown() const;
+    // Builds the group's controls on its page and draws over the area's
+    // surface.
+    MeasuringAids(ExtrasPage &page, PaintBox *area, SettingsModel &model);
 
     // The meter's point in area pixels, if it has one; for the keyboard and tests.
     std::optional<QPoint> meterPoint() const { return m_point; }
@@ -65,21 +45,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void meterToggled(bool on);
-    void homogeneityToggled(bool on);
+    void modelChanged(SettingsModel::Changes what);
+    void meterSwitched(bool on);
     void moveMeterTo(std::optional<QPoint> point);
     void showMeterReading();
     void showHomogeneityNote();
     void showTextbookValue();
-    void paintOverlay(QPainter &painter, bool onScreen);
-    void paintContours(QPainter &painter);
-    int axisRow() const;
+    void paintCrosshair(QPainter &painter, bool onScreen);
     QRect crosshairRect() const;
 
     PaintBox *m_area = nullptr;
-    Inputs m_inputs;
+    SettingsModel &m_model;
 
-    QLabel *m_caption = nullptr;
     QCheckBox *m_meterBox = nullptr;       // "Feldmesser"
     QLabel *m_meterReading = nullptr;      // the meter's readout
     QCheckBox *m_homogeneityBox = nullptr; // "Homogenitätsbereich"
@@ -88,8 +65,6 @@ private:
 
     std::optional<QPoint> m_point;
     bool m_pointerInside = false;
-    std::vector<HomogeneityLevel> m_contours;
-    int m_contoursDistance = -1;
 };
 
 } // namespace koax

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "window/tform1.h"
 
-#include "field/coil_pair.h"
-#include "field/coil_pictures.h"
-#include "field/line_density.h"
 #include "field/slider_ranges.h"
 #include "jpeg/jpeg_decoder.h"
-#include "pictures/field_strength_view.h"
 #include "window/display_options.h"
 #include "window/drawing_options.h"
 #include "window/export_actions.h"
+#include "window/extras_panel.h"
 #include "window/keyboard_navigation.h"
 #include "window/measuring_aids.h"
 #include "window/paint_box.h"
@@ -31,58 +28,23 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QWindow>
 
 #include <cstdio>
 
 namespace koax {
 
-TForm1::TForm1(QWidget *parent)
-    : QWidget(parent),
-      m_fieldLines(m_area, *this,
-                   {.starting = [this] { Panel9->hide(); },
-                    .density = [this] { return DensityFor(lineDensity(), ScrollBar1->value()); },
-                    .settings = [this] { return traceSettings(); },
-                    .show = [this] { ShowDrawingArea(); }})
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
-    setupUi(this, &m_area);
-    m_extras = new ExtrasPanel(this);
+    setupUi(this, &m_model.area());
+    PaintBox1->setPictureLayer([this](QPainter &painter) { m_model.paintOverPicture(painter); });
     ConnectHandlers();
     ReadDecimalSeparator();
     FormCreate();
-    m_export = new ExportActions(
-        m_extras, PaintBox1, this,
-        {.picture =
-             [this] {
-                 // A saved picture is the drawing alone: no panel that lies
-                 // over the area on the screen.
-                 QImage picture(AreaSize, AreaSize, QImage::Format_RGB32);
-                 QPainter painter(&picture);
-                 PaintBox1->paintPicture(painter);
-                 return picture;
-             },
-         .copyPicture = [this] { Button7Click(); },
-         .strengthView = [this] { return RadioButton5->isChecked(); },
-         .sliders = [this] { return sliderPositions(); },
-         .density = [this] { return lineDensity(); },
-         .decimalSeparator = [this] { return m_decimalSeparator; },
-         .area = [this]() -> const DrawingArea & { return m_area; },
-         .homogeneityShown = [this] { return m_measuring && m_measuring->homogeneityShown(); },
-         .pictureLayer = [this](QPainter &painter) { PaintBox1->paintPictureLayer(painter); }});
-    connect(RadioButton5, &QRadioButton::toggled, m_export, &ExportActions::followView);
-    // The group's buttons follow the window's controls; the information
-    // page's button stays last, so that closing the page still hands the focus
-    // round to the first control in sight.
-    QWidget *previous = Button3;
-    for (QWidget *control : m_extras->findChildren<QPushButton *>()) {
-        setTabOrder(previous, control);
-        previous = control;
-    }
-    setTabOrder(previous, Button8);
-    CreateMeasuringAids();
-    CreateDisplayOptions();
-    CreateDrawingOptions();
+    CreateExtras();
 
     QFile picture(QStringLiteral(":/assets/information.jpg"));
     QByteArray jpeg;
@@ -127,78 +89,42 @@ void TForm1::ConnectHandlers()
     whenChecked(RadioButton5, &TForm1::RadioButton5Click);
     whenChecked(RadioButton6, &TForm1::RadioButton6Click);
     whenChecked(RadioButton7, &TForm1::RadioButton7Click);
+
+    // "Graustufen" has no handler of its own: the tracer reads it at every
+    // step, from the model.
+    connect(CheckBox1, &QCheckBox::toggled, &m_model, &SettingsModel::setGreyLevels);
+
+    connect(&m_model, &SettingsModel::settingsChanged, this, &TForm1::FollowModel);
+    connect(&m_model, &SettingsModel::pictureChanged, this, &TForm1::ShowDrawingArea);
+    // "Zeichnen", and a live redraw, close the note.
+    connect(&m_model, &SettingsModel::fieldLinesStarting, Panel9, &QWidget::hide);
 }
 
-// The measuring group of the Extras panel, fed by the sliders and the view
-// choice through connections of its own beside the handlers'.
-void TForm1::CreateMeasuringAids()
+// The Extras panel's pages, one per group, after the distance strip in the tab
+// order and before the information page's button, which ends the chain: closing
+// the page passes the focus on to what follows it, "Zeichnen" as before.
+void TForm1::CreateExtras()
 {
-    m_measuring = new MeasuringAids(m_extras, ExtrasPanel::MeasureTop, PaintBox1,
-                                    {.sliders = [this] { return sliderPositions(); },
-                                     .separator = [this] { return m_decimalSeparator; },
-                                     .strengthView = [this] { return RadioButton5->isChecked(); }});
-    connect(ScrollBar1, &QScrollBar::valueChanged, m_measuring, &MeasuringAids::distanceChanged);
-    for (QScrollBar *slider : {ScrollBar3, ScrollBar4, ScrollBar5})
-        connect(slider, &QScrollBar::valueChanged, m_measuring, &MeasuringAids::readoutChanged);
-    connect(RadioButton5, &QRadioButton::toggled, m_measuring, &MeasuringAids::viewChanged);
-    // After the groups above it, before the information page's button, which
-    // ends the chain: closing the page passes the focus on to what follows it,
-    // "Zeichnen" as before.
-    QWidget *previous = Button8->previousInFocusChain();
-    for (QWidget *control : m_measuring->tabChain()) {
-        setTabOrder(previous, control);
-        previous = control;
-    }
-    setTabOrder(previous, Button8);
-}
-
-// The display group, after the measuring group in the tab order and before
-// the information page's button.
-void TForm1::CreateDisplayOptions()
-{
-    m_display = new DisplayOptions(m_extras, PaintBox1,
-                                   {.sliders = [this] { return sliderPositions(); },
-                                    .separator = [this] { return m_decimalSeparator; },
-                                    .strengthView = [this] { return RadioButton5->isChecked(); },
-                                    .background = [this] { return m_area.background(); },
-                                    .curvesChanged =
-                                        [this] {
-                                            if (RadioButton5->isChecked())
-                                                DrawFieldStrength();
-                                        },
-                                    .probeLabelChanged = [this] { Edit1->setText(ProbeLabel()); },
-                                    .presentation = [this] { TogglePresentation(); }});
-    for (QScrollBar *slider : {ScrollBar3, ScrollBar4, ScrollBar5})
-        connect(slider, &QScrollBar::valueChanged, m_display, &DisplayOptions::readoutChanged);
-    connect(RadioButton5, &QRadioButton::toggled, m_display, &DisplayOptions::viewChanged);
-    QWidget *previous = Button8->previousInFocusChain();
-    for (QWidget *control : m_display->tabChain()) {
-        setTabOrder(previous, control);
-        previous = control;
-    }
-    setTabOrder(previous, Button8);
+    m_extras = new ExtrasPanel(this);
+    ExtrasPage &exports = m_extras->addPage(tr("Bild und Messwerte"), "ExportPage");
+    m_export = new ExportActions(exports, PaintBox1, this, m_model, Button7);
+    ExtrasPage &measuring = m_extras->addPage(tr("Messhilfen"), "MeasuringPage");
+    m_measuring = new MeasuringAids(measuring, PaintBox1, m_model);
+    ExtrasPage &display = m_extras->addPage(tr("Darstellung"), "DisplayPage");
+    m_display = new DisplayOptions(display, m_model);
+    m_drawingOptions = new DrawingOptions(display, m_model);
+    m_display->addPresentationButton(display);
+    connect(m_display->presentationButton(), &QPushButton::clicked, this,
+            &TForm1::TogglePresentation);
     auto *presentationKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(presentationKey, &QShortcut::activated, this, &TForm1::TogglePresentation);
-}
 
-// The drawing options in the display group's rows below its check boxes, and
-// in the tab order between those and the presentation button, as they are
-// laid out.
-void TForm1::CreateDrawingOptions()
-{
-    m_drawingOptions = new DrawingOptions(m_extras, m_fieldLines, {.fieldLinesShown = [this] {
-                                              return !RadioButton5->isChecked() && isVisible();
-                                          }});
-    // After ScrollBar1Change, which has placed the coils and erased the lines.
-    connect(ScrollBar1, &QScrollBar::valueChanged, m_drawingOptions,
-            &DrawingOptions::distanceChanged);
-    QWidget *next = m_display->tabChain().back();
-    QWidget *previous = next->previousInFocusChain();
-    for (QWidget *control : m_drawingOptions->tabChain()) {
+    QWidget *previous = Button3;
+    for (QWidget *control : m_extras->tabChain()) {
         setTabOrder(previous, control);
         previous = control;
     }
-    setTabOrder(previous, next);
+    setTabOrder(previous, Button8);
 }
 
 void TForm1::TogglePresentation()
@@ -212,12 +138,11 @@ void TForm1::FormCreate()
     ExportBitmap.fill(Qt::white);
     // The window's own painting is double-buffered already: Qt widgets paint
     // into the window's backing store, which reaches the screen in one piece.
-    // HalfDistance follows the distance slider (halfDistance()).
-    PlaceCoilPictures();
+    // HalfDistance follows the distance slider, and the model has placed the
+    // coil pictures for it.
     // The distance label, and the probe label in the locale's separator.
     ShowNumberTexts();
     // CurveColor follows the background choice: black on "weiss" (curveColor()).
-    ShowDrawingArea();
 }
 
 bool TForm1::ShowInformationPicture(QByteArrayView jpeg)
@@ -236,15 +161,8 @@ bool TForm1::ShowInformationPicture(QByteArrayView jpeg)
 void TForm1::changeEvent(QEvent *event)
 {
     // Qt reports changed regional settings as a locale change.
-    if (event->type() == QEvent::LocaleChange) {
+    if (event->type() == QEvent::LocaleChange)
         ReadDecimalSeparator();
-        ShowNumberTexts();
-        if (m_measuring)
-            m_measuring->textsChanged();
-        // The labels of the strength view are written in the separator too.
-        if (m_display)
-            PaintBox1->update();
-    }
     QWidget::changeEvent(event);
 }
 
@@ -281,23 +199,42 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     // A running drawing ends at its next step; its loop returns and the event
     // loop can then end the program.
-    m_fieldLines.stop();
+    m_model.stopDrawing();
     QWidget::closeEvent(event);
 }
 
+// The picture is shown while the window is; the screen it is on gives the
+// frame rate and the width of thick lines.
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_model.setPictureShown(true);
+    ShowScreenProperties();
+    if (QWindow *window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &TForm1::ShowScreenProperties,
+                Qt::UniqueConnection);
+}
+
+void TForm1::hideEvent(QHideEvent *event)
+{
+    m_model.setPictureShown(false);
+    QWidget::hideEvent(event);
+}
+
+void TForm1::ShowScreenProperties()
+{
+    m_model.setThickLineWidth(ThickLineWidth(PaintBox1->devicePixelRatioF()));
+    const QScreen *shownOn = screen();
+    m_model.setFrameRate(shownOn ? shownOn->refreshRate() : 60);
+}
+
 // "Zeichnen": the field lines, traced step by step on this thread while every
-// control stays live (FieldLineDrawing). Inside a running drawing it starts the
-// drawing again from its first line with the settings as they are now, at full
-// speed if it was drawing slowly.
+// control stays live. Inside a running drawing it starts the drawing again from
+// its first line with the settings as they are now, at full speed if it was
+// drawing slowly.
 void TForm1::Button1Click()
 {
-    if (m_fieldLines.running()) {
-        m_fieldLines.restart();
-        // Pressed again in a slow drawing: the user wants the picture now.
-        m_fieldLines.hurry();
-    } else {
-        m_fieldLines.run();
-    }
+    m_model.drawFieldLines();
 }
 
 void TForm1::Button2Click()
@@ -384,58 +321,59 @@ void TForm1::Button9Click()
 // new distance.
 void TForm1::ScrollBar1Change()
 {
-    PlaceCoilPictures();
+    if (RadioButton5->isChecked())
+        Panel1->show();
+    m_model.setDistance(ScrollBar1->value());
     SetLabelText(
-        Label2, QString::fromStdString(DistanceLabelText(ScrollBar1->value(), m_decimalSeparator)));
-    if (RadioButton5->isChecked()) {
-        DrawFieldStrength();
+        Label2, QString::fromStdString(DistanceLabelText(ScrollBar1->value(), decimalSeparator())));
+    if (RadioButton5->isChecked())
         ShowFluxDensity();
-    } else {
-        Refresh();
-    }
-    ShowDrawingArea();
 }
 
 void TForm1::ScrollBar2Change()
 {
-    Edit1->setText(ProbeLabel());
-    DrawFieldStrength();
+    Panel1->show();
+    m_model.setProbe(ScrollBar2->value());
+    Edit1->setText(QString::fromStdString(m_model.probeLabelText()));
     ShowFluxDensity();
 }
 
 void TForm1::ScrollBar3Change()
 {
+    m_model.setRadius(ScrollBar3->value());
     ShowFluxDensity();
 }
 
 void TForm1::ScrollBar4Change()
 {
+    m_model.setTurns(ScrollBar4->value());
     ShowFluxDensity();
 }
 
 void TForm1::ScrollBar5Change()
 {
+    m_model.setCurrent(ScrollBar5->value());
     ShowFluxDensity();
 }
 
 void TForm1::RadioButton1Click()
 {
-    Refresh();
+    m_model.setDensity(LineDensity::Low);
 }
 
 void TForm1::RadioButton2Click()
 {
-    Refresh();
+    m_model.setDensity(LineDensity::Medium);
 }
 
 void TForm1::RadioButton3Click()
 {
-    Refresh();
+    m_model.setDensity(LineDensity::High);
 }
 
 void TForm1::RadioButton4Click()
 {
-    Refresh();
+    m_model.setView(View::FieldLines);
     Panel2->show();
     Panel3->hide();
     Panel1->hide();
@@ -443,73 +381,76 @@ void TForm1::RadioButton4Click()
 
 void TForm1::RadioButton5Click()
 {
-    Refresh();
     Panel3->show();
     Panel2->hide();
     Panel1->show();
     ShowFluxDensity();
-    Refresh();
-    DrawAxes();
-    DrawFieldStrength();
+    m_model.setView(View::Strength);
 }
 
 void TForm1::RadioButton6Click()
 {
-    m_area.setBackground(Background::White);
-    if (RadioButton5->isChecked())
-        DrawFieldStrength();
-    ShowDrawingArea();
+    m_model.setBackground(Background::White);
 }
 
 void TForm1::RadioButton7Click()
 {
-    m_area.setBackground(Background::Black);
-    if (RadioButton5->isChecked())
-        DrawFieldStrength();
-    ShowDrawingArea();
+    m_model.setBackground(Background::Black);
 }
 
 void TForm1::ShowFluxDensity()
 {
-    const ReadoutFields texts = ReadoutTexts(sliderPositions(), m_decimalSeparator);
+    const ReadoutFields texts = ReadoutTexts(m_model.settings().sliders, decimalSeparator());
     Edit2->setText(QString::fromStdString(texts.radius));
     Edit3->setText(QString::fromStdString(texts.turns));
     Edit4->setText(QString::fromStdString(texts.current));
     Edit5->setText(QString::fromStdString(texts.fluxDensity));
 }
 
-void TForm1::DrawAxes()
+void TForm1::ShowDrawingArea(const QRect &areaRect)
 {
-    DrawStrengthAxes(m_area, ScrollBar1->value(), ScrollBar2->value());
-    ShowDrawingArea();
+    PaintBox1->updateArea(areaRect);
 }
 
-void TForm1::DrawFieldStrength()
+// A change the model made by other ways than the controls (the command line
+// never, a group of the Extras panel perhaps) is shown by the controls, whose
+// handlers then find the model already changed.
+void TForm1::FollowModel(SettingsModel::Changes what)
 {
-    Panel1->show();
-    koax::DrawFieldStrength(
-        m_area, ScrollBar1->value(), ScrollBar2->value(), curveColor(), LoopField,
-        m_display ? m_display->strengthStyle(sliderPositions()) : StrengthStyle{});
-    ShowDrawingArea();
-}
-
-void TForm1::PlaceCoilPictures()
-{
-    const CoilPictureEdges edges = CoilPictureLeftEdges(ScrollBar1->value());
-    m_area.placeCoilPictures(edges.left, edges.right);
-}
-
-void TForm1::Refresh()
-{
-    m_area.refresh();
-    ShowDrawingArea();
-}
-
-void TForm1::ShowDrawingArea()
-{
-    const QRect changed = m_area.takeChangedRect();
-    if (!changed.isEmpty())
-        PaintBox1->updateArea(changed);
+    using Change = SettingsModel::Change;
+    const Settings &settings = m_model.settings();
+    if (what & Change::Distance)
+        ScrollBar1->setValue(settings.sliders.distance);
+    if (what & Change::Probe)
+        ScrollBar2->setValue(settings.sliders.probe);
+    if (what & Change::Readout) {
+        ScrollBar3->setValue(settings.sliders.radius);
+        ScrollBar4->setValue(settings.sliders.turns);
+        ScrollBar5->setValue(settings.sliders.current);
+    }
+    if (what & Change::Density)
+        (settings.density == LineDensity::Low      ? RadioButton1
+         : settings.density == LineDensity::Medium ? RadioButton2
+                                                   : RadioButton3)
+            ->setChecked(true);
+    if (what & Change::View)
+        (settings.strengthView() ? RadioButton5 : RadioButton4)->setChecked(true);
+    if (what & Change::Background)
+        (settings.background == Background::Black ? RadioButton7 : RadioButton6)->setChecked(true);
+    if (what & Change::GreyLevels)
+        CheckBox1->setChecked(settings.greyLevels);
+    if (what & Change::Separator)
+        ShowNumberTexts();
+    // The probe label is signed while the axes are labelled.
+    if (what & Change::Display)
+        Edit1->setText(QString::fromStdString(m_model.probeLabelText()));
+    // What is painted over the area's pixels (the labels, the homogeneity
+    // lines) follows the settings it shows.
+    const bool overPicture = settings.axisLabels || settings.homogeneity;
+    if ((what & (Change::Display | Change::Measuring)) ||
+        (overPicture &&
+         (what & (Change::Distance | Change::Readout | Change::View | Change::Separator))))
+        PaintBox1->update();
 }
 
 // The number texts on show, written again with the current decimal separator:
@@ -519,63 +460,15 @@ void TForm1::ShowDrawingArea()
 void TForm1::ShowNumberTexts()
 {
     SetLabelText(
-        Label2, QString::fromStdString(DistanceLabelText(ScrollBar1->value(), m_decimalSeparator)));
-    Edit1->setText(ProbeLabel());
+        Label2, QString::fromStdString(DistanceLabelText(ScrollBar1->value(), decimalSeparator())));
+    Edit1->setText(QString::fromStdString(m_model.probeLabelText()));
     if (!Edit5->text().isEmpty())
         ShowFluxDensity();
 }
 
 void TForm1::ReadDecimalSeparator()
 {
-    m_decimalSeparator = QLocale().decimalPoint().toStdString();
-}
-
-long double TForm1::halfDistance() const
-{
-    return HalfDistance(ScrollBar1->value());
-}
-
-QRgb TForm1::curveColor() const
-{
-    return RadioButton7->isChecked() ? White : Black;
-}
-
-// The probe label; signed (above or below the axis) while the axes are labelled.
-QString TForm1::ProbeLabel() const
-{
-    const int probe = ScrollBar2->value();
-    return QString::fromStdString(m_display ? m_display->probeLabelText(probe, m_decimalSeparator)
-                                            : ProbeLabelText(probe, m_decimalSeparator));
-}
-
-SliderPositions TForm1::sliderPositions() const
-{
-    SliderPositions sliders;
-    sliders.distance = ScrollBar1->value();
-    sliders.probe = ScrollBar2->value();
-    sliders.radius = ScrollBar3->value();
-    sliders.turns = ScrollBar4->value();
-    sliders.current = ScrollBar5->value();
-    return sliders;
-}
-
-TraceSettings TForm1::traceSettings() const
-{
-    TraceSettings settings;
-    settings.halfDistance = halfDistance();
-    settings.greyLevels = CheckBox1->isChecked();
-    settings.background = RadioButton7->isChecked() ? Background::Black : Background::White;
-    settings.lineWidth = m_display ? m_display->lineWidth() : 1;
-    return settings;
-}
-
-LineDensity TForm1::lineDensity() const
-{
-    if (RadioButton1->isChecked())
-        return LineDensity::Low;
-    if (RadioButton2->isChecked())
-        return LineDensity::Medium;
-    return LineDensity::High;
+    m_model.setDecimalSeparator(QLocale().decimalPoint().toStdString());
 }
 
 } // namespace koax

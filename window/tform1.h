@@ -4,14 +4,12 @@
 // The main window of Koaxring: the 600 x 600 drawing area at the top left, the
 // distance strip below it and a column of panels on the right whose middle panel
 // changes with the view. The controls and their layout come from Form1Ui
-// (form1_ui.h), each under its designer name; here are the handlers that tie
-// them to the field model and the pictures, and the routines they share.
+// (form1_ui.h), each under its designer name; here are the handlers, each
+// turning its control's change into the settings model's operation (and
+// showing or hiding the panels of the view), and the routines they share.
+// What the model changes by other ways the controls follow.
 
-#include "field/readout.h"
-#include "pictures/drawing_area.h"
-#include "pictures/field_line_tracer.h"
-#include "window/extras_panel.h"
-#include "window/field_line_drawing.h"
+#include "model/settings_model.h"
 #include "window/form1_ui.h"
 #include "window/presentation_mode.h"
 
@@ -23,10 +21,10 @@
 
 namespace koax {
 
-class CommandLineExport;
-class DrawingOptions;
 class DisplayOptions;
+class DrawingOptions;
 class ExportActions;
+class ExtrasPanel;
 class MeasuringAids;
 
 class TForm1 : public QWidget, private Form1Ui
@@ -36,23 +34,27 @@ class TForm1 : public QWidget, private Form1Ui
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
+    // Every setting, the drawing area and the operations on them.
+    SettingsModel &model() { return m_model; }
+    const SettingsModel &model() const { return m_model; }
+
     // The drawing area that PaintBox1 shows (it also realises the backgrounds
     // Image1 and Image4 and the coil pictures Image2 and Image3).
-    const DrawingArea &drawingArea() const { return m_area; }
+    const DrawingArea &drawingArea() const { return m_model.area(); }
     // HalfDistance: half the centre distance of the coils in metres.
-    long double halfDistance() const;
+    long double halfDistance() const { return m_model.halfDistance(); }
     // CurveColor: the colour of the combined strength curve.
-    QRgb curveColor() const;
+    QRgb curveColor() const { return m_model.curveColor(); }
     // ExportBitmap: the latest copy of the area for the clipboard.
     const QImage &exportBitmap() const { return ExportBitmap; }
     // The decimal separator of the number texts, UTF-8.
-    const std::string &decimalSeparator() const { return m_decimalSeparator; }
+    const std::string &decimalSeparator() const { return m_model.decimalSeparator(); }
     // True while "Zeichnen" is drawing field lines.
-    bool isDrawing() const { return m_fieldLines.running(); }
+    bool isDrawing() const { return m_model.isDrawing(); }
     // For tests: the drawing hands over to the event loop before every n-th
     // step instead of after each slice of time (0, the default), so that events
     // arrive at known steps.
-    void setHandOverEverySteps(int steps) { m_fieldLines.setHandOverEverySteps(steps); }
+    void setHandOverEverySteps(int steps) { m_model.drawing().setHandOverEverySteps(steps); }
 
     // Decodes the information picture and shows it as Image5. If it cannot be
     // decoded the information page shows without it, the reason goes to
@@ -66,18 +68,14 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // The command-line export sets the window up through its controls, as a
-    // user would (command_line.cpp).
-    friend class CommandLineExport;
-
     void ConnectHandlers();
-    void CreateMeasuringAids();
-    void CreateDrawingOptions();
-    void CreateDisplayOptions();
+    void CreateExtras();
     void FormCreate();
 
     // Event handlers.
@@ -105,31 +103,23 @@ private:
 
     // The routines the handlers share.
     void ShowFluxDensity();
-    void DrawAxes();
-    void DrawFieldStrength();
-    void PlaceCoilPictures();
-    void Refresh();
-    void ShowDrawingArea();
+    void ShowDrawingArea(const QRect &areaRect);
     QImage AreaAsDisplayed();
     void ReadDecimalSeparator();
     void ShowNumberTexts();
-    QString ProbeLabel() const;
-    SliderPositions sliderPositions() const;
-    TraceSettings traceSettings() const;
-    LineDensity lineDensity() const;
+    void ShowScreenProperties();
+    // The controls follow what the model changed.
+    void FollowModel(SettingsModel::Changes what);
 
-    DrawingArea m_area;
+    SettingsModel m_model;
     QImage ExportBitmap;
-    std::string m_decimalSeparator = ",";
 
-    FieldLineDrawing m_fieldLines;   // "Zeichnen"
     ExtrasPanel *m_extras = nullptr; // additions
-
     // The Extras panel's groups.
     ExportActions *m_export = nullptr;          // saving the picture, the probe curve as data
     MeasuringAids *m_measuring = nullptr;       // field meter, homogeneity region, textbook value
-    DrawingOptions *m_drawingOptions = nullptr; // live redraw, slow drawing
     DisplayOptions *m_display = nullptr;        // labelled axes, fixed scale, thick lines
+    DrawingOptions *m_drawingOptions = nullptr; // live redraw, slow drawing
     PresentationMode m_presentation{*this};
 };
 

@@ -14,8 +14,8 @@
 // writer compared with what the child wrote. The error cases compare the whole
 // German sentence written down here.
 
+#include "cli/command_line.h"
 #include "field/readout.h"
-#include "window/command_line.h"
 #include "window/export_actions.h"
 #include "window/qt_translations.h"
 #include "window/tform1.h"
@@ -690,8 +690,9 @@ void CommandLineTest::everyTwoDecimalValueShowsAgain()
                                   .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
         const koax::CommandLineRequest request = parsed({"--abstand", value});
         QCOMPARE(request.action, koax::CommandLineRequest::Action::Export);
-        QCOMPARE(QString::fromStdString(koax::DistanceLabelText(request.settings.distance, ",")),
-                 QStringLiteral(" %1 ").arg(value).replace(separator, QStringLiteral(",")));
+        QCOMPARE(
+            QString::fromStdString(koax::DistanceLabelText(request.settings.sliders.distance, ",")),
+            QStringLiteral(" %1 ").arg(value).replace(separator, QStringLiteral(",")));
     }
     for (int hundredths = -90; hundredths <= 90; ++hundredths) {
         const int size = std::abs(hundredths);
@@ -702,7 +703,7 @@ void CommandLineTest::everyTwoDecimalValueShowsAgain()
         const QString value = (hundredths < 0 ? QStringLiteral("-") : QString()) + magnitude;
         const koax::CommandLineRequest request = parsed({"--sonde", value});
         QCOMPARE(request.action, koax::CommandLineRequest::Action::Export);
-        const int position = request.settings.probe;
+        const int position = request.settings.sliders.probe;
         QVERIFY2(position >= 10 && position <= 194, qPrintable(value));
         QVERIFY2(hundredths > 0   ? position < 102
                  : hundredths < 0 ? position > 102

@@ -66,6 +66,9 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "RadioButton7",
                                        "ScrollBar1",
                                        "Button3",
+                                       "ExportPageTitle",
+                                       "MeasuringPageTitle",
+                                       "DisplayPageTitle",
                                        "SavePictureButton",
                                        "PrintButton",
                                        "CopyValuesButton",
@@ -281,6 +284,11 @@ void DesktopTest::enterState(const QString &state) const
         click("Button4");
     if (state == QLatin1String("strength") || state == QLatin1String("labelled"))
         click("RadioButton5");
+    // A page of the Extras panel opens at its title, as Space opens it.
+    if (state == QLatin1String("measuring"))
+        click("MeasuringPageTitle");
+    if (state == QLatin1String("display") || state == QLatin1String("labelled"))
+        click("DisplayPageTitle");
     if (state == QLatin1String("labelled"))
         click("AxisLabels");
 }
@@ -424,16 +432,14 @@ void DesktopTest::tabReachesEveryControl_data()
     QTest::addColumn<QStringList>("expected");
     const QStringList rightColumn = {"Button2",      "Button6",    "Button7",
                                      "RadioButton6", "ScrollBar1", "Button3"};
-    // The Extras panel's controls, those that the view enables; never covered.
-    // The display group's "feste Skala" waits, disabled, until the axes are labelled.
-    const QStringList measuring = {"FieldMeter", "HomogeneityRegion", "AxisLabels",  "ThickLines",
-                                   "LiveRedraw", "SlowDrawing",       "Presentation"};
-    const QStringList labelled = {"FieldMeter", "HomogeneityRegion", "AxisLabels",  "FixedScale",
-                                  "ThickLines", "LiveRedraw",        "SlowDrawing", "Presentation"};
-    const QStringList picture = QStringList{"SavePictureButton", "PrintButton"} + measuring;
+    // The Extras panel's page titles and the controls of the page open, those
+    // that the view enables; never covered. The display group's "feste
+    // Skala" waits, disabled, until the axes are labelled.
+    const QStringList titles = {"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle"};
+    const QStringList picture = QStringList{"SavePictureButton", "PrintButton"} + titles;
     const QStringList values =
         QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton"} +
-        measuring;
+        titles;
     QTest::newRow("information page: only its own button")
         << "information" << picture + QStringList{"Button8"};
     QTest::newRow("field-line view")
@@ -448,14 +454,22 @@ void DesktopTest::tabReachesEveryControl_data()
         << QStringList{"ScrollBar2", "Button5", "Edit1", "ScrollBar3", "ScrollBar4",  "ScrollBar5",
                        "Edit2",      "Edit3",   "Edit4", "Edit5",      "RadioButton5"} +
                rightColumn + values;
-    QTest::newRow("field-strength view, axes labelled")
+    QTest::newRow("measuring page")
+        << "measuring"
+        << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4", "RadioButton4"} +
+               rightColumn + titles + QStringList{"FieldMeter", "HomogeneityRegion"};
+    QTest::newRow("display page") << "display"
+                                  << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4",
+                                                 "RadioButton4"} +
+                                         rightColumn + titles +
+                                         QStringList{"AxisLabels", "ThickLines", "LiveRedraw",
+                                                     "SlowDrawing", "Presentation"};
+    QTest::newRow("display page, strength view, axes labelled")
         << "labelled"
         << QStringList{"ScrollBar2", "Button5", "Edit1", "ScrollBar3", "ScrollBar4",  "ScrollBar5",
                        "Edit2",      "Edit3",   "Edit4", "Edit5",      "RadioButton5"} +
-               rightColumn +
-               QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton",
-                           "SaveValuesButton"} +
-               labelled;
+               rightColumn + titles + QStringList{"AxisLabels", "FixedScale",  "ThickLines",
+                                                  "LiveRedraw", "SlowDrawing", "Presentation"};
 }
 
 // Tab visits the controls a user can see, in the window's tab order, each
@@ -497,7 +511,8 @@ void DesktopTest::tabCyclesCoverEveryControl()
     QCOMPARE(focusable, QSet<QString>(FocusableControls.begin(), FocusableControls.end()));
 
     QSet<QString> reached;
-    for (const char *state : {"information", "lines", "note", "strength", "labelled"}) {
+    for (const char *state :
+         {"information", "lines", "note", "strength", "measuring", "display", "labelled"}) {
         init();
         enterState(QLatin1String(state));
         const QStringList cycle = tabCycle();

@@ -129,26 +129,29 @@ void DisplayTest::init()
 
 void DisplayTest::groupLayout()
 {
-    const auto *caption = Control<QLabel>(*m_form, QStringLiteral("DisplayCaption"));
-    QCOMPARE(caption->text(), QStringLiteral("Darstellung"));
-    QCOMPARE(caption->geometry(), QRect(8, koax::ExtrasPanel::DisplayTop, 193, 16));
-    QVERIFY(caption->font().bold());
+    QWidget *page = Control<QWidget>(*m_form, QStringLiteral("DisplayPage"));
+    QCOMPARE(ControlText(*m_form, QStringLiteral("DisplayPageTitle")),
+             QStringLiteral("Darstellung"));
+    click("DisplayPageTitle");
+    // Check boxes in rows 22 pixels apart, "feste Skala" under "Achsen
+    // beschriften", the presentation button at the page's foot.
     const struct {
         const char *name;
         const char *text;
         QRect geometry;
-    } boxes[] = {{"AxisLabels", "Achsen beschriften", koax::ExtrasPanel::DisplayRow(0)},
-                 {"FixedScale", "feste Skala", koax::ExtrasPanel::DisplayRow(1, 16)},
-                 {"ThickLines", "dicke Linien", koax::ExtrasPanel::DisplayRow(2)}};
+    } boxes[] = {{"AxisLabels", "Achsen beschriften", {8, 8, 168, 17}},
+                 {"FixedScale", "feste Skala", {24, 30, 152, 17}},
+                 {"ThickLines", "dicke Linien", {8, 52, 168, 17}}};
     for (const auto &b : boxes) {
         QCheckBox *control = box(b.name);
+        QCOMPARE(control->parentWidget(), page);
         QCOMPARE(control->text(), QString::fromUtf8(b.text));
         QCOMPARE(control->geometry(), b.geometry);
         QVERIFY2(!control->isChecked(), b.name);
         QVERIFY2(control->isVisible(), b.name);
     }
     const auto *button = Control<QPushButton>(*m_form, QStringLiteral("Presentation"));
-    QCOMPARE(button->geometry(), koax::ExtrasPanel::DisplayButton);
+    QCOMPARE(button->geometry(), QRect(27, 126, 129, 25));
     QVERIFY(button->text().contains(QStringLiteral("F11")));
 }
 
@@ -405,29 +408,29 @@ void DisplayTest::presentationFactor_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<double>("factor");
-    // The layout is 1049 x 697 pixels (the Extras panel ends at 1041 x 689, the
+    // The layout is 1024 x 697 pixels (the Extras panel ends at 1016 x 689, the
     // margin of 8 repeated): wide screens are limited by the height.
-    QTest::newRow("1280 x 1024: the width decides") << QSize(1280, 1024) << 1280.0 / 1049;
+    QTest::newRow("1280 x 1024: the width decides") << QSize(1280, 1024) << 1280.0 / 1024;
     QTest::newRow("1920 x 1080: the height decides") << QSize(1920, 1080) << 1080.0 / 697;
     QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 2160.0 / 697;
-    QTest::newRow("2098 x 1394: exactly twice") << QSize(2098, 1394) << 2.0;
+    QTest::newRow("2048 x 1394: exactly twice") << QSize(2048, 1394) << 2.0;
 }
 
 void DisplayTest::presentationFactor()
 {
     QFETCH(QSize, screen);
     QFETCH(double, factor);
-    const double found = koax::PresentationFactor(screen, QSize(1049, 697));
+    const double found = koax::PresentationFactor(screen, QSize(1024, 697));
     QCOMPARE(found, factor);
     // The content scaled by it fits, and touches two edges of the screen.
-    const QRect scaled = koax::ScaledRect(QRect(0, 0, 1049, 697), found);
+    const QRect scaled = koax::ScaledRect(QRect(0, 0, 1024, 697), found);
     QVERIFY(scaled.width() <= screen.width() && scaled.height() <= screen.height());
     QVERIFY(scaled.width() == screen.width() || scaled.height() == screen.height());
 }
 
 void DisplayTest::presentationContentIsTheWindowsLayout()
 {
-    QCOMPARE(m_form->presentation().contentSize(), QSize(1049, 697));
+    QCOMPARE(m_form->presentation().contentSize(), QSize(1024, 697));
 }
 
 void DisplayTest::enlargedAreaSharpAtWholeFactors_data()
@@ -494,7 +497,7 @@ void DisplayTest::presentationScalesAndLeavingRestores()
     QVERIFY(m_form->windowState() & Qt::WindowFullScreen);
     const double factor = mode.factor();
     QCOMPARE(factor,
-             koax::PresentationFactor(m_form->screen()->geometry().size(), QSize(1049, 697)));
+             koax::PresentationFactor(m_form->screen()->geometry().size(), QSize(1024, 697)));
     auto *area = Control<koax::PaintBox>(*m_form, QStringLiteral("PaintBox1"));
     QCOMPARE(area->geometry(), mode.map(QRect(8, 8, 600, 600)));
     QCOMPARE(area->scale(), factor);

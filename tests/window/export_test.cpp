@@ -307,20 +307,21 @@ void ExportTest::checkTable(const QString &text, QChar fieldSeparator, int radiu
 
 void ExportTest::groupLooksAndNames()
 {
-    const QWidget *panel = find("ExtrasPanel");
+    const QWidget *page = find("ExportPage");
     struct Expected {
         const char *name;
         const char *text;
         int y;
     };
-    for (const Expected &e : {Expected{"SavePictureButton", "Bild speichern …", 40},
-                              Expected{"PrintButton", "Drucken …", 72},
-                              Expected{"CopyValuesButton", "Messwerte kopieren", 104},
-                              Expected{"SaveValuesButton", "Messwerte speichern …", 136}}) {
+    // Buttons as wide as the right column's, centred on the page, 32 pixels apart.
+    for (const Expected &e : {Expected{"SavePictureButton", "Bild speichern …", 8},
+                              Expected{"PrintButton", "Drucken …", 40},
+                              Expected{"CopyValuesButton", "Messwerte kopieren", 72},
+                              Expected{"SaveValuesButton", "Messwerte speichern …", 104}}) {
         auto *button = find<QPushButton>(e.name);
-        QCOMPARE(button->parentWidget(), panel);
+        QCOMPARE(button->parentWidget(), page);
         QCOMPARE(button->text(), QString::fromUtf8(e.text));
-        QCOMPARE(button->geometry(), QRect(40, e.y, 129, 25));
+        QCOMPARE(button->geometry(), QRect(27, e.y, 129, 25));
         QVERIFY(!button->accessibleName().isEmpty());
         // The caption fits inside the button's frame.
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 8,
@@ -328,19 +329,20 @@ void ExportTest::groupLooksAndNames()
     }
     // U+2026 after a space, not three points.
     QVERIFY(find<QPushButton>("SavePictureButton")->text().endsWith(QStringLiteral(" \u2026")));
-    // Tab order: after the window's controls, in the group's order, then the
-    // measuring group and the display group, then the information page's button.
+    // Tab order: after the window's controls, the pages' titles, then the
+    // controls of each page in the panel's order, then the information page's
+    // button.
     QStringList chain;
     for (QWidget *w = find("Button3")->nextInFocusChain(); w != find("Button3");
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(chain.mid(0, 13), (QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton",
-                                            "SaveValuesButton", "FieldMeter", "HomogeneityRegion",
-                                            "AxisLabels", "FixedScale", "ThickLines", "LiveRedraw",
-                                            "SlowDrawing", "Presentation", "Button8"}));
-    // The group ends above the measuring group.
-    QVERIFY(find("SaveValuesButton")->geometry().bottom() < koax::ExtrasPanel::MeasureTop);
+    QCOMPARE(
+        chain.mid(0, 16),
+        (QStringList{"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle",
+                     "SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton",
+                     "FieldMeter", "HomogeneityRegion", "AxisLabels", "FixedScale", "ThickLines",
+                     "LiveRedraw", "SlowDrawing", "Presentation", "Button8"}));
 }
 
 void ExportTest::enabledPerView_data()

@@ -184,8 +184,10 @@ void LiveDrawingTest::startsOff()
         const char *name;
         const char *caption;
         int top;
-    } boxes[] = {{"LiveRedraw", "sofort neu zeichnen", 520 + 24 + 66},
-                 {"SlowDrawing", "langsam zeichnen", 520 + 24 + 88}};
+    } boxes[] = {{"LiveRedraw", "sofort neu zeichnen", 8 + 3 * 22},
+                 {"SlowDrawing", "langsam zeichnen", 8 + 4 * 22}};
+    // On the display group's page, below its three check boxes.
+    find<QAbstractButton>("DisplayPageTitle")->click();
     for (const auto &box : boxes) {
         auto *check = find<QCheckBox>(box.name);
         QVERIFY(!check->isChecked());
@@ -193,7 +195,7 @@ void LiveDrawingTest::startsOff()
         QCOMPARE(check->text(), QString::fromUtf8(box.caption));
         QCOMPARE(check->accessibleName(), QString::fromUtf8(box.caption));
         QCOMPARE(check->geometry().top(), box.top);
-        QCOMPARE(check->parentWidget()->objectName(), QStringLiteral("ExtrasPanel"));
+        QCOMPARE(check->parentWidget()->objectName(), QStringLiteral("DisplayPage"));
     }
     // Off, a change of the distance leaves the area empty until "Zeichnen".
     distance()->setValue(200);

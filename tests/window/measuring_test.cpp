@@ -401,6 +401,7 @@ void MeasuringTest::textbookValue()
     QFETCH(int, turns);
     QFETCH(int, current);
     QLabel *textbook = Control<QLabel>(*m_form, QStringLiteral("TextbookValue"));
+    click("MeasuringPageTitle");
     QVERIFY(!textbook->isVisible()); // a part of the strength view
     click("RadioButton5");
     QVERIFY(textbook->isVisible());

@@ -495,11 +495,13 @@ void TForm1Test::tabOrder()
         "ScrollBar2", "Button5", "Edit1", "Button1", "RadioButton1", "RadioButton2", "RadioButton3",
         "CheckBox1", "Button4", "Button9", "ScrollBar3", "ScrollBar4", "ScrollBar5", "Edit2",
         "Edit3", "Edit4", "Edit5", "RadioButton4", "RadioButton5", "Button2", "Button6", "Button7",
-        "RadioButton6", "RadioButton7", "ScrollBar1", "Button3", "SavePictureButton", "PrintButton",
-        "CopyValuesButton", "SaveValuesButton",
-        // The Extras panel's controls, before the information page's button.
-        "FieldMeter", "HomogeneityRegion", "AxisLabels", "FixedScale", "ThickLines", "LiveRedraw",
-        "SlowDrawing", "Presentation", "Button8"};
+        "RadioButton6", "RadioButton7", "ScrollBar1", "Button3",
+        // The Extras panel's page titles, the pages' controls, then the
+        // information page's button.
+        "ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle", "SavePictureButton",
+        "PrintButton", "CopyValuesButton", "SaveValuesButton", "FieldMeter", "HomogeneityRegion",
+        "AxisLabels", "FixedScale", "ThickLines", "LiveRedraw", "SlowDrawing", "Presentation",
+        "Button8"};
     QStringList chain;
     QWidget *widget = find(qPrintable(expected.first()));
     do {

@@ -40,17 +40,21 @@ declare -A X_POINTS=(
   [Edit4]="796 291"        # current in A
   [Edit5]="676 379"        # flux density in mT
   [PaintBox1]="300 300"    # the drawing area
-  [SavePictureButton]="936 60"  # "Bild speichern …"
-  [CopyValuesButton]="936 92"  # "Messwerte kopieren"
-  [SaveValuesButton]="936 124"  # "Messwerte speichern …"
-  [FieldMeter]="880 224"        # "Feldmesser"
-  [HomogeneityRegion]="880 360" # "Homogenitätsbereich"
-  [AxisLabels]="880 560"        # "Achsen beschriften"
-  [FixedScale]="896 582"        # "feste Skala"
-  [ThickLines]="880 604"        # "dicke Linien"
-  [LiveRedraw]="880 626"        # "sofort neu zeichnen"
-  [SlowDrawing]="880 648"       # "langsam zeichnen"
-  [Presentation]="936 672"      # "Präsentation (F11)"
+  # The Extras panel: the pages' titles at its top, the open page below them.
+  [ExportPageTitle]="924 24"    # "Bild und Messwerte"
+  [MeasuringPageTitle]="924 52" # "Messhilfen"
+  [DisplayPageTitle]="924 80"   # "Darstellung"
+  [SavePictureButton]="923 120" # "Bild speichern …"
+  [CopyValuesButton]="923 184"  # "Messwerte kopieren"
+  [SaveValuesButton]="923 216"  # "Messwerte speichern …"
+  [FieldMeter]="880 116"        # "Feldmesser"
+  [HomogeneityRegion]="880 254" # "Homogenitätsbereich"
+  [AxisLabels]="880 116"        # "Achsen beschriften"
+  [FixedScale]="896 138"        # "feste Skala"
+  [ThickLines]="880 160"        # "dicke Linien"
+  [LiveRedraw]="880 182"        # "sofort neu zeichnen"
+  [SlowDrawing]="880 204"       # "langsam zeichnen"
+  [Presentation]="923 238"      # "Präsentation (F11)"
 )
 
 x_point() {

@@ -20,8 +20,6 @@
 #include <cstdint>
 #include <functional>
 
-class QWidget;
-
 namespace koax {
 
 class DrawingArea;
@@ -29,16 +27,19 @@ class DrawingArea;
 class FieldLineDrawing
 {
 public:
-    // What the drawing asks of its window.
-    struct Window {
+    // What the drawing asks of its owner.
+    struct Host {
         std::function<void()> starting;          // at each start and restart
         std::function<DensitySetting()> density; // at each start and restart
         std::function<TraceSettings()> settings; // before every step, as they are now
         std::function<void()> show;              // the lines drawn so far onto the screen
     };
 
-    // Draws into area; the screen that shownOn is on sets the frame rate.
-    FieldLineDrawing(DrawingArea &area, const QWidget &shownOn, Window window);
+    FieldLineDrawing(DrawingArea &area, Host host);
+
+    // The screen's frame rate in Hz, which paces the showing of the lines
+    // (60 unless set).
+    void setFrameRate(double hertz);
 
     bool running() const { return m_running; }
 
@@ -79,8 +80,8 @@ private:
     void waitForPace(std::int64_t frameNanoseconds);
 
     DrawingArea &m_area;
-    const QWidget &m_shownOn;
-    Window m_window;
+    Host m_host;
+    double m_frameRate = 60;
     int m_handOverEverySteps = 0;
     bool m_running = false;
     bool m_restartRequested = false;

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "window/field_line_drawing.h"
+#include "model/field_line_drawing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QScreen>
-#include <QWidget>
 
 #include <algorithm>
 #include <chrono>
@@ -21,13 +19,6 @@ namespace {
 constexpr qint64 SliceNanoseconds = 1'000'000;
 constexpr int StepsPerClockReading = 8;
 
-qint64 FrameNanoseconds(const QWidget &shownOn)
-{
-    const QScreen *screen = shownOn.screen();
-    const qreal frameRate = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : 60;
-    return static_cast<qint64>(1e9 / frameRate);
-}
-
 std::int64_t SteadyNanoseconds()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -37,11 +28,16 @@ std::int64_t SteadyNanoseconds()
 
 } // namespace
 
-FieldLineDrawing::FieldLineDrawing(DrawingArea &area, const QWidget &shownOn, Window window)
-    : m_area(area), m_shownOn(shownOn), m_window(std::move(window)), m_clock(SteadyNanoseconds)
+FieldLineDrawing::FieldLineDrawing(DrawingArea &area, Host host)
+    : m_area(area), m_host(std::move(host)), m_clock(SteadyNanoseconds)
 {
     m_paceTimer.setSingleShot(true);
     m_paceTimer.setTimerType(Qt::PreciseTimer);
+}
+
+void FieldLineDrawing::setFrameRate(double hertz)
+{
+    m_frameRate = hertz >= 1 ? hertz : 60;
 }
 
 void FieldLineDrawing::setStepsPerSecond(int steps)
@@ -85,7 +81,7 @@ bool FieldLineDrawing::paceAllowsStep() const
 // less when an event comes first; the steps due by then follow in one go.
 void FieldLineDrawing::waitForPace(std::int64_t frameNanoseconds)
 {
-    m_window.show();
+    m_host.show();
     m_paceTimer.start(
         std::chrono::milliseconds(std::max<std::int64_t>(frameNanoseconds / 1'000'000, 1)));
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
@@ -97,13 +93,13 @@ void FieldLineDrawing::run()
     m_running = true;
     m_stopRequested = false;
     m_hurried = false;
-    const qint64 frameNanoseconds = FrameNanoseconds(m_shownOn);
+    const auto frameNanoseconds = static_cast<qint64>(1e9 / m_frameRate);
 
     do {
         m_restartRequested = false;
         ++m_starts;
-        m_window.starting();
-        FieldLineTracer tracer(m_window.density());
+        m_host.starting();
+        FieldLineTracer tracer(m_host.density());
         restartPace();
         // By the clock, or for tests every n-th step.
         const int everySteps = m_handOverEverySteps > 0 ? m_handOverEverySteps : 0;
@@ -118,11 +114,11 @@ void FieldLineDrawing::run()
                 stepsSinceLook = 0;
                 bool handOver = everySteps > 0;
                 if (handOver) {
-                    m_window.show();
+                    m_host.show();
                 } else {
                     const qint64 now = clock.nsecsElapsed();
                     if (now >= nextFrame) {
-                        m_window.show();
+                        m_host.show();
                         nextFrame = now + frameNanoseconds;
                     }
                     handOver = now >= nextSlice;
@@ -142,13 +138,13 @@ void FieldLineDrawing::run()
             }
             // The settings are read afresh at every step, so a change made in
             // the events above acts at once.
-            tracer.step(m_area, m_window.settings());
+            tracer.step(m_area, m_host.settings());
             ++stepsSinceLook;
             ++m_pacedSteps;
         }
     } while (m_restartRequested && !m_stopRequested);
 
-    m_window.show();
+    m_host.show();
     m_running = false;
 }
 

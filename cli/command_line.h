@@ -11,10 +11,14 @@
 //                            as the window makes them, written to FILE
 // A setting left out stays at the value the window starts with. On success
 // nothing is printed; on failure one German sentence goes to stderr.
+//
+// The options are the settings table's (model/settings_table.h); the files
+// are the model's own (model/export_files.h), the same bytes the window
+// writes for the same settings, made without a window.
 
-#include "field/line_density.h"
-#include "field/slider_ranges.h"
+#include "model/settings.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -25,26 +29,13 @@ inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitNotWritten = 1; // the file could not be written
 inline constexpr int ExitBadUsage = 2;   // an unknown option, a bad or out-of-range value
 
-// The settings of an export, as slider positions and choices of the window.
-struct ExportSettings {
-    QString file;
-    bool strengthView = false; // "Feldstärke", else "Feldlinienverlauf"
-    bool blackBackground = false;
-    LineDensity density = LineDensity::Medium;
-    bool greyLevels = false;
-    int distance = DistanceSlider.start;
-    int probe = ProbeSlider.start;
-    int radius = RadiusSlider.start;
-    int turns = TurnsSlider.start;
-    int current = CurrentSlider.start;
-};
-
 // What the arguments ask for.
 struct CommandLineRequest {
     enum class Action { Help, Version, Export, Error };
     Action action = Action::Error;
-    ExportSettings settings; // for Export
-    QString text;            // the help text for Help, the German sentence for Error
+    QString file;      // for Export
+    Settings settings; // for Export
+    QString text;      // the help text for Help, the German sentence for Error
 };
 
 // Reads the arguments after the program name. Numbers take a decimal comma or
@@ -54,14 +45,21 @@ struct CommandLineRequest {
 CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString &programName,
                                     const QString &decimalSeparator);
 
-// Builds the window without showing it, sets the settings through its controls
-// as a user would, draws the field lines to the end in the field-line view and
-// writes the file. Returns true on success; otherwise *error is the reason in
-// one line of German.
-bool RunExport(const ExportSettings &settings, QString *error);
+// Builds the settings model for the settings, draws the field lines to the end
+// in the field-line view and writes the file. decimalSeparator writes its
+// numbers. Returns true on success; otherwise *error is the reason in one line
+// of German.
+bool RunExport(const QString &file, const Settings &settings, const QString &decimalSeparator,
+               QString *error);
 
 // The command line of main(): the arguments after the program name; prints
-// what it has to say and returns the exit status. Needs a QApplication.
+// what it has to say and returns the exit status. Needs a QGuiApplication
+// (the pictures' fonts).
 int RunCommandLine(const QStringList &arguments);
+
+class CommandLineTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLineTexts)
+};
 
 } // namespace koax

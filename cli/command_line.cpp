@@ -1,0 +1,493 @@
+// SPDX-License-Identifier: MIT
+#include "cli/command_line.h"
+
+#include "model/export_files.h"
+#include "model/settings_model.h"
+#include "model/settings_table.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <optional>
+
+#include <unistd.h>
+
+namespace koax {
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return CommandLineTexts::tr(text);
+}
+
+const QString ExportOption = QStringLiteral("export");
+const QString VersionOption = QStringLiteral("version");
+
+QString Dashed(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// A decimal text with at most two decimals, a comma or a point before them,
+// as a whole number of hundredths: "1,25" and "1.25" are 125, "-0,5" is -50.
+// Read digit by digit, so that no binary rounding enters.
+std::optional<int> ReadHundredths(const QString &text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^([+-]?)([0-9]{1,6})(?:[.,]([0-9]{1,2}))?$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString decimals = match.captured(3);
+    while (decimals.size() < 2)
+        decimals += QLatin1Char('0');
+    const int value = match.captured(2).toInt() * 100 + decimals.toInt();
+    return match.captured(1) == QLatin1String("-") ? -value : value;
+}
+
+std::optional<int> ReadInteger(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]{1,6}$"));
+    if (!form.match(text.trimmed()).hasMatch())
+        return std::nullopt;
+    return text.trimmed().toInt();
+}
+
+// One of the words a choice takes, compared without regard to case; the
+// spellings with umlaut and sharp s are taken as well.
+std::optional<int> ReadChoice(const QString &text, const QList<QStringList> &words)
+{
+    for (qsizetype i = 0; i < words.size(); ++i)
+        for (const QString &word : words[i])
+            if (text.trimmed().compare(word, Qt::CaseInsensitive) == 0)
+                return static_cast<int>(i);
+    return std::nullopt;
+}
+
+// The settings as read so far, and the first error.
+class Reader
+{
+public:
+    Reader(const QCommandLineParser &parser, const QString &separator)
+        : m_parser(parser), m_separator(separator)
+    {}
+
+    bool failed() const { return !m_error.isEmpty(); }
+    const QString &error() const { return m_error; }
+    void fail(const QString &sentence)
+    {
+        if (m_error.isEmpty())
+            m_error = sentence;
+    }
+
+    // A value in hundredths (decimal, at most two decimals) between minimum
+    // and maximum, in unit; nothing if the option is not given.
+    std::optional<int> hundredths(const QString &option, int minimum, int maximum,
+                                  const QString &unit)
+    {
+        if (failed() || !m_parser.isSet(option))
+            return std::nullopt;
+        const QString text = m_parser.value(option);
+        const std::optional<int> value = ReadHundredths(text);
+        if (!value) {
+            fail(Tr("„%1“ ist kein Wert für --%2: erwartet wird eine Zahl mit "
+                    "höchstens zwei Nachkommastellen, etwa %3.")
+                     .arg(text, option, HundredthsText(125, m_separator)));
+            return std::nullopt;
+        }
+        if (*value < minimum || *value > maximum) {
+            fail(OutOfRange(text, option, HundredthsText(minimum, m_separator),
+                            HundredthsText(maximum, m_separator), unit));
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // A whole number between minimum and maximum, in unit.
+    std::optional<int> integer(const QString &option, int minimum, int maximum, const QString &unit)
+    {
+        if (failed() || !m_parser.isSet(option))
+            return std::nullopt;
+        const QString text = m_parser.value(option);
+        const std::optional<int> value = ReadInteger(text);
+        if (!value) {
+            fail(Tr("„%1“ ist kein Wert für --%2: erwartet wird eine ganze Zahl.")
+                     .arg(text, option));
+            return std::nullopt;
+        }
+        if (*value < minimum || *value > maximum) {
+            fail(
+                OutOfRange(text, option, QString::number(minimum), QString::number(maximum), unit));
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // The index of the word given among words (the first of each entry is
+    // the one the help names).
+    std::optional<int> choice(const QString &option, const QList<QStringList> &words)
+    {
+        if (failed() || !m_parser.isSet(option))
+            return std::nullopt;
+        const QString text = m_parser.value(option);
+        const std::optional<int> index = ReadChoice(text, words);
+        if (!index) {
+            QStringList names;
+            for (const QStringList &entry : words)
+                names << entry.first();
+            const QString last = names.takeLast();
+            fail(Tr("„%1“ ist kein Wert für --%2: möglich sind %3 und %4.")
+                     .arg(text, option, names.join(QStringLiteral(", ")), last));
+        }
+        return index;
+    }
+
+private:
+    static QString OutOfRange(const QString &text, const QString &option, const QString &minimum,
+                              const QString &maximum, const QString &unit)
+    {
+        return Tr("Der Wert „%1“ für --%2 liegt nicht im Bereich von %3 bis %4%5.")
+            .arg(text.trimmed(), option, minimum, maximum,
+                 unit.isEmpty() ? QString() : QStringLiteral(" ") + unit);
+    }
+
+    const QCommandLineParser &m_parser;
+    QString m_separator;
+    QString m_error;
+};
+
+// Why the parser stopped, in German: the option it does not know, the value
+// an option lacks or one given to a switch.
+QString ParseError(const QCommandLineParser &parser, const QStringList &arguments,
+                   const QList<QCommandLineOption> &options)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return Tr("Die Option „%1“ gibt es nicht; „koaxring --help“ zeigt alle "
+                  "Optionen.")
+            .arg(Dashed(unknown.first()));
+    const auto optionNamed = [&options](QString argument) -> const QCommandLineOption * {
+        while (argument.startsWith(QLatin1Char('-')))
+            argument.remove(0, 1);
+        argument = argument.section(QLatin1Char('='), 0, 0);
+        for (const QCommandLineOption &option : options)
+            if (option.names().contains(argument))
+                return &option;
+        return nullptr;
+    };
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QCommandLineOption *option = optionNamed(argument);
+        if (!option)
+            continue;
+        const bool takesValue = !option->valueName().isEmpty();
+        if (takesValue && !argument.contains(QLatin1Char('='))) {
+            if (i + 1 == arguments.size())
+                return Tr("Zur Option „%1“ fehlt der Wert.")
+                    .arg(argument.section(QLatin1Char('='), 0, 0));
+            ++i; // its value, whatever it looks like
+        } else if (!takesValue && argument.contains(QLatin1Char('='))) {
+            return Tr("Die Option „%1“ nimmt keinen Wert.")
+                .arg(argument.section(QLatin1Char('='), 0, 0));
+        }
+    }
+    return parser.errorText();
+}
+
+// A message of several paragraphs (as a message box shows it) in one line: a
+// paragraph that is no sentence, such as "Datei: …", goes in brackets behind
+// the sentence before it.
+QString OneLine(const QString &message)
+{
+    QStringList sentences;
+    for (QString paragraph : message.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        paragraph = paragraph.simplified();
+        if (paragraph.isEmpty())
+            continue;
+        static const QRegularExpression sentenceEnd(QStringLiteral("[.!?…]$"));
+        if (!sentences.isEmpty() && !sentenceEnd.match(paragraph).hasMatch() &&
+            sentenceEnd.match(sentences.last()).hasMatch()) {
+            QString &previous = sentences.last();
+            const QChar end = previous.back();
+            previous.chop(1);
+            previous += QStringLiteral(" (%1)").arg(paragraph) + end;
+        } else {
+            sentences << paragraph;
+        }
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
+QString HelpDescription()
+{
+    return Tr("Magnetfeld zweier koaxialer Kreisspulen.\n"
+              "\n"
+              "Ohne Argumente öffnet koaxring sein Fenster. Mit --export DATEI schreibt es\n"
+              "ohne Fenster und ohne Bildschirm das Bild (.png; .svg und .pdf als\n"
+              "Vektorgrafik) oder die Messwerte der Feldstärke-Ansicht (.csv), genau so,\n"
+              "wie das Fenster sie für dieselben Einstellungen macht; die Feldlinien werden\n"
+              "dafür zu Ende gezeichnet. Nicht angegebene Einstellungen stehen auf ihren\n"
+              "Startwerten. Zahlen nehmen Komma oder Punkt (1,25 oder 1.25). Ohne\n"
+              "--ansicht gilt für .csv die Feldstärke-Ansicht, sonst der Feldlinienverlauf.\n"
+              "\n"
+              "Exit-Status: 0 bei Erfolg, 1 wenn die Datei nicht geschrieben werden konnte,\n"
+              "2 bei einer unbekannten Option oder einem ungültigen Wert; der Grund steht\n"
+              "dann in einem Satz auf der Standardfehlerausgabe.");
+}
+
+} // namespace
+
+CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString &programName,
+                                    const QString &separator)
+{
+    // Qt's own help option, with its description in Qt's German catalogue
+    // where that is installed. Not addHelpOption(): it also offers --help-all
+    // for Qt's generic options (-platform, -style …), which this program does
+    // not take.
+    const QCommandLineOption helpOption(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
+    const QCommandLineOption versionOption(
+        VersionOption,
+        QCoreApplication::translate("QCommandLineParser", "Displays version information."));
+    QList<QCommandLineOption> options = {
+        helpOption,
+        versionOption,
+        {ExportOption,
+         Tr("Schreibt das Bild oder die Messwerte in DATEI, ohne Fenster; die Endung wählt das "
+            "Format: .png, .svg, .pdf oder .csv."),
+         Tr("DATEI")},
+    };
+    // Every setting's options, from the table.
+    for (const SettingRow &row : SettingsTable())
+        for (const SettingOption &option : row.options)
+            options.append(
+                option.valueName.isEmpty()
+                    ? QCommandLineOption(option.name, option.help(separator))
+                    : QCommandLineOption(option.name, option.help(separator), option.valueName));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(HelpDescription());
+    // "-abstand" is "--abstand", not the letters a, b, s … one by one.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions(options);
+
+    CommandLineRequest request;
+    const QStringList withName = QStringList{programName} + arguments;
+    if (!parser.parse(withName)) {
+        request.text = ParseError(parser, withName, options);
+        return request;
+    }
+    if (parser.isSet(helpOption)) {
+        request.action = CommandLineRequest::Action::Help;
+        request.text = parser.helpText();
+        return request;
+    }
+    if (parser.isSet(versionOption)) {
+        request.action = CommandLineRequest::Action::Version;
+        return request;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        request.text = Tr("Das Argument „%1“ gehört zu keiner Option; die Datei steht hinter "
+                          "--export.")
+                           .arg(parser.positionalArguments().first());
+        return request;
+    }
+    if (!parser.isSet(ExportOption)) {
+        // Only settings: the window takes none.
+        request.text = Tr("Die Option „--%1“ wirkt nur zusammen mit --export DATEI.")
+                           .arg(parser.optionNames().first());
+        return request;
+    }
+
+    request.file = parser.value(ExportOption);
+    Settings &settings = request.settings;
+    const QString suffix = QFileInfo(request.file).suffix().toLower();
+    Reader read(parser, separator);
+    if (request.file.isEmpty())
+        read.fail(Tr("Hinter --export fehlt der Name der Datei."));
+    else if (!QStringList{"png", "svg", "pdf", "csv"}.contains(suffix))
+        read.fail(Tr("Die Endung der Datei „%1“ ist unbekannt: möglich sind .png, .svg, .pdf und "
+                     ".csv.")
+                      .arg(request.file));
+
+    // The view first, since the other settings are read for it; without
+    // --ansicht a CSV file is the strength view's, any other file the field
+    // lines'.
+    const SettingRow &viewRow = SettingsTable().front();
+    const SettingOption &viewOption = viewRow.options.front();
+    if (const std::optional<int> view = read.choice(viewOption.name, viewOption.words))
+        viewOption.apply(settings, *view);
+    else
+        settings.view = suffix == QLatin1String("csv") ? View::Strength : View::FieldLines;
+    const bool strength = settings.strengthView();
+    const QString viewName =
+        strength ? QStringLiteral("feldstaerke") : QStringLiteral("feldlinien");
+    if (!read.failed() && !strength && suffix == QLatin1String("csv"))
+        read.fail(Tr("Messwerte (.csv) gibt es nur in der Ansicht feldstaerke, nicht im "
+                     "Feldlinienverlauf."));
+    // Each view's own settings sit on its own panel; the other view's would
+    // change nothing in the file.
+    const SettingViews otherView = strength ? SettingViews::FieldLines : SettingViews::Strength;
+    for (const SettingRow &row : SettingsTable())
+        if (row.views == otherView)
+            for (const SettingOption &option : row.options)
+                if (!read.failed() && parser.isSet(option.name))
+                    read.fail(Tr("Die Option --%1 gilt nur in der Ansicht %2, hier ist es die "
+                                 "Ansicht %3.")
+                                  .arg(option.name,
+                                       strength ? QStringLiteral("feldlinien")
+                                                : QStringLiteral("feldstaerke"),
+                                       viewName));
+    for (const SettingRow &row : SettingsTable())
+        for (std::size_t i = 0; i < row.options.size(); ++i)
+            for (std::size_t j = i + 1; j < row.options.size(); ++j)
+                if (!read.failed() && parser.isSet(row.options[i].name) &&
+                    parser.isSet(row.options[j].name))
+                    read.fail(Tr("Die Optionen --%1 und --%2 geben dasselbe an; bitte nur eine "
+                                 "von beiden.")
+                                  .arg(row.options[i].name, row.options[j].name));
+
+    for (const SettingRow &row : SettingsTable()) {
+        if (&row == &viewRow)
+            continue;
+        for (const SettingOption &option : row.options) {
+            std::optional<int> value;
+            switch (option.kind) {
+            case OptionKind::Switch:
+                if (parser.isSet(option.name))
+                    value = 1;
+                break;
+            case OptionKind::Choice:
+                value = read.choice(option.name, option.words);
+                break;
+            case OptionKind::Hundredths:
+                value = read.hundredths(option.name, option.minimum, option.maximum, option.unit);
+                break;
+            case OptionKind::Integer:
+                value = read.integer(option.name, option.minimum, option.maximum, option.unit);
+                break;
+            }
+            if (value && !read.failed())
+                option.apply(settings, *value);
+        }
+    }
+
+    if (read.failed()) {
+        request.text = read.error();
+        return request;
+    }
+    request.action = CommandLineRequest::Action::Export;
+    return request;
+}
+
+// Holds back what is written to stderr meanwhile (by the C library's stream
+// or straight to the descriptor): release(true) passes it on, release(false)
+// drops it. Where the descriptor cannot be redirected, nothing is held.
+class StderrHeld
+{
+public:
+    StderrHeld()
+    {
+        std::fflush(stderr);
+        m_held = std::tmpfile();
+        m_saved = m_held ? ::dup(STDERR_FILENO) : -1;
+        if (m_saved < 0 || ::dup2(::fileno(m_held), STDERR_FILENO) < 0)
+            restore();
+    }
+    StderrHeld(const StderrHeld &) = delete;
+    StderrHeld &operator=(const StderrHeld &) = delete;
+    ~StderrHeld() { release(true); }
+
+    void release(bool passOn)
+    {
+        if (m_saved < 0) {
+            restore();
+            return;
+        }
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        if (passOn) {
+            std::rewind(m_held);
+            char buffer[4096];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, m_held)) > 0;)
+                std::fwrite(buffer, 1, n, stderr);
+            std::fflush(stderr);
+        }
+        restore();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved >= 0)
+            ::close(m_saved);
+        m_saved = -1;
+        if (m_held)
+            std::fclose(m_held);
+        m_held = nullptr;
+    }
+
+    std::FILE *m_held = nullptr;
+    int m_saved = -1;
+};
+
+bool RunExport(const QString &file, const Settings &settings, const QString &decimalSeparator,
+               QString *error)
+{
+    SettingsModel model;
+    model.setDecimalSeparator(decimalSeparator.toStdString());
+    model.setSettings(settings);
+    if (!settings.strengthView())
+        model.drawFieldLinesToEnd();
+    const bool table =
+        QFileInfo(file).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
+    // The PNG encoder reports a failed write on stderr by itself
+    // ("libpng error: Write Error"); the sentence below says it once.
+    StderrHeld held;
+    const std::optional<WriteFailure> failure =
+        table ? SaveValues(file, model) : SavePicture(file, model);
+    held.release(!failure);
+    if (failure && error)
+        *error = OneLine(failure->message);
+    return !failure;
+}
+
+int RunCommandLine(const QStringList &arguments)
+{
+    const QString separator = QLocale().decimalPoint();
+    const CommandLineRequest request =
+        ParseCommandLine(arguments, QCoreApplication::applicationName(), separator);
+    switch (request.action) {
+    case CommandLineRequest::Action::Help:
+        std::fputs(qUtf8Printable(request.text), stdout);
+        return ExitSuccess;
+    case CommandLineRequest::Action::Version:
+        std::printf("%s %s\n", qUtf8Printable(QCoreApplication::applicationName()),
+                    qUtf8Printable(QCoreApplication::applicationVersion()));
+        return ExitSuccess;
+    case CommandLineRequest::Action::Error:
+        std::fprintf(stderr, "koaxring: %s\n", qUtf8Printable(request.text));
+        return ExitBadUsage;
+    case CommandLineRequest::Action::Export:
+        break;
+    }
+    QString error;
+    if (!RunExport(request.file, request.settings, separator, &error)) {
+        std::fprintf(stderr, "koaxring: %s\n", qUtf8Printable(error));
+        return ExitNotWritten;
+    }
+    return ExitSuccess;
+}
+
+} // namespace koax

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: MIT
+#include "model/export_files.h"
+
+#include "field/number_text.h"
+#include "field/probe_curve.h"
+#include "model/settings_model.h"
+#include "model/settings_table.h"
+#include "pictures/homogeneity_style.h"
+#include "pictures/picture_font.h"
+#include "pictures/vector_picture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <functional>
+#include <initializer_list>
+
+namespace koax {
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return ExportTexts::tr(text);
+}
+
+// The vector files' units: one area pixel is a pixel of a 96 dpi screen, so
+// that the picture comes out as large as the window shows it (15.9 cm wide).
+constexpr int VectorDotsPerInch = 96;
+
+bool WriteSvg(QIODevice &file, const SettingsModel &model)
+{
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(VectorPictureSize);
+    generator.setViewBox(QRect(QPoint(), VectorPictureSize));
+    generator.setResolution(VectorDotsPerInch);
+    generator.setTitle(QStringLiteral("Koaxring"));
+    generator.setDescription(PictureCaption(model));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    PaintVectorPicture(painter, model);
+    return painter.end();
+}
+
+bool WritePdf(QIODevice &file, const SettingsModel &model)
+{
+    QPdfWriter writer(&file);
+    writer.setTitle(QStringLiteral("Koaxring"));
+    writer.setCreator(QStringLiteral("Koaxring"));
+    writer.setResolution(VectorDotsPerInch);
+    const QSizeF points = QSizeF(VectorPictureSize) * 72.0 / VectorDotsPerInch;
+    writer.setPageLayout(
+        QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    // The page is the picture's size at the writer's resolution.
+    const QRect page = painter.viewport();
+    painter.scale(static_cast<double>(page.width()) / VectorPictureSize.width(),
+                  static_cast<double>(page.height()) / VectorPictureSize.height());
+    PaintVectorPicture(painter, model);
+    return painter.end();
+}
+
+void AppendLine(std::string &table, std::initializer_list<std::string_view> fields,
+                std::string_view separator)
+{
+    bool first = true;
+    for (const std::string_view field : fields) {
+        if (!first)
+            table += separator;
+        table += field;
+        first = false;
+    }
+    table += '\n';
+}
+
+// Writes through QSaveFile; on failure says what failed and where.
+std::optional<WriteFailure> WriteFile(const QString &path, bool picture,
+                                      const std::function<bool(QIODevice &)> &write)
+{
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        // The data waits in the file's buffer: a write that fails there (a
+        // full disk) shows only when the buffer is flushed, and commit() would
+        // not notice it and put the short file in place of the earlier one.
+        written = write(file) && file.flush() && file.error() == QFileDevice::NoError;
+        if (written)
+            written = file.commit();
+        else
+            file.cancelWriting();
+    }
+    if (written)
+        return std::nullopt;
+    const QString reason = WhyNotWritten(path, file.errorString());
+    // Nothing was replaced: QSaveFile writes a temporary file beside the target
+    // and renames it only when complete.
+    const QString failed = picture ? Tr("Das Bild konnte nicht gespeichert werden.")
+                                   : Tr("Die Messwerte konnten nicht gespeichert werden.");
+    return WriteFailure{picture ? Tr("Bild speichern") : Tr("Messwerte speichern"),
+                        Tr("%1\n\nDatei: %2\n\n%3\n\nEine schon vorhandene Datei dieses Namens "
+                           "ist unverändert.")
+                            .arg(failed, QDir::toNativeSeparators(path), reason)};
+}
+
+} // namespace
+
+std::optional<PictureFormat> PictureFormatFor(const QString &path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension.isEmpty() || extension == QLatin1String("png"))
+        return PictureFormat::Png;
+    if (extension == QLatin1String("svg"))
+        return PictureFormat::Svg;
+    if (extension == QLatin1String("pdf"))
+        return PictureFormat::Pdf;
+    return std::nullopt;
+}
+
+QImage PictureAlone(const SettingsModel &model)
+{
+    QImage picture(AreaSize, AreaSize, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.drawImage(0, 0, model.area().image());
+    model.paintOverPicture(painter);
+    return picture;
+}
+
+void PaintVectorPicture(QPainter &painter, const SettingsModel &model)
+{
+    VectorPictureExtras extras;
+    if (model.settings().homogeneity)
+        extras.homogeneityDistance = model.settings().sliders.distance;
+    extras.axisRow = model.axisRow();
+    extras.caption = PictureCaption(model);
+    extras.captionFont = UiFont(14, false);
+    extras.overViews = [&model](QPainter &over) { model.paintLabels(over); };
+    PaintVectorPicture(painter, model.area(), extras);
+}
+
+bool WritePicture(QIODevice &device, PictureFormat format, const SettingsModel &model)
+{
+    switch (format) {
+    case PictureFormat::Png:
+        return PictureAlone(model).save(&device, "PNG");
+    case PictureFormat::Svg:
+        return WriteSvg(device, model);
+    case PictureFormat::Pdf:
+        break;
+    }
+    return WritePdf(device, model);
+}
+
+std::string ValuesTable(const SettingsModel &model, std::string_view fieldSeparator)
+{
+    const SliderPositions &sliders = model.settings().sliders;
+    const std::string &dec = model.decimalSeparator();
+    const auto fixed2 = [&dec](double value) { return FormatFixed(value, 15, 2, dec); };
+    const auto flux = [&dec](double value) { return FormatGeneral(value, dec, 6); };
+
+    std::string table;
+    for (const CsvHeadRow &row : CsvHead(model))
+        AppendLine(table, {row.name.toStdString(), row.value.toStdString(), row.unit.toStdString()},
+                   fieldSeparator);
+    table += '\n';
+    AppendLine(table,
+               {Tr("x in cm").toStdString(), Tr("x in R").toStdString(),
+                Tr("B linke Spule in mT").toStdString(), Tr("B rechte Spule in mT").toStdString(),
+                Tr("B beide Spulen in mT").toStdString()},
+               fieldSeparator);
+    for (const ProbeCurveSample &sample : ProbeCurve(sliders))
+        AppendLine(table,
+                   {fixed2(sample.positionCm), fixed2(sample.positionRadii),
+                    flux(sample.leftMillitesla), flux(sample.rightMillitesla),
+                    flux(sample.pairMillitesla)},
+                   fieldSeparator);
+    return table;
+}
+
+QByteArray CsvFile(const SettingsModel &model)
+{
+    const bool point = model.decimalSeparator() == ".";
+    return QByteArray("\xEF\xBB\xBF") +
+           QByteArray::fromStdString(ValuesTable(model, point ? "," : ";"));
+}
+
+std::optional<WriteFailure> SavePicture(const QString &path, const SettingsModel &model)
+{
+    const std::optional<PictureFormat> format = PictureFormatFor(path);
+    if (!format)
+        return WriteFailure{
+            Tr("Bild speichern"),
+            Tr("Das Bild konnte nicht gespeichert werden.\n\nDatei: %1\n\nDie Endung „.%2“ ist "
+               "kein Bildformat, das gespeichert werden kann: möglich sind „.png“, „.svg“ und "
+               "„.pdf“.")
+                .arg(QDir::toNativeSeparators(path), QFileInfo(path).suffix())};
+    return WriteFile(path, true,
+                     [&](QIODevice &file) { return WritePicture(file, *format, model); });
+}
+
+std::optional<WriteFailure> SaveValues(const QString &path, const SettingsModel &model)
+{
+    const QByteArray bytes = CsvFile(model);
+    return WriteFile(path, false,
+                     [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+}
+
+QString WhyNotWritten(const QString &path, const QString &systemMessage)
+{
+    const QFileInfo file(path);
+    if (file.isDir())
+        return Tr("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(path));
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists())
+        return Tr("Den Ordner „%1“ gibt es nicht.")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isDir())
+        return Tr("„%1“ ist kein Ordner, sondern eine Datei.")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    if (!folder.isWritable())
+        return Tr("In den Ordner „%1“ darf nicht geschrieben werden.")
+            .arg(QDir::toNativeSeparators(folder.filePath()));
+    return Tr("Beim Schreiben trat ein Fehler auf, etwa weil der Datenträger voll ist (%1).")
+        .arg(systemMessage);
+}
+
+} // namespace koax

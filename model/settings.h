@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Every choice the user makes, in one value: the view, the five sliders, the
+// field-line choices, the background, and the additions of the Extras panel.
+// The window's controls, the exports and the command line all read and write
+// it through the settings model (settings_model.h); nothing else keeps a
+// setting of its own.
+
+#include "field/line_density.h"
+#include "field/readout.h"
+#include "pictures/drawing_area.h"
+
+namespace koax {
+
+// "Feldlinienverlauf" or "Feldstärke".
+enum class View { FieldLines, Strength };
+
+struct Settings {
+    View view = View::FieldLines;
+    SliderPositions sliders;                   // distance, probe, radius, turns, current
+    LineDensity density = LineDensity::Medium; // "niedrig", "mittel", "hoch"
+    bool greyLevels = false;                   // "Graustufen"
+    Background background = Background::White; // "weiss", "schwarz"
+
+    // The display group.
+    bool axisLabels = false; // "Achsen beschriften"
+    bool fixedScale = false; // "feste Skala" (in effect only with the labels)
+    bool thickLines = false; // "dicke Linien"
+    // The drawing options.
+    bool liveRedraw = false;  // "sofort neu zeichnen"
+    bool slowDrawing = false; // "langsam zeichnen"
+    // The measuring group.
+    bool fieldMeter = false;  // "Feldmesser"
+    bool homogeneity = false; // "Homogenitätsbereich"
+
+    bool operator==(const Settings &) const = default;
+
+    bool strengthView() const { return view == View::Strength; }
+    // The fixed millitesla scale holds only where the axes carry numbers.
+    bool fixedScaleInEffect() const { return axisLabels && fixedScale; }
+};
+
+} // namespace koax

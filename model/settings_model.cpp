@@ -1,0 +1,420 @@
+// SPDX-License-Identifier: MIT
+#include "model/settings_model.h"
+
+#include "field/coil_pictures.h"
+#include "field/strength_scale.h"
+#include "pictures/homogeneity_style.h"
+#include "pictures/picture_font.h"
+#include "pictures/strength_labels.h"
+
+#include <QMetaObject>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <array>
+#include <optional>
+
+namespace koax {
+
+SettingsModel::SettingsModel(QObject *parent)
+    : QObject(parent), m_drawing(m_area, {.starting = [this] { emit fieldLinesStarting(); },
+                                          .density = [this] { return densitySetting(); },
+                                          .settings = [this] { return traceSettings(); },
+                                          .show = [this] { showPicture(); }})
+{
+    placeCoilPictures();
+}
+
+void SettingsModel::changed(Changes what)
+{
+    emit settingsChanged(what);
+}
+
+// The part of the area drawn since the last showing, to be repainted.
+void SettingsModel::showPicture()
+{
+    const QRect changedRect = m_area.takeChangedRect();
+    if (!changedRect.isEmpty())
+        emit pictureChanged(changedRect);
+}
+
+void SettingsModel::refresh()
+{
+    m_area.refresh();
+    showPicture();
+}
+
+void SettingsModel::placeCoilPictures()
+{
+    const CoilPictureEdges edges = CoilPictureLeftEdges(m_settings.sliders.distance);
+    m_area.placeCoilPictures(edges.left, edges.right);
+}
+
+void SettingsModel::drawStrengthView()
+{
+    DrawFieldStrength(m_area, m_settings.sliders.distance, m_settings.sliders.probe, curveColor(),
+                      LoopField, strengthStyle());
+    showPicture();
+}
+
+void SettingsModel::strengthCurvesChanged()
+{
+    if (m_settings.strengthView())
+        drawStrengthView();
+}
+
+// The distance moves the coil pictures at once; the strength view is drawn
+// again, the field-line picture erased (a running drawing traces its next
+// steps at the new distance).
+void SettingsModel::setDistance(int position)
+{
+    if (position == m_settings.sliders.distance)
+        return;
+    m_settings.sliders.distance = position;
+    placeCoilPictures();
+    if (m_settings.strengthView())
+        drawStrengthView();
+    else
+        refresh();
+    changed(Change::Distance);
+    redrawLive();
+}
+
+// Draws the strength view for the new probe line, whichever view is shown.
+void SettingsModel::setProbe(int position)
+{
+    if (position == m_settings.sliders.probe)
+        return;
+    m_settings.sliders.probe = position;
+    drawStrengthView();
+    changed(Change::Probe);
+}
+
+// Radius, turns and current enter the readout only; the curves change with
+// them only on the fixed millitesla scale.
+void SettingsModel::setRadius(int position)
+{
+    if (position == m_settings.sliders.radius)
+        return;
+    m_settings.sliders.radius = position;
+    if (m_settings.fixedScaleInEffect())
+        strengthCurvesChanged();
+    changed(Change::Readout);
+}
+
+void SettingsModel::setTurns(int position)
+{
+    if (position == m_settings.sliders.turns)
+        return;
+    m_settings.sliders.turns = position;
+    if (m_settings.fixedScaleInEffect())
+        strengthCurvesChanged();
+    changed(Change::Readout);
+}
+
+void SettingsModel::setCurrent(int position)
+{
+    if (position == m_settings.sliders.current)
+        return;
+    m_settings.sliders.current = position;
+    if (m_settings.fixedScaleInEffect())
+        strengthCurvesChanged();
+    changed(Change::Readout);
+}
+
+void SettingsModel::setDensity(LineDensity density)
+{
+    if (density == m_settings.density)
+        return;
+    m_settings.density = density;
+    refresh();
+    changed(Change::Density);
+}
+
+// Entering the strength view erases the area twice and draws the axes before
+// the curves, as the view always has; the pixels are those of the curves.
+void SettingsModel::setView(View view)
+{
+    if (view == m_settings.view)
+        return;
+    m_settings.view = view;
+    refresh();
+    if (view == View::Strength) {
+        refresh();
+        DrawStrengthAxes(m_area, m_settings.sliders.distance, m_settings.sliders.probe);
+        showPicture();
+        drawStrengthView();
+    }
+    changed(Change::View);
+}
+
+void SettingsModel::setBackground(Background background)
+{
+    if (background == m_settings.background)
+        return;
+    m_settings.background = background;
+    m_area.setBackground(background);
+    if (m_settings.strengthView())
+        drawStrengthView();
+    else
+        showPicture();
+    changed(Change::Background);
+}
+
+// The tracer reads the grey levels at every step.
+void SettingsModel::setGreyLevels(bool on)
+{
+    if (on == m_settings.greyLevels)
+        return;
+    m_settings.greyLevels = on;
+    changed(Change::GreyLevels);
+}
+
+void SettingsModel::setAxisLabels(bool on)
+{
+    if (on == m_settings.axisLabels)
+        return;
+    m_settings.axisLabels = on;
+    // The curves' scale changes with the labels only if the fixed scale is chosen.
+    if (m_settings.fixedScale)
+        strengthCurvesChanged();
+    changed(Change::Display);
+}
+
+void SettingsModel::setFixedScale(bool on)
+{
+    if (on == m_settings.fixedScale)
+        return;
+    m_settings.fixedScale = on;
+    strengthCurvesChanged();
+    changed(Change::Display);
+}
+
+// In the field-line view the width acts on the following steps, as the grey
+// levels do; the strength view draws its curves again.
+void SettingsModel::setThickLines(bool on)
+{
+    if (on == m_settings.thickLines)
+        return;
+    m_settings.thickLines = on;
+    strengthCurvesChanged();
+    changed(Change::Display);
+}
+
+void SettingsModel::setLiveRedraw(bool on)
+{
+    if (on == m_settings.liveRedraw)
+        return;
+    m_settings.liveRedraw = on;
+    changed(Change::Drawing);
+}
+
+// A running drawing takes its next steps at the new pace.
+void SettingsModel::setSlowDrawing(bool on)
+{
+    if (on == m_settings.slowDrawing)
+        return;
+    m_settings.slowDrawing = on;
+    m_drawing.setStepsPerSecond(on ? SlowStepsPerSecond : 0);
+    changed(Change::Drawing);
+}
+
+void SettingsModel::setFieldMeter(bool on)
+{
+    if (on == m_settings.fieldMeter)
+        return;
+    m_settings.fieldMeter = on;
+    changed(Change::Measuring);
+}
+
+void SettingsModel::setHomogeneity(bool on)
+{
+    if (on == m_settings.homogeneity)
+        return;
+    m_settings.homogeneity = on;
+    changed(Change::Measuring);
+}
+
+void SettingsModel::setDecimalSeparator(const std::string &separator)
+{
+    if (separator == m_separator)
+        return;
+    m_separator = separator;
+    changed(Change::Separator);
+}
+
+void SettingsModel::setSettings(const Settings &settings)
+{
+    m_settings = settings;
+    m_drawing.setStepsPerSecond(settings.slowDrawing ? SlowStepsPerSecond : 0);
+    m_area.setBackground(settings.background);
+    placeCoilPictures();
+    if (settings.strengthView())
+        drawStrengthView();
+    else
+        refresh();
+    changed(~Changes());
+}
+
+void SettingsModel::drawFieldLines()
+{
+    if (m_drawing.running()) {
+        m_drawing.restart();
+        // Pressed again in a slow drawing: the user wants the picture now.
+        m_drawing.hurry();
+    } else {
+        m_drawing.run();
+    }
+}
+
+void SettingsModel::drawFieldLinesToEnd()
+{
+    FieldLineTracer tracer(densitySetting());
+    while (!tracer.finished())
+        tracer.step(m_area, traceSettings());
+    showPicture();
+}
+
+// "sofort neu zeichnen": the field-line picture drawn again after the change.
+// Changes that come while a picture is drawn are taken up at its next
+// hand-over, however many they are; otherwise the drawing begins once the
+// change's own handling is over, never nested in it.
+void SettingsModel::redrawLive()
+{
+    if (!m_settings.liveRedraw || m_settings.strengthView() || !m_pictureShown)
+        return;
+    if (m_drawing.running()) {
+        m_drawing.restart();
+        return;
+    }
+    if (m_redrawPending)
+        return;
+    m_redrawPending = true;
+    QMetaObject::invokeMethod(this, &SettingsModel::runLiveRedraw, Qt::QueuedConnection);
+}
+
+void SettingsModel::runLiveRedraw()
+{
+    m_redrawPending = false;
+    // A drawing begun since the change draws the newest settings already; a
+    // change of view, of the option or a closed window since then cancel it.
+    if (m_drawing.running() || !m_settings.liveRedraw || m_settings.strengthView() ||
+        !m_pictureShown)
+        return;
+    m_drawing.run();
+}
+
+long double SettingsModel::halfDistance() const
+{
+    return HalfDistance(m_settings.sliders.distance);
+}
+
+QRgb SettingsModel::curveColor() const
+{
+    return m_settings.background == Background::Black ? White : Black;
+}
+
+int SettingsModel::lineWidth() const
+{
+    return m_settings.thickLines ? m_thickWidth : 1;
+}
+
+TraceSettings SettingsModel::traceSettings() const
+{
+    TraceSettings trace;
+    trace.halfDistance = halfDistance();
+    trace.greyLevels = m_settings.greyLevels;
+    trace.background = m_settings.background;
+    trace.lineWidth = lineWidth();
+    return trace;
+}
+
+DensitySetting SettingsModel::densitySetting() const
+{
+    return DensityFor(m_settings.density, m_settings.sliders.distance);
+}
+
+StrengthStyle SettingsModel::strengthStyle() const
+{
+    StrengthStyle style;
+    style.pixelsPerSum =
+        StrengthScaleFor(m_settings.sliders, m_settings.fixedScaleInEffect()).pixelsPerSum;
+    style.curveWidth = lineWidth();
+    return style;
+}
+
+std::string SettingsModel::probeLabelText() const
+{
+    const int probe = m_settings.sliders.probe;
+    return m_settings.axisLabels ? SignedProbeLabelText(probe, m_separator)
+                                 : ProbeLabelText(probe, m_separator);
+}
+
+int SettingsModel::axisRow() const
+{
+    return m_settings.strengthView() ? StrengthAxisRow : FieldLineAxisRow;
+}
+
+void SettingsModel::paintLabels(QPainter &painter) const
+{
+    if (!m_settings.axisLabels || !m_settings.strengthView())
+        return;
+    StrengthLabelSettings labels;
+    labels.sliders = m_settings.sliders;
+    labels.fixedScale = m_settings.fixedScaleInEffect();
+    labels.background = m_area.background();
+    labels.curveWidth = lineWidth();
+    labels.separator = m_separator;
+    PaintStrengthLabels(painter, MakeStrengthLabels(labels), UiFont(13, false));
+}
+
+const std::vector<HomogeneityLevel> &SettingsModel::homogeneityContours() const
+{
+    const int distance = m_settings.sliders.distance;
+    if (distance != m_contoursDistance) {
+        std::array<double, ContourStyles.size()> levels{};
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            levels[i] = ContourStyles[i].level;
+        m_contours = HomogeneityContours(DrawnCoilPair(distance), levels);
+        m_contoursDistance = distance;
+    }
+    return m_contours;
+}
+
+void SettingsModel::paintOverPicture(QPainter &painter) const
+{
+    paintLabels(painter);
+    if (!m_settings.homogeneity)
+        return;
+    const std::vector<HomogeneityLevel> &contours = homogeneityContours();
+    const double axis = axisRow();
+    const auto pixel = [axis](PlanePoint point) {
+        return QPointF(CentreColumn + point.x * PixelsPerRadius, axis - point.y * PixelsPerRadius);
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(UiFont(11, false));
+    for (std::size_t i = 0; i < contours.size() && i < ContourStyles.size(); ++i) {
+        painter.setPen(QPen(ContourGrey(), 1, ContourStyles[i].pen));
+        std::optional<QPointF> top;
+        for (const Contour &contour : contours[i].contours) {
+            QPolygonF line;
+            line.reserve(static_cast<qsizetype>(contour.size()));
+            for (const PlanePoint &point : contour) {
+                line << pixel(point);
+                if (!top || pixel(point).y() < top->y())
+                    top = pixel(point);
+            }
+            painter.drawPolyline(line);
+        }
+        // The label above the line's highest point, left of the mid-plane.
+        if (top) {
+            painter.setPen(ContourGrey());
+            painter.drawText(top->toPoint() + QPoint(3, -3),
+                             QString::fromLatin1(ContourStyles[i].label));
+        }
+    }
+    painter.restore();
+}
+
+} // namespace koax

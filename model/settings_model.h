@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The settings model: every choice of the user (Settings), the drawing area
+// the views draw on, and the operations that the window's handlers run, each
+// doing on the area what its handler does, in the same order, and then telling
+// its observers what changed. The window turns a control's change into one of
+// these operations and follows the model back (a control changed by the model
+// shows the new value); the Extras groups, the exports and the command line
+// read the same model. Nothing here knows a widget.
+//
+// The field-line drawing runs here too, step by step with the events handled
+// between steps, so that every change the user makes acts on the steps still
+// to come. Every change that clears the field-line picture starts it again
+// when "sofort neu zeichnen" is on: one rule, in this class.
+
+#include "field/homogeneity.h"
+#include "model/field_line_drawing.h"
+#include "model/settings.h"
+#include "pictures/drawing_area.h"
+#include "pictures/field_line_tracer.h"
+#include "pictures/field_strength_view.h"
+
+#include <QFlags>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QPainter;
+
+namespace koax {
+
+class SettingsModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What an operation changed.
+    enum class Change : unsigned {
+        View = 1u << 0,
+        Distance = 1u << 1,
+        Probe = 1u << 2,
+        Readout = 1u << 3, // radius, turns or current
+        Density = 1u << 4,
+        GreyLevels = 1u << 5,
+        Background = 1u << 6,
+        Display = 1u << 7,   // axis labels, fixed scale, thick lines
+        Drawing = 1u << 8,   // live redraw, slow drawing
+        Measuring = 1u << 9, // field meter, homogeneity region
+        Separator = 1u << 10,
+    };
+    Q_DECLARE_FLAGS(Changes, Change)
+
+    explicit SettingsModel(QObject *parent = nullptr);
+
+    const Settings &settings() const { return m_settings; }
+    const DrawingArea &area() const { return m_area; }
+    // The decimal separator of every number text, UTF-8 (the user's locale's).
+    const std::string &decimalSeparator() const { return m_separator; }
+
+    // The operations, one per handler. Each does nothing when the setting
+    // already has the value asked for.
+    void setDistance(int position); // "Abstand der Spulen"
+    void setProbe(int position);    // the probe line (draws the strength view)
+    void setRadius(int position);
+    void setTurns(int position);
+    void setCurrent(int position);
+    void setDensity(LineDensity density);
+    void setView(View view);
+    void setBackground(Background background);
+    void setGreyLevels(bool on);
+    void setAxisLabels(bool on);
+    void setFixedScale(bool on);
+    void setThickLines(bool on);
+    void setLiveRedraw(bool on);
+    void setSlowDrawing(bool on);
+    void setFieldMeter(bool on);
+    void setHomogeneity(bool on);
+    void setDecimalSeparator(const std::string &separator);
+    // Every setting at once (the command line): the area drawn afresh for
+    // them, the strength view's curves or an empty field-line picture, which
+    // drawFieldLines or drawFieldLinesToEnd then draws.
+    void setSettings(const Settings &settings);
+
+    // "Zeichnen": draws the field lines, handling events between steps, and
+    // returns when the last line has ended or the drawing was stopped. Inside
+    // a running drawing it starts it again from its first line with the
+    // settings as they are now, at full speed if it was drawing slowly.
+    void drawFieldLines();
+    // The whole picture at once, without handling events (the command line).
+    void drawFieldLinesToEnd();
+    bool isDrawing() const { return m_drawing.running(); }
+    // A running drawing ends at its next hand-over (the window closes).
+    void stopDrawing() { m_drawing.stop(); }
+
+    // What the window tells the model of its screen: the width of thick lines
+    // in pixels (2, or 3 on a screen of twice the density), the frame rate,
+    // and whether a window shows the picture (a live redraw only then).
+    void setThickLineWidth(int width) { m_thickWidth = width; }
+    void setFrameRate(double hertz) { m_drawing.setFrameRate(hertz); }
+    void setPictureShown(bool shown) { m_pictureShown = shown; }
+
+    // Derived from the settings.
+    long double halfDistance() const;
+    QRgb curveColor() const; // the combined strength curve: black on white, white on black
+    int lineWidth() const;   // of field lines and curves
+    TraceSettings traceSettings() const;
+    DensitySetting densitySetting() const;
+    StrengthStyle strengthStyle() const;
+    // The probe label: signed while the axes are labelled.
+    std::string probeLabelText() const;
+
+    // What is painted over the area's pixels wherever the picture is shown
+    // or saved, in area pixels: the strength view's labels, the homogeneity
+    // lines.
+    void paintOverPicture(QPainter &painter) const;
+    // The strength view's labels alone (the vector picture draws its own
+    // homogeneity lines).
+    void paintLabels(QPainter &painter) const;
+    // The homogeneity lines for the distance set (kept until it changes).
+    const std::vector<HomogeneityLevel> &homogeneityContours() const;
+    // The axis row of the view shown: 300 for the field lines, 303 for the
+    // strength view.
+    int axisRow() const;
+
+    // For tests: the drawing's own controls (hand-overs, pace clock) and
+    // whether a live redraw has been asked for and not yet begun.
+    FieldLineDrawing &drawing() { return m_drawing; }
+    bool redrawPending() const { return m_redrawPending; }
+    // A steps-per-second pace that the eye can follow: a step is 0.1 mm, 0.4
+    // pixels, so 400 steps a second grow a line by 160 pixels a second, under
+    // 3 pixels a frame, and a line of 1000 to 2000 steps is there in 3 to 5
+    // seconds ("mittel" at the start: under a minute for the picture).
+    static constexpr int SlowStepsPerSecond = 400;
+
+signals:
+    void settingsChanged(koax::SettingsModel::Changes what);
+    // Pixels of the area changed (in area pixels).
+    void pictureChanged(const QRect &areaRect);
+    // A field-line drawing starts or starts again ("Zeichnen" hides the note).
+    void fieldLinesStarting();
+
+private:
+    void changed(Changes what);
+    void showPicture();
+    void refresh();
+    void drawStrengthView();
+    void placeCoilPictures();
+    // The strength curves are drawn again if the strength view is shown.
+    void strengthCurvesChanged();
+    void redrawLive();
+    void runLiveRedraw();
+
+    Settings m_settings;
+    std::string m_separator = ",";
+    DrawingArea m_area;
+    FieldLineDrawing m_drawing;
+    int m_thickWidth = 2;
+    bool m_pictureShown = false;
+    bool m_redrawPending = false;
+    mutable std::vector<HomogeneityLevel> m_contours;
+    mutable int m_contoursDistance = -1;
+};
+
+} // namespace koax
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(koax::SettingsModel::Changes)

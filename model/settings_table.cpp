@@ -1,0 +1,452 @@
+// SPDX-License-Identifier: MIT
+#include "model/settings_table.h"
+
+#include "field/number_text.h"
+#include "field/pixel_scale.h"
+#include "model/settings_model.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace koax {
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return SettingsTexts::tr(text);
+}
+
+QString FromStd(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// A number as part of a file name: the locale's decimal separator where it is
+// a comma or a point; any other (an Arabic one, say) becomes a comma, since
+// file names travel between systems and shells.
+QString FileNameNumber(const std::string &label)
+{
+    // The labels' numbers stand between spaces, the unit after them.
+    QString number = FromStd(label).trimmed().section(QLatin1Char(' '), 0, 0);
+    for (QChar &c : number)
+        if (!c.isDigit() && c != QLatin1Char('.') && c != QLatin1Char(','))
+            c = QLatin1Char(',');
+    return number;
+}
+
+bool Strength(const SettingsModel &model)
+{
+    return model.settings().strengthView();
+}
+
+const std::string &Separator(const SettingsModel &model)
+{
+    return model.decimalSeparator();
+}
+
+// The probe offset: 102 slider rows per radius, upwards from the axis row
+// 102. A value between two rows takes the nearer one, a tie the one farther
+// from the axis; every two-decimal value lands within half a row, so the probe
+// label shows it again.
+int ProbePositionFor(int hundredths)
+{
+    const int scaled = hundredths * ProbePositionsPerRadius;
+    const int rows = (scaled + (scaled < 0 ? -50 : 50)) / 100;
+    return ProbeAxisPosition - rows;
+}
+
+// The probe's reach in hundredths of a radius either side of the axis.
+constexpr int ProbeReach =
+    (ProbeAxisPosition - ProbeSlider.minimum) * 100 / ProbePositionsPerRadius;
+static_assert(ProbeReach ==
+                  (ProbeSlider.maximum - ProbeAxisPosition) * 100 / ProbePositionsPerRadius,
+              "the probe reaches as far above the axis as below it");
+
+using Help = std::function<QString(const QString &separator)>;
+using Apply = std::function<void(Settings &settings, int value)>;
+
+SettingOption Switch(const char *name, Help help, Apply apply)
+{
+    SettingOption option;
+    option.name = QLatin1String(name);
+    option.kind = OptionKind::Switch;
+    option.help = std::move(help);
+    option.apply = std::move(apply);
+    return option;
+}
+
+SettingOption Choice(const char *name, const char *valueName, QList<QStringList> words, Help help,
+                     Apply apply)
+{
+    SettingOption option = Switch(name, std::move(help), std::move(apply));
+    option.valueName = Tr(valueName);
+    option.kind = OptionKind::Choice;
+    option.words = std::move(words);
+    return option;
+}
+
+SettingOption Number(OptionKind kind, const char *name, const char *valueName, int minimum,
+                     int maximum, const QString &unit, Help help, Apply apply)
+{
+    SettingOption option = Switch(name, std::move(help), std::move(apply));
+    option.valueName = Tr(valueName);
+    option.kind = kind;
+    option.minimum = minimum;
+    option.maximum = maximum;
+    option.unit = unit;
+    return option;
+}
+
+SettingRow Row(SettingViews views, std::vector<SettingOption> options)
+{
+    SettingRow row;
+    row.views = views;
+    row.options = std::move(options);
+    return row;
+}
+
+std::vector<SettingRow> MakeTable()
+{
+    std::vector<SettingRow> table;
+
+    // The view.
+    SettingRow view =
+        Row(SettingViews::Both,
+            {Choice(
+                "ansicht", "ANSICHT",
+                {{QStringLiteral("feldlinien")},
+                 {QStringLiteral("feldstaerke"), QStringLiteral("feldstärke")}},
+                [](const QString &) {
+                    return Tr("Die Ansicht: feldlinien (Feldlinienverlauf, Start) oder "
+                              "feldstaerke (Feldstärke).");
+                },
+                [](Settings &settings, int choice) {
+                    settings.view = choice == 1 ? View::Strength : View::FieldLines;
+                })});
+    view.captionPlace = 0;
+    view.caption = [](const SettingsModel &model) {
+        return Strength(model) ? Tr("Feldstärke") : Tr("Feldlinien");
+    };
+    view.fileNamePlace = 0;
+    view.fileName = [](const SettingsModel &model) {
+        return Strength(model) ? QStringLiteral("feldstaerke") : QString();
+    };
+    table.push_back(std::move(view));
+
+    // The coil distance, in radii or as the slider's position.
+    const Apply setDistance = [](Settings &settings, int value) {
+        settings.sliders.distance = value;
+    };
+    SettingRow distance =
+        Row(SettingViews::Both,
+            {Number(
+                 OptionKind::Hundredths, "abstand", "RADIEN", DistanceSlider.minimum,
+                 DistanceSlider.maximum, Tr("Radien"),
+                 [](const QString &separator) {
+                     return Tr("Abstand der Spulen in Radien, %1 bis %2, höchstens zwei "
+                               "Nachkommastellen (Start %3).")
+                         .arg(HundredthsText(DistanceSlider.minimum, separator),
+                              HundredthsText(DistanceSlider.maximum, separator),
+                              HundredthsText(DistanceSlider.start, separator));
+                 },
+                 setDistance),
+             Number(
+                 OptionKind::Integer, "abstand-position", "STELLUNG", DistanceSlider.minimum,
+                 DistanceSlider.maximum, QString(),
+                 [](const QString &) {
+                     return Tr("Der Abstand als Stellung des Schiebereglers, 0 bis 400 "
+                               "(Hundertstel Radius).");
+                 },
+                 setDistance)});
+    distance.captionPlace = 1;
+    distance.caption = [](const SettingsModel &model) {
+        return Tr("Abstand der Spulen %1 R")
+            .arg(FromStd(DistanceLabelText(model.settings().sliders.distance, Separator(model)))
+                     .trimmed());
+    };
+    distance.fileNamePlace = 1;
+    distance.fileName = [](const SettingsModel &model) {
+        return QStringLiteral("abstand-") +
+               FileNameNumber(
+                   DistanceLabelText(model.settings().sliders.distance, Separator(model)));
+    };
+    distance.csvPlace = 3;
+    distance.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        return CsvHeadRow{Tr("Abstand der Spulen"),
+                          FromStd(FormatFixed(model.settings().sliders.distance / 100.0, 15, 2,
+                                              Separator(model))),
+                          QStringLiteral("R")};
+    };
+    table.push_back(std::move(distance));
+
+    // The field lines' density.
+    SettingRow density =
+        Row(SettingViews::FieldLines,
+            {Choice(
+                "dichte", "DICHTE",
+                {{QStringLiteral("niedrig")}, {QStringLiteral("mittel")}, {QStringLiteral("hoch")}},
+                [](const QString &) {
+                    return Tr("Dichte der Feldlinien: niedrig, mittel (Start) oder hoch.");
+                },
+                [](Settings &settings, int choice) {
+                    settings.density = choice == 0   ? LineDensity::Low
+                                       : choice == 1 ? LineDensity::Medium
+                                                     : LineDensity::High;
+                })});
+    density.captionPlace = 2;
+    density.caption = [](const SettingsModel &model) {
+        return Strength(model) ? QString()
+                               : Tr("Liniendichte %1").arg(DensityName(model.settings().density));
+    };
+    density.fileNamePlace = 2;
+    density.fileName = [](const SettingsModel &model) {
+        return Strength(model) ? QString() : DensityName(model.settings().density);
+    };
+    table.push_back(std::move(density));
+
+    // "Graustufen".
+    table.push_back(
+        Row(SettingViews::FieldLines,
+            {Switch(
+                "graustufen",
+                [](const QString &) { return Tr("Feldlinien in Graustufen nach der Feldstärke."); },
+                [](Settings &settings, int) { settings.greyLevels = true; })}));
+
+    // The background.
+    table.push_back(
+        Row(SettingViews::Both,
+            {Choice(
+                "hintergrund", "FARBE",
+                {{QStringLiteral("weiss"), QStringLiteral("weiß")}, {QStringLiteral("schwarz")}},
+                [](const QString &) { return Tr("Hintergrundfarbe: weiss (Start) oder schwarz."); },
+                [](Settings &settings, int choice) {
+                    settings.background = choice == 1 ? Background::Black : Background::White;
+                })}));
+
+    // The probe line, in radii from the axis or as the slider's position.
+    SettingRow probe =
+        Row(SettingViews::Strength,
+            {Number(
+                 OptionKind::Hundredths, "sonde", "RADIEN", -ProbeReach, ProbeReach, Tr("Radien"),
+                 [](const QString &separator) {
+                     return Tr("Feldstärke-Ansicht: Abstand der Sondenlinie von der Achse in "
+                               "Radien, %1 bis %2, positiv oberhalb der Achse (Start %3).")
+                         .arg(HundredthsText(-ProbeReach, separator),
+                              HundredthsText(ProbeReach, separator), HundredthsText(0, separator));
+                 },
+                 [](Settings &settings, int value) {
+                     settings.sliders.probe = ProbePositionFor(value);
+                 }),
+             Number(
+                 OptionKind::Integer, "sonde-position", "STELLUNG", ProbeSlider.minimum,
+                 ProbeSlider.maximum, QString(),
+                 [](const QString &) {
+                     return Tr("Die Sondenlinie als Stellung ihres Schiebereglers, 10 (oben) bis "
+                               "194 (unten), 102 ist die Achse.");
+                 },
+                 [](Settings &settings, int value) { settings.sliders.probe = value; })});
+    probe.captionPlace = 6;
+    probe.caption = [](const SettingsModel &model) {
+        if (!Strength(model))
+            return QString();
+        return Tr("Sonde %1")
+            .arg(FromStd(ProbeLabelText(model.settings().sliders.probe, Separator(model))));
+    };
+    probe.fileNamePlace = 3;
+    probe.fileName = [](const SettingsModel &model) {
+        if (!Strength(model))
+            return QString();
+        return QStringLiteral("sonde-") +
+               FileNameNumber(ProbeLabelText(model.settings().sliders.probe, Separator(model)));
+    };
+    probe.csvPlace = 4;
+    probe.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        const long double radii =
+            static_cast<long double>(std::abs(model.settings().sliders.probe - ProbeAxisPosition)) /
+            ProbePositionsPerRadius;
+        return CsvHeadRow{Tr("Abstand der Messlinie von der Achse"),
+                          FromStd(FormatFixed(radii, 4, 2, Separator(model))), QStringLiteral("R")};
+    };
+    table.push_back(std::move(probe));
+
+    // The readout's radius, turns and current.
+    SettingRow radius =
+        Row(SettingViews::Strength,
+            {Number(
+                OptionKind::Integer, "radius", "CM", RadiusSlider.minimum, RadiusSlider.maximum,
+                QStringLiteral("cm"),
+                [](const QString &) {
+                    return Tr("Feldstärke-Ansicht: Radius R der Spulen in cm, 5 bis 30 (Start "
+                              "20).");
+                },
+                [](Settings &settings, int value) { settings.sliders.radius = value; })});
+    radius.captionPlace = 3;
+    radius.caption = [](const SettingsModel &model) {
+        return Strength(model)
+                   ? Tr("R = %1 cm").arg(FromStd(FormatInteger(model.settings().sliders.radius)))
+                   : QString();
+    };
+    radius.csvPlace = 0;
+    radius.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        return CsvHeadRow{Tr("Radius R"), FromStd(FormatInteger(model.settings().sliders.radius)),
+                          QStringLiteral("cm")};
+    };
+    table.push_back(std::move(radius));
+
+    SettingRow turns =
+        Row(SettingViews::Strength,
+            {Number(
+                OptionKind::Integer, "windungen", "ANZAHL", TurnsSlider.minimum,
+                TurnsSlider.maximum, QString(),
+                [](const QString &) {
+                    return Tr("Feldstärke-Ansicht: Windungszahl n jeder Spule, 50 bis 400 "
+                              "(Start 154).");
+                },
+                [](Settings &settings, int value) { settings.sliders.turns = value; })});
+    turns.captionPlace = 4;
+    turns.caption = [](const SettingsModel &model) {
+        return Strength(model)
+                   ? Tr("n = %1").arg(FromStd(FormatInteger(model.settings().sliders.turns)))
+                   : QString();
+    };
+    turns.csvPlace = 1;
+    turns.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        return CsvHeadRow{Tr("Windungszahl n"),
+                          FromStd(FormatInteger(model.settings().sliders.turns)), QString()};
+    };
+    table.push_back(std::move(turns));
+
+    SettingRow current =
+        Row(SettingViews::Strength,
+            {Number(
+                OptionKind::Hundredths, "strom", "AMPERE", CurrentSlider.minimum,
+                CurrentSlider.maximum, QStringLiteral("A"),
+                [](const QString &separator) {
+                    return Tr("Feldstärke-Ansicht: Stromstärke I in A, %1 bis %2, höchstens zwei "
+                              "Nachkommastellen (Start %3).")
+                        .arg(HundredthsText(CurrentSlider.minimum, separator),
+                             HundredthsText(CurrentSlider.maximum, separator),
+                             HundredthsText(CurrentSlider.start, separator));
+                },
+                [](Settings &settings, int value) { settings.sliders.current = value; })});
+    const auto amperes = [](const SettingsModel &model) {
+        return FromStd(FormatGeneral(model.settings().sliders.current / 100.0, Separator(model)));
+    };
+    current.captionPlace = 5;
+    current.caption = [amperes](const SettingsModel &model) {
+        return Strength(model) ? Tr("I = %1 A").arg(amperes(model)) : QString();
+    };
+    current.csvPlace = 2;
+    current.csv = [amperes](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        return CsvHeadRow{Tr("Stromstärke I"), amperes(model), QStringLiteral("A")};
+    };
+    table.push_back(std::move(current));
+
+    // The flux density between the coils: no setting but what they give.
+    SettingRow flux = Row(SettingViews::Strength, {});
+    flux.captionPlace = 7;
+    flux.caption = [](const SettingsModel &model) {
+        return Strength(model)
+                   ? Tr("B = %1 mT")
+                         .arg(FromStd(
+                             ReadoutTexts(model.settings().sliders, Separator(model)).fluxDensity))
+                   : QString();
+    };
+    flux.csvPlace = 5;
+    flux.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        return CsvHeadRow{Tr("Flussdichte zwischen den Spulen (x=0)"),
+                          FromStd(FormatFixed(FluxDensityMillitesla(model.settings().sliders), 5, 3,
+                                              Separator(model))),
+                          QStringLiteral("mT")};
+    };
+    table.push_back(std::move(flux));
+
+    return table;
+}
+
+// The parts of one output, in its order, the empty ones left out.
+template <class Place, class Part>
+QStringList Parts(const SettingsModel &model, Place place, Part part)
+{
+    std::vector<std::pair<int, QString>> parts;
+    for (const SettingRow &row : SettingsTable())
+        if (row.*part) {
+            QString text = (row.*part)(model);
+            if (!text.isEmpty())
+                parts.emplace_back(row.*place, std::move(text));
+        }
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList texts;
+    for (auto &entry : parts)
+        texts << std::move(entry.second);
+    return texts;
+}
+
+QString FileNameStem(const SettingsModel &model)
+{
+    return (QStringList{QStringLiteral("koaxring")} +
+            Parts(model, &SettingRow::fileNamePlace, &SettingRow::fileName))
+        .join(QLatin1Char('-'));
+}
+
+} // namespace
+
+QString HundredthsText(int hundredths, const QString &separator)
+{
+    return FromStd(
+        FormatFixed(static_cast<long double>(hundredths) / 100, 15, 2, separator.toStdString()));
+}
+
+const std::vector<SettingRow> &SettingsTable()
+{
+    static const std::vector<SettingRow> table = MakeTable();
+    return table;
+}
+
+QString PictureCaption(const SettingsModel &model)
+{
+    return Parts(model, &SettingRow::captionPlace, &SettingRow::caption)
+        .join(QStringLiteral("   "));
+}
+
+QString SuggestedPictureName(const SettingsModel &model)
+{
+    return FileNameStem(model) + QStringLiteral(".png");
+}
+
+QString SuggestedTableName(const SettingsModel &model)
+{
+    return FileNameStem(model) + QStringLiteral(".csv");
+}
+
+std::vector<CsvHeadRow> CsvHead(const SettingsModel &model)
+{
+    std::vector<std::pair<int, CsvHeadRow>> rows;
+    for (const SettingRow &row : SettingsTable())
+        if (row.csv)
+            if (std::optional<CsvHeadRow> head = row.csv(model))
+                rows.emplace_back(row.csvPlace, std::move(*head));
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<CsvHeadRow> head{{Tr("Größe"), Tr("Wert"), Tr("Einheit")}};
+    for (auto &row : rows)
+        head.push_back(std::move(row.second));
+    return head;
+}
+
+QString DensityName(LineDensity density)
+{
+    switch (density) {
+    case LineDensity::Low:
+        return Tr("niedrig");
+    case LineDensity::Medium:
+        return Tr("mittel");
+    case LineDensity::High:
+        break;
+    }
+    return Tr("hoch");
+}
+
+} // namespace koax

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The table of the settings: for each setting the options of the command
+// line with their help lines, its part of a picture's caption, its part of
+// the file name offered, and its row in the head of the CSV file. The command
+// line, the caption, the names and the CSV are all made from this one table,
+// so that a new setting is a row here (and its control in the window).
+//
+// Each output has its own order (the CSV head begins with the coils' radius,
+// turns and current, the caption with the view and the distance), so a row
+// gives its place in each; a part that is empty for the settings at hand (the
+// density in the strength view, say) is left out.
+
+#include "model/settings.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace koax {
+
+class SettingsModel;
+
+// How an option's value is read.
+enum class OptionKind {
+    Switch,     // no value
+    Choice,     // one of a few words
+    Hundredths, // a decimal number with at most two decimals, read as hundredths
+    Integer,    // a whole number
+};
+
+struct SettingOption {
+    QString name;      // without dashes: "abstand"
+    QString valueName; // in the help: "RADIEN"; empty for a switch
+    OptionKind kind = OptionKind::Switch;
+    // For Hundredths and Integer: the range of the value read (in hundredths
+    // for Hundredths) and its unit in messages ("Radien", "cm", "A", or none).
+    int minimum = 0;
+    int maximum = 0;
+    QString unit;
+    // For Choice: the words of each choice (without regard to case), the first
+    // of each the one the help and the messages name.
+    QList<QStringList> words;
+    // The help line, with numbers in the decimal separator given.
+    std::function<QString(const QString &separator)> help;
+    // Sets the value read: the hundredths, the integer, the index of the
+    // choice, or 1 for a switch that is given.
+    std::function<void(Settings &settings, int value)> apply;
+};
+
+// Which view a setting belongs to: an option of the other view changes
+// nothing in a file and is refused.
+enum class SettingViews { Both, FieldLines, Strength };
+
+// A row of the CSV file's head: name, value, unit.
+struct CsvHeadRow {
+    QString name;
+    QString value;
+    QString unit;
+};
+
+struct SettingRow {
+    SettingViews views = SettingViews::Both;
+    // Options that set the same thing in other words (the distance in radii
+    // or as the slider's position); at most one of them may be given.
+    std::vector<SettingOption> options;
+    // The caption's part and its place.
+    int captionPlace = 0;
+    std::function<QString(const SettingsModel &)> caption;
+    // The file name's part and its place.
+    int fileNamePlace = 0;
+    std::function<QString(const SettingsModel &)> fileName;
+    // The CSV head's row and its place (the CSV is written in the strength
+    // view only).
+    int csvPlace = 0;
+    std::function<std::optional<CsvHeadRow>(const SettingsModel &)> csv;
+};
+
+// The table, in the order of the command line's help.
+const std::vector<SettingRow> &SettingsTable();
+
+// The caption of a picture: the parts of the settings shown, three spaces
+// apart: "Feldlinien   Abstand der Spulen 1,00 R   Liniendichte mittel".
+QString PictureCaption(const SettingsModel &model);
+
+// The file names offered, with the locale's decimal separator where it is a
+// comma or a point: "koaxring-abstand-1,00-mittel.png" in the field-line
+// view, "koaxring-feldstaerke-abstand-1,00-sonde-0,00.png" and ".csv" in the
+// field-strength view.
+QString SuggestedPictureName(const SettingsModel &model);
+QString SuggestedTableName(const SettingsModel &model);
+
+// The head of the CSV file: the column names, then a row per setting.
+std::vector<CsvHeadRow> CsvHead(const SettingsModel &model);
+
+// A number of hundredths with two decimals: "1,25" for 125.
+QString HundredthsText(int hundredths, const QString &separator);
+
+// The density's name as the user reads it: "niedrig", "mittel", "hoch".
+QString DensityName(LineDensity density);
+
+// The texts of the table for Qt's translation tools.
+class SettingsTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsTexts)
+};
+
+} // namespace koax

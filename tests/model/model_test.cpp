@@ -1,0 +1,299 @@
+// SPDX-License-Identifier: MIT
+// The settings model without a window: each operation leaves the area as the
+// views, drawn directly on an area of their own, leave it for the same
+// settings; an operation that changes nothing tells nobody; "sofort neu
+// zeichnen" draws the picture once after its change; the settings table makes
+// the caption, the names offered and the CSV head.
+
+#include "model/settings_model.h"
+#include "model/settings_table.h"
+
+#include "field/coil_pictures.h"
+#include "field/strength_scale.h"
+#include "pictures/field_line_tracer.h"
+#include "pictures/field_strength_view.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace koax {
+namespace {
+
+// An area with the coil pictures placed for the distance and the background set.
+DrawingArea BlankArea(int distance, Background background)
+{
+    DrawingArea area;
+    area.setBackground(background);
+    const CoilPictureEdges edges = CoilPictureLeftEdges(distance);
+    area.placeCoilPictures(edges.left, edges.right);
+    area.refresh();
+    return area;
+}
+
+// The first pixel where two areas differ, or "none".
+std::string FirstDifference(const DrawingArea &a, const DrawingArea &b)
+{
+    for (int row = 0; row < AreaSize; ++row)
+        for (int column = 0; column < AreaSize; ++column)
+            if (a.pixel(column, row) != b.pixel(column, row))
+                return "(" + std::to_string(column) + ", " + std::to_string(row) + ")";
+    return "none";
+}
+
+struct OperationCase {
+    const char *name;
+    std::function<void(SettingsModel &)> operations;
+    // The same picture, drawn by the views themselves.
+    std::function<DrawingArea()> expected;
+};
+
+class ModelOperation : public testing::TestWithParam<OperationCase>
+{};
+
+TEST_P(ModelOperation, LeavesTheAreaAsTheViewsDrawIt)
+{
+    SettingsModel model;
+    GetParam().operations(model);
+    EXPECT_EQ(FirstDifference(model.area(), GetParam().expected()), "none");
+}
+
+DrawingArea Strength(int distance, int probe, Background background, QRgb curve,
+                     StrengthStyle style = {})
+{
+    DrawingArea area = BlankArea(distance, background);
+    DrawFieldStrength(area, distance, probe, curve, LoopField, style);
+    return area;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, ModelOperation,
+    testing::Values(OperationCase{"EnteringTheStrengthView",
+                                  [](SettingsModel &m) { m.setView(View::Strength); },
+                                  [] { return Strength(100, 102, Background::White, Black); }},
+                    OperationCase{"DistanceInTheStrengthView",
+                                  [](SettingsModel &m) {
+                                      m.setView(View::Strength);
+                                      m.setDistance(265);
+                                  },
+                                  [] { return Strength(265, 102, Background::White, Black); }},
+                    OperationCase{"ProbeOnBlack",
+                                  [](SettingsModel &m) {
+                                      m.setView(View::Strength);
+                                      m.setBackground(Background::Black);
+                                      m.setProbe(10);
+                                  },
+                                  [] { return Strength(100, 10, Background::Black, White); }},
+                    OperationCase{"FixedScaleFollowsTheCurrent",
+                                  [](SettingsModel &m) {
+                                      m.setView(View::Strength);
+                                      m.setAxisLabels(true);
+                                      m.setFixedScale(true);
+                                      m.setCurrent(250);
+                                  },
+                                  [] {
+                                      SliderPositions sliders;
+                                      sliders.current = 250;
+                                      StrengthStyle style;
+                                      style.pixelsPerSum =
+                                          StrengthScaleFor(sliders, true).pixelsPerSum;
+                                      return Strength(100, 102, Background::White, Black, style);
+                                  }},
+                    OperationCase{"ThickCurves",
+                                  [](SettingsModel &m) {
+                                      m.setView(View::Strength);
+                                      m.setThickLines(true);
+                                  },
+                                  [] {
+                                      StrengthStyle style;
+                                      style.curveWidth = 2;
+                                      return Strength(100, 102, Background::White, Black, style);
+                                  }},
+                    OperationCase{"FieldLinesToTheEnd",
+                                  [](SettingsModel &m) {
+                                      m.setDensity(LineDensity::High);
+                                      m.setGreyLevels(true);
+                                      m.setBackground(Background::Black);
+                                      m.setDistance(237);
+                                      m.drawFieldLinesToEnd();
+                                  },
+                                  [] {
+                                      DrawingArea area = BlankArea(237, Background::Black);
+                                      DrawFieldLines(area, 237, LineDensity::High, true);
+                                      return area;
+                                  }},
+                    OperationCase{"DistanceErasesTheFieldLines",
+                                  [](SettingsModel &m) {
+                                      m.drawFieldLinesToEnd();
+                                      m.setDistance(99);
+                                  },
+                                  [] { return BlankArea(99, Background::White); }},
+                    OperationCase{"LeavingTheStrengthView",
+                                  [](SettingsModel &m) {
+                                      m.setView(View::Strength);
+                                      m.setView(View::FieldLines);
+                                  },
+                                  [] { return BlankArea(100, Background::White); }},
+                    OperationCase{"EverySettingAtOnce",
+                                  [](SettingsModel &m) {
+                                      Settings settings;
+                                      settings.view = View::Strength;
+                                      settings.background = Background::Black;
+                                      settings.sliders = {400, 194, 5, 50, 10};
+                                      m.setSettings(settings);
+                                  },
+                                  [] { return Strength(400, 194, Background::Black, White); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// What an operation changed, as the model says it; the same value again
+// says nothing.
+TEST(ModelChanges, EachOperationTellsWhatChangedOnce)
+{
+    SettingsModel model;
+    std::vector<SettingsModel::Changes> told;
+    QObject::connect(&model, &SettingsModel::settingsChanged,
+                     [&told](SettingsModel::Changes what) { told.push_back(what); });
+    model.setDistance(150);
+    model.setDistance(150);
+    model.setCurrent(300);
+    model.setView(View::Strength);
+    model.setView(View::Strength);
+    model.setGreyLevels(false);
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[0], SettingsModel::Change::Distance);
+    EXPECT_EQ(told[1], SettingsModel::Change::Readout);
+    EXPECT_EQ(told[2], SettingsModel::Change::View);
+    EXPECT_EQ(model.settings().sliders.distance, 150);
+    EXPECT_EQ(model.settings().sliders.current, 300);
+}
+
+// "sofort neu zeichnen": after a change of the distance the picture is drawn
+// once, when the change's own handling is over; without a window that shows
+// it, or in the strength view, nothing is drawn.
+TEST(LiveRedraw, DrawsThePictureOnceAfterTheDistanceChanged)
+{
+    for (const bool shown : {true, false}) {
+        SettingsModel model;
+        model.setPictureShown(shown);
+        model.setLiveRedraw(true);
+        int starts = 0;
+        QObject::connect(&model, &SettingsModel::fieldLinesStarting, [&starts] { ++starts; });
+        model.setDistance(180);
+        model.setDistance(181);
+        EXPECT_EQ(starts, 0) << "drawn inside the change";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(starts, shown ? 1 : 0) << shown;
+        DrawingArea expected = BlankArea(181, Background::White);
+        if (shown)
+            DrawFieldLines(expected, 181, LineDensity::Medium, false);
+        EXPECT_EQ(FirstDifference(model.area(), expected), "none") << shown;
+    }
+    SettingsModel strength;
+    strength.setPictureShown(true);
+    strength.setLiveRedraw(true);
+    strength.setView(View::Strength);
+    strength.setDistance(120);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(strength.redrawPending());
+    EXPECT_EQ(strength.drawing().starts(), 0);
+}
+
+struct TableCase {
+    const char *name;
+    Settings settings;
+    std::string separator;
+    const char *caption;
+    const char *pictureName;
+    std::vector<std::vector<const char *>> csvHead;
+};
+
+Settings StrengthSettings(SliderPositions sliders)
+{
+    Settings settings;
+    settings.view = View::Strength;
+    settings.sliders = sliders;
+    return settings;
+}
+
+Settings FieldLineSettings(int distance, LineDensity density)
+{
+    Settings settings;
+    settings.sliders.distance = distance;
+    settings.density = density;
+    return settings;
+}
+
+class SettingsTableOutputs : public testing::TestWithParam<TableCase>
+{};
+
+TEST_P(SettingsTableOutputs, CaptionNamesAndCsvHead)
+{
+    const TableCase &c = GetParam();
+    SettingsModel model;
+    model.setDecimalSeparator(c.separator);
+    model.setSettings(c.settings);
+    EXPECT_EQ(PictureCaption(model).toStdString(), c.caption);
+    EXPECT_EQ(SuggestedPictureName(model).toStdString(), c.pictureName);
+    if (c.csvHead.empty())
+        return;
+    const std::string name = c.pictureName;
+    EXPECT_EQ(SuggestedTableName(model).toStdString(), name.substr(0, name.size() - 4) + ".csv");
+    const std::vector<CsvHeadRow> head = CsvHead(model);
+    ASSERT_EQ(head.size(), c.csvHead.size());
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        EXPECT_EQ(head[i].name.toStdString(), c.csvHead[i][0]) << i;
+        EXPECT_EQ(head[i].value.toStdString(), c.csvHead[i][1]) << i;
+        EXPECT_EQ(head[i].unit.toStdString(), c.csvHead[i][2]) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SettingsTableOutputs,
+    testing::Values(
+        TableCase{"FieldLinesAtTheStart",
+                  Settings{},
+                  ",",
+                  "Feldlinien   Abstand der Spulen 1,00 R   Liniendichte mittel",
+                  "koaxring-abstand-1,00-mittel.png",
+                  {}},
+        TableCase{"FieldLinesWithAPoint",
+                  FieldLineSettings(265, LineDensity::High),
+                  ".",
+                  "Feldlinien   Abstand der Spulen 2.65 R   Liniendichte hoch",
+                  "koaxring-abstand-2.65-hoch.png",
+                  {}},
+        TableCase{"StrengthAtTheStart",
+                  StrengthSettings({}),
+                  ",",
+                  "Feldstärke   Abstand der Spulen 1,00 R   R = 20 cm   n = 154   I = 1 A   "
+                  "Sonde 0,00 R   B = 0,692 mT",
+                  "koaxring-feldstaerke-abstand-1,00-sonde-0,00.png",
+                  {{"Größe", "Wert", "Einheit"},
+                   {"Radius R", "20", "cm"},
+                   {"Windungszahl n", "154", ""},
+                   {"Stromstärke I", "1", "A"},
+                   {"Abstand der Spulen", "1,00", "R"},
+                   {"Abstand der Messlinie von der Achse", "0,00", "R"},
+                   {"Flussdichte zwischen den Spulen (x=0)", "0,692", "mT"}}},
+        // An Arabic decimal separator stays in the texts, a comma in the name.
+        TableCase{"StrengthEveryReadoutSlider",
+                  StrengthSettings({0, 10, 5, 400, 500}),
+                  "\u066b",
+                  "Feldstärke   Abstand der Spulen 0\u066b00 R   R = 5 cm   n = 400   I = 5 A   "
+                  "Sonde 0\u066b90 R   B = 200\u066b710 mT",
+                  "koaxring-feldstaerke-abstand-0,00-sonde-0,90.png",
+                  {{"Größe", "Wert", "Einheit"},
+                   {"Radius R", "5", "cm"},
+                   {"Windungszahl n", "400", ""},
+                   {"Stromstärke I", "5", "A"},
+                   {"Abstand der Spulen", "0\u066b00", "R"},
+                   {"Abstand der Messlinie von der Achse", "0\u066b90", "R"},
+                   {"Flussdichte zwischen den Spulen (x=0)", "200\u066b710", "mT"}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace koax
