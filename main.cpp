@@ -78,10 +78,12 @@ int main(int argc, char *argv[])
     // plugins; say it in one sentence instead.
     if (!commandLine && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr, "koaxring: Kein Bildschirm gefunden (weder DISPLAY noch "
-                             "WAYLAND_DISPLAY ist gesetzt), daher kann sich das Fenster nicht "
-                             "öffnen; ohne Fenster schreibt „koaxring --export DATEI“ Bilder "
-                             "und Messwerte.\n");
+        std::fprintf(stderr, "koaxring: %s\n",
+                     qUtf8Printable(QCoreApplication::translate(
+                         "main", "Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY "
+                                 "ist gesetzt), daher kann sich das Fenster nicht öffnen; ohne "
+                                 "Fenster schreibt „koaxring --export DATEI“ Bilder und "
+                                 "Messwerte.")));
         return 1;
     }
 

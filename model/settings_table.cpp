@@ -130,7 +130,7 @@ std::vector<SettingRow> MakeTable()
     };
     view.fileNamePlace = 0;
     view.fileName = [](const SettingsModel &model) {
-        return Strength(model) ? QStringLiteral("feldstaerke") : QString();
+        return Strength(model) ? Tr("feldstaerke") : QString();
     };
     table.push_back(std::move(view));
 
@@ -167,9 +167,9 @@ std::vector<SettingRow> MakeTable()
     };
     distance.fileNamePlace = 1;
     distance.fileName = [](const SettingsModel &model) {
-        return QStringLiteral("abstand-") +
-               FileNameNumber(
-                   DistanceLabelText(model.settings().sliders.distance, Separator(model)));
+        return Tr("abstand-%1")
+            .arg(FileNameNumber(
+                DistanceLabelText(model.settings().sliders.distance, Separator(model))));
     };
     distance.csvPlace = 3;
     distance.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
@@ -257,8 +257,8 @@ std::vector<SettingRow> MakeTable()
     probe.fileName = [](const SettingsModel &model) {
         if (!Strength(model))
             return QString();
-        return QStringLiteral("sonde-") +
-               FileNameNumber(ProbeLabelText(model.settings().sliders.probe, Separator(model)));
+        return Tr("sonde-%1")
+            .arg(FileNameNumber(ProbeLabelText(model.settings().sliders.probe, Separator(model))));
     };
     probe.csvPlace = 4;
     probe.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {

@@ -5,6 +5,7 @@
 #include "field/pixel_scale.h"
 #include "field/strength_scale.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -21,6 +22,12 @@ constexpr int ScaleColumn = CentreColumn;
 constexpr int Margin = 8;
 
 const QString Minus = QStringLiteral("\u2212");
+
+// The labels' words, for Qt's translation tools.
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("StrengthLabels", text);
+}
 
 QString Signed(int value, const QString &unit)
 {
@@ -67,7 +74,7 @@ StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
         labels.ticks.push_back(tick);
     }
     if (!labels.ticks.empty())
-        labels.unit = QStringLiteral("B in mT");
+        labels.unit = Tr("B in mT");
 
     for (int radii = -2; radii <= 2; ++radii) {
         AxisLabel mark;
@@ -78,9 +85,8 @@ StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
     }
 
     const QRgb combined = black ? White : Black;
-    labels.legend = {{QStringLiteral("linke Spule"), Silver},
-                     {QStringLiteral("beide Spulen"), combined},
-                     {QStringLiteral("rechte Spule"), Silver}};
+    labels.legend = {
+        {Tr("linke Spule"), Silver}, {Tr("beide Spulen"), combined}, {Tr("rechte Spule"), Silver}};
     return labels;
 }
 

@@ -27,7 +27,7 @@ ExtrasPanel::ExtrasPanel(QWidget *parent) : QFrame(parent)
     setLineWidth(1);
     setGeometry(Geometry);
     SetBackground(this, PanelGrey);
-    setAccessibleName(QStringLiteral("Extras"));
+    setAccessibleName(tr("Extras"));
 }
 
 ExtrasPanel::~ExtrasPanel() = default;

@@ -26,11 +26,6 @@ constexpr double StrengthAcrossPixelsPerRadius = ProbePositionsPerRadius;
 
 constexpr int CrosshairArm = 6;
 
-QString Text(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
 MeasuringAids::MeasuringAids(ExtrasPage &page, PaintBox *area, SettingsModel &model)
@@ -152,18 +147,22 @@ void MeasuringAids::showMeterReading()
     const FieldMeterReading reading = FieldMeterAt(sliders, point);
     const std::string &sep = m_model.decimalSeparator();
 
-    const auto radii = [&](double value) { return FormatFixed(value, 5, 2, sep) + " R"; };
-    const auto cm = [&](double value) { return FormatFixed(value, 5, 1, sep) + " cm"; };
-    const std::string text = "x = " + radii(reading.xRadii) + " = " + cm(reading.xCm) + "\n" +
-                             "y = " + radii(reading.yRadii) + " = " + cm(reading.yCm) + "\n" +
-                             "|B| = " + FluxDensityWithUnit(reading.magnitude, sep) + "\n" +
-                             "axial: " + FluxDensityWithUnit(reading.axial, sep) + "\n" +
-                             "radial: " + FluxDensityWithUnit(reading.radial, sep) + "\n" +
-                             "Richtung: " + FormatFixed(reading.directionDegrees, 4, 1, sep) +
-                             "°\n" + "R = " + FormatInteger(sliders.radius) +
-                             " cm, n = " + FormatInteger(sliders.turns) +
-                             ", I = " + FormatGeneral(sliders.current / 100.0L, sep) + " A";
-    m_meterReading->setText(Text(text));
+    const auto number = [&](double value, int decimals) {
+        return QString::fromStdString(FormatFixed(value, 5, decimals, sep));
+    };
+    const auto flux = [&](double millitesla) {
+        return QString::fromStdString(FluxDensityWithUnit(millitesla, sep));
+    };
+    m_meterReading->setText(
+        tr("x = %1 R = %2 cm\ny = %3 R = %4 cm\n|B| = %5\naxial: %6\nradial: %7\n"
+           "Richtung: %8°\nR = %9 cm, n = %10, I = %11 A")
+            .arg(number(reading.xRadii, 2), number(reading.xCm, 1), number(reading.yRadii, 2),
+                 number(reading.yCm, 1), flux(reading.magnitude), flux(reading.axial),
+                 flux(reading.radial),
+                 QString::fromStdString(FormatFixed(reading.directionDegrees, 4, 1, sep)),
+                 QString::fromStdString(FormatInteger(sliders.radius)))
+            .arg(QString::fromStdString(FormatInteger(sliders.turns)),
+                 QString::fromStdString(FormatGeneral(sliders.current / 100.0L, sep))));
 }
 
 void MeasuringAids::showHomogeneityNote()
@@ -171,9 +170,10 @@ void MeasuringAids::showHomogeneityNote()
     const HomogeneityExtent extent =
         HomogeneityExtentOf(DrawnCoilPair(m_model.settings().sliders.distance), 0.01);
     const std::string &sep = m_model.decimalSeparator();
-    m_homogeneityNote->setText(Text("1 %: ±" + FormatFixed(extent.alongAxis, 3, 2, sep) +
-                                    " R längs, ±" + FormatFixed(extent.acrossAxis, 3, 2, sep) +
-                                    " R quer"));
+    m_homogeneityNote->setText(
+        tr("1 %: ±%1 R längs, ±%2 R quer")
+            .arg(QString::fromStdString(FormatFixed(extent.alongAxis, 3, 2, sep)),
+                 QString::fromStdString(FormatFixed(extent.acrossAxis, 3, 2, sep))));
 }
 
 void MeasuringAids::showTextbookValue()
@@ -182,19 +182,20 @@ void MeasuringAids::showTextbookValue()
         return;
     const CentreField centre = CentreFieldOf(m_model.settings().sliders);
     const std::string &sep = m_model.decimalSeparator();
-    const std::string program = FluxDensityWithUnit(centre.programMillitesla, sep);
-    std::string text;
-    if (centre.textbookApplies) {
-        text = "Lehrbuchwert (d = R):\nB0 = (4/5)^(3/2) μ0 n I / R\n   = " +
-               FluxDensityWithUnit(centre.textbookMillitesla, sep) +
-               "\nProgramm (Mitte): " + program +
-               "\nDifferenz: " + FormatFixed(centre.differencePercent, 5, 3, sep) +
-               " %\nk = B/I = " + FormatFixed(centre.coilConstant, 5, 3, sep) + " mT/A";
-    } else {
-        text = "Die Formel B0 = (4/5)^(3/2) μ0 n I / R gilt nur für d = R.\nProgramm (Mitte): " +
-               program;
-    }
-    m_textbook->setText(Text(text));
+    const QString program =
+        QString::fromStdString(FluxDensityWithUnit(centre.programMillitesla, sep));
+    if (centre.textbookApplies)
+        m_textbook->setText(
+            tr("Lehrbuchwert (d = R):\nB0 = (4/5)^(3/2) μ0 n I / R\n   = %1\nProgramm (Mitte): "
+               "%2\nDifferenz: %3 %\nk = B/I = %4 mT/A")
+                .arg(QString::fromStdString(FluxDensityWithUnit(centre.textbookMillitesla, sep)),
+                     program,
+                     QString::fromStdString(FormatFixed(centre.differencePercent, 5, 3, sep)),
+                     QString::fromStdString(FormatFixed(centre.coilConstant, 5, 3, sep))));
+    else
+        m_textbook->setText(tr("Die Formel B0 = (4/5)^(3/2) μ0 n I / R gilt nur für d = R.\n"
+                               "Programm (Mitte): %1")
+                                .arg(program));
 }
 
 QRect MeasuringAids::crosshairRect() const
