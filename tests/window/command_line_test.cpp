@@ -20,8 +20,9 @@
 #include "window/qt_translations.h"
 #include "window/tform1.h"
 
-#include "form_controls.h"
 #include "vector_compare.h"
+#include "window_fixture.h"
+#include "window_suites.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -714,5 +715,5 @@ void CommandLineTest::everyTwoDecimalValueShowsAgain()
     }
 }
 
-QTEST_MAIN(CommandLineTest)
+KOAX_WINDOW_SUITE(CommandLineTest)
 #include "command_line_test.moc"

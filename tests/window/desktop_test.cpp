@@ -10,7 +10,8 @@
 #include "window/tform1.h"
 #include "window/window_coordinates.h"
 
-#include "form_controls.h"
+#include "window_fixture.h"
+#include "window_suites.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -146,7 +147,7 @@ QString AccessibleName(QWidget *widget)
 
 } // namespace
 
-class DesktopTest : public QObject
+class DesktopTest : public QObject, protected koax::test::WindowFixture
 {
     Q_OBJECT
 
@@ -178,11 +179,6 @@ private slots:
     void informationPictureAnnouncedAsPicture();
 
 private:
-    template <class T = QWidget> T *find(const QString &name) const
-    {
-        return koax::test::Control<T>(*m_form, name);
-    }
-    void click(const char *name) const { find<QAbstractButton>(name)->click(); }
     // The factor between the screen's pixels and the window's logical ones.
     int scale() const { return qRound(m_form->devicePixelRatioF()); }
     // What the window shows on the screen, in the screen's pixels.
@@ -206,8 +202,6 @@ private:
     {
         return FocusableControls.indexOf(a) < FocusableControls.indexOf(b);
     }
-
-    std::unique_ptr<TForm1> m_form;
 };
 
 void DesktopTest::initTestCase()
@@ -217,10 +211,7 @@ void DesktopTest::initTestCase()
 
 void DesktopTest::init()
 {
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QApplication::setActiveWindow(m_form.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow(true));
     // Qt's scaling took effect, by a whole factor.
     QCOMPARE(m_form->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
     QCOMPARE(m_form->devicePixelRatioF(), qreal(scale()));
@@ -228,7 +219,7 @@ void DesktopTest::init()
 
 void DesktopTest::cleanup()
 {
-    m_form.reset();
+    dropWindow();
 }
 
 // The window's backing store: the pixels the window hands to the screen, at the
@@ -736,5 +727,5 @@ void DesktopTest::escapeClosesInformationAndNote()
     QVERIFY(find("Panel9")->isVisible()); // one Esc, one panel
 }
 
-QTEST_MAIN(DesktopTest)
+KOAX_WINDOW_SUITE(DesktopTest)
 #include "desktop_test.moc"

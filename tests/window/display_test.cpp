@@ -17,7 +17,8 @@
 #include "window/tform1.h"
 #include "window/window_coordinates.h"
 
-#include "form_controls.h"
+#include "window_fixture.h"
+#include "window_suites.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -52,7 +53,7 @@ double Number(const QString &text, const std::string &separator)
 
 } // namespace
 
-class DisplayTest : public QObject
+class DisplayTest : public QObject, protected koax::test::WindowFixture
 {
     Q_OBJECT
 
@@ -82,20 +83,7 @@ private slots:
     void escapeClosesPagesBeforeLeaving();
 
 private:
-    void click(const char *name)
-    {
-        Control<QAbstractButton>(*m_form, QLatin1String(name))->click();
-    }
-    void slide(const char *name, int value)
-    {
-        Control<QScrollBar>(*m_form, QLatin1String(name))->setValue(value);
-    }
-    QCheckBox *box(const char *name) { return Control<QCheckBox>(*m_form, QLatin1String(name)); }
-    QImage copy()
-    {
-        click("Button7");
-        return m_form->exportBitmap().convertToFormat(QImage::Format_RGB32);
-    }
+    QCheckBox *box(const char *name) const { return find<QCheckBox>(name); }
     koax::SliderPositions sliders() const
     {
         koax::SliderPositions s;
@@ -115,16 +103,12 @@ private:
                 return row;
         return -1;
     }
-
-    std::unique_ptr<TForm1> m_form;
 };
 
 void DisplayTest::init()
 {
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    click("Button8"); // the information page no longer covers the area
+    QVERIFY(showWindow());
+    closeInformation(); // the page no longer covers the area
 }
 
 void DisplayTest::groupLayout()
@@ -575,5 +559,5 @@ void DisplayTest::escapeClosesPagesBeforeLeaving()
     QVERIFY(!m_form->presentation().active());
 }
 
-QTEST_MAIN(DisplayTest)
+KOAX_WINDOW_SUITE(DisplayTest)
 #include "display_test.moc"

@@ -18,7 +18,8 @@
 #include "window/qt_translations.h"
 #include "window/tform1.h"
 
-#include "form_controls.h"
+#include "window_fixture.h"
+#include "window_suites.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,7 +93,7 @@ double Number(QString text, bool *ok)
 
 } // namespace
 
-class ExportTest : public QObject
+class ExportTest : public QObject, protected koax::test::WindowFixture
 {
     Q_OBJECT
 
@@ -124,10 +125,6 @@ private slots:
     void failedWrite();
 
 private:
-    template <class T = QWidget> T *find(const char *name) const
-    {
-        return koax::test::Control<T>(*m_form, QLatin1String(name));
-    }
     void enterView(const QString &view) const;
     // Runs an action as the user would: "button" clicks the panel's button,
     // "menu" picks the entry of the drawing area's context menu, "shortcut"
@@ -141,7 +138,6 @@ private:
     // positions for the radius and the mid-plane value that Edit5 shows.
     void checkTable(const QString &text, QChar fieldSeparator, int radius);
 
-    std::unique_ptr<TForm1> m_form;
     ExportActions *m_export = nullptr;
     QTemporaryDir m_dir;
     QString m_target;        // what the chooser returns
@@ -161,10 +157,7 @@ void ExportTest::initTestCase()
 
 void ExportTest::init()
 {
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QApplication::setActiveWindow(m_form.get());
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(showWindow(true));
     m_export = m_form->findChild<ExportActions *>(QStringLiteral("ExportActions"));
     QVERIFY(m_export);
     m_suggested.clear();
@@ -196,7 +189,7 @@ void ExportTest::init()
 
 void ExportTest::cleanup()
 {
-    m_form.reset();
+    dropWindow();
     if (!m_mountPoint.isEmpty()) {
         ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
         m_mountPoint.clear();
@@ -789,5 +782,5 @@ void ExportTest::failedWrite()
     QVERIFY(QFileInfo(m_target).size() > 0);
 }
 
-QTEST_MAIN(ExportTest)
+KOAX_WINDOW_SUITE(ExportTest)
 #include "export_test.moc"

@@ -8,7 +8,8 @@
 #include "window/drawing_options.h"
 #include "window/tform1.h"
 
-#include "form_controls.h"
+#include "window_fixture.h"
+#include "window_suites.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -87,7 +88,7 @@ void AtEveryHandOver(QObject *context, std::function<bool()> look)
 
 } // namespace
 
-class LiveDrawingTest : public QObject
+class LiveDrawingTest : public QObject, protected koax::test::WindowFixture
 {
     Q_OBJECT
 
@@ -109,11 +110,6 @@ private slots:
     void endDuringSlowDrawing();
 
 private:
-    template <class T = QWidget> T *find(const char *name) const
-    {
-        return koax::test::Control<T>(*m_form, QLatin1String(name));
-    }
-    void click(const char *name) { find<QAbstractButton>(name)->click(); }
     QScrollBar *distance() const { return find<QScrollBar>("ScrollBar1"); }
     DrawingOptions &options() const { return *m_form->findChild<DrawingOptions *>(); }
     // Handles events until no drawing runs or is asked for; false if that
@@ -125,22 +121,19 @@ private:
     // "Zeichnen" in a second window, the options off, at the same settings.
     QImage drawnByZeichnen(koax::LineDensity density) const;
 
-    std::unique_ptr<TForm1> m_form;
     std::int64_t m_now = 0; // the test clock's reading in nanoseconds
 };
 
 void LiveDrawingTest::init()
 {
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    click("Button8"); // the information page
+    QVERIFY(showWindow());
+    closeInformation();
     m_now = 0;
 }
 
 void LiveDrawingTest::cleanup()
 {
-    m_form.reset();
+    dropWindow();
 }
 
 bool LiveDrawingTest::settle(const std::function<bool()> &alsoDone)
@@ -571,5 +564,5 @@ void LiveDrawingTest::endDuringSlowDrawing()
     QVERIFY(m_form->drawingArea().image() == atEnd);
 }
 
-QTEST_MAIN(LiveDrawingTest)
+KOAX_WINDOW_SUITE(LiveDrawingTest)
 #include "live_drawing_test.moc"

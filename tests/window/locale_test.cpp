@@ -10,7 +10,8 @@
 #include "window/qt_translations.h"
 #include "window/tform1.h"
 
-#include "form_controls.h"
+#include "window_fixture.h"
+#include "window_suites.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,7 +63,7 @@ QStringList ActionTexts(const QMenu &menu)
 
 } // namespace
 
-class LocaleTest : public QObject
+class LocaleTest : public QObject, protected koax::test::WindowFixture
 {
     Q_OBJECT
 
@@ -84,25 +85,6 @@ private slots:
     void sliderMenuIsGerman();
 
 private:
-    template <class T = QWidget> T *find(const char *name) const
-    {
-        return koax::test::Control<T>(*m_form, QLatin1String(name));
-    }
-    QString text(const char *name) const
-    {
-        return koax::test::ControlText(*m_form, QLatin1String(name));
-    }
-    void set(const char *slider, int position) const
-    {
-        find<QScrollBar>(slider)->setValue(position);
-    }
-    void enterStrengthView() const
-    {
-        find<QPushButton>("Button8")->click();
-        find<QRadioButton>("RadioButton5")->click();
-    }
-
-    std::unique_ptr<TForm1> m_form;
     bool m_translated = false;
 };
 
@@ -120,14 +102,12 @@ void LocaleTest::initTestCase()
 
 void LocaleTest::init()
 {
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void LocaleTest::cleanup()
 {
-    m_form.reset();
+    dropWindow();
 }
 
 void LocaleTest::startTexts()
@@ -137,6 +117,7 @@ void LocaleTest::startTexts()
     QCOMPARE(text("Edit1"), InLocale("0,00 R"));
     for (const char *field : {"Edit2", "Edit3", "Edit4", "Edit5"})
         QCOMPARE(text(field), QString());
+    closeInformation();
     enterStrengthView();
     QCOMPARE(text("Edit2"), QStringLiteral("20"));
     QCOMPARE(text("Edit3"), QStringLiteral("154"));
@@ -181,12 +162,13 @@ void LocaleTest::readout()
     QFETCH(int, radius);
     QFETCH(int, turns);
     QFETCH(int, current);
+    closeInformation();
     enterStrengthView();
-    set("ScrollBar1", distance);
-    set("ScrollBar2", probe);
-    set("ScrollBar3", radius);
-    set("ScrollBar4", turns);
-    set("ScrollBar5", current);
+    slide("ScrollBar1", distance);
+    slide("ScrollBar2", probe);
+    slide("ScrollBar3", radius);
+    slide("ScrollBar4", turns);
+    slide("ScrollBar5", current);
     QTEST(text("Label2"), "label");
     QTEST(text("Edit1"), "probeLabel");
     QCOMPARE(text("Edit2"), QString::number(radius));
@@ -209,8 +191,9 @@ void LocaleTest::currentText_data()
 void LocaleTest::currentText()
 {
     QFETCH(int, position);
+    closeInformation();
     enterStrengthView();
-    set("ScrollBar5", position);
+    slide("ScrollBar5", position);
     QTEST(text("Edit4"), "expected");
 }
 
@@ -219,7 +202,7 @@ void LocaleTest::currentText()
 void LocaleTest::distanceLabelAtEveryPosition()
 {
     for (int position = 0; position <= 400; ++position) {
-        set("ScrollBar1", position);
+        slide("ScrollBar1", position);
         const QString expected = QStringLiteral(" %1%2%3 ")
                                      .arg(position / 100)
                                      .arg(SeparatorOfAskedLocale())
@@ -242,8 +225,9 @@ void LocaleTest::probeLabel_data()
 void LocaleTest::probeLabel()
 {
     QFETCH(int, position);
+    closeInformation();
     enterStrengthView();
-    set("ScrollBar2", position);
+    slide("ScrollBar2", position);
     QTEST(text("Edit1"), "expected");
 }
 
@@ -283,5 +267,5 @@ void LocaleTest::sliderMenuIsGerman()
     QCOMPARE(texts, german);
 }
 
-QTEST_MAIN(LocaleTest)
+KOAX_WINDOW_SUITE(LocaleTest)
 #include "locale_test.moc"

@@ -9,7 +9,8 @@
 #include "window/tform1.h"
 #include "window/window_coordinates.h"
 
-#include "form_controls.h"
+#include "window_fixture.h"
+#include "window_suites.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -108,7 +109,7 @@ QString Fixed(double value, int decimals, const std::string &separator)
 
 } // namespace
 
-class MeasuringTest : public QObject
+class MeasuringTest : public QObject, protected koax::test::WindowFixture
 {
     Q_OBJECT
 
@@ -132,36 +133,19 @@ private slots:
 
 private:
     QWidget *area() const { return Control(*m_form, QStringLiteral("PaintBox1")); }
-    void click(const char *name)
-    {
-        Control<QAbstractButton>(*m_form, QLatin1String(name))->click();
-    }
-    void slide(const char *name, int value)
-    {
-        Control<QScrollBar>(*m_form, QLatin1String(name))->setValue(value);
-    }
     void moveMouse(QPoint point)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(point), area()->mapToGlobal(QPointF(point)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(area(), &move);
     }
-    QString reading() const { return ControlText(*m_form, QStringLiteral("FieldMeterReading")); }
-    QImage copy()
-    {
-        click("Button7");
-        return m_form->exportBitmap().convertToFormat(QImage::Format_RGB32);
-    }
-
-    std::unique_ptr<TForm1> m_form;
+    QString reading() const { return text("FieldMeterReading"); }
 };
 
 void MeasuringTest::init()
 {
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    click("Button8"); // the information page no longer covers the area
+    QVERIFY(showWindow());
+    closeInformation(); // the page no longer covers the area
     QVERIFY(!Control<QCheckBox>(*m_form, QStringLiteral("FieldMeter"))->isChecked());
     QVERIFY(!Control<QCheckBox>(*m_form, QStringLiteral("HomogeneityRegion"))->isChecked());
 }
@@ -448,5 +432,5 @@ void MeasuringTest::allOffLeavesThePicturesUnchanged()
     QCOMPARE(koax::test::FirstShownDifference(*m_form, m_form->drawingArea()), QPoint(-1, -1));
 }
 
-QTEST_MAIN(MeasuringTest)
+KOAX_WINDOW_SUITE(MeasuringTest)
 #include "measuring_test.moc"

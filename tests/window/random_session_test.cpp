@@ -52,8 +52,9 @@
 #include "window/tform1.h"
 #include "window/window_coordinates.h"
 
-#include "form_controls.h"
 #include "vector_compare.h"
+#include "window_fixture.h"
+#include "window_suites.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1159,5 +1160,5 @@ void RandomSessionTest::seedReplaysExactly()
     QCOMPARE(second.course.size(), first.course.size());
 }
 
-QTEST_MAIN(RandomSessionTest)
+KOAX_WINDOW_SUITE(RandomSessionTest)
 #include "random_session_test.moc"

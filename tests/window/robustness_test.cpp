@@ -7,7 +7,8 @@
 #include "field/readout.h"
 #include "window/tform1.h"
 
-#include "form_controls.h"
+#include "window_fixture.h"
+#include "window_suites.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -98,7 +99,7 @@ private:
 
 } // namespace
 
-class RobustnessTest : public QObject
+class RobustnessTest : public QObject, protected koax::test::WindowFixture
 {
     Q_OBJECT
 
@@ -114,22 +115,11 @@ private slots:
     void copyReadByAnotherProgram();
 
 private:
-    template <class T = QWidget> T *find(const char *name) const
-    {
-        return koax::test::Control<T>(*m_form, QLatin1String(name));
-    }
-    QString text(const char *name) const
-    {
-        return koax::test::ControlText(*m_form, QLatin1String(name));
-    }
-    void click(const char *name) const { find<QAbstractButton>(name)->click(); }
     void startWindow();
     // Runs "Zeichnen"; action runs at the drawing's given hand-over to the
     // event loop (one event is handled per hand-over), then the drawing goes
     // on. Returns false if no drawing ran when the action did.
     bool drawWith(int handOvers, const std::function<void()> &action);
-
-    std::unique_ptr<TForm1> m_form;
 };
 
 void RobustnessTest::initTestCase()
@@ -144,15 +134,13 @@ void RobustnessTest::init()
 
 void RobustnessTest::cleanup()
 {
-    m_form.reset();
+    dropWindow();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
 void RobustnessTest::startWindow()
 {
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 bool RobustnessTest::drawWith(int handOvers, const std::function<void()> &action)
@@ -337,5 +325,5 @@ void RobustnessTest::copyReadByAnotherProgram()
     QVERIFY(Rgb(copy.pixel(150, 300)) != Rgb(koax::Black));
 }
 
-QTEST_MAIN(RobustnessTest)
+KOAX_WINDOW_SUITE(RobustnessTest)
 #include "robustness_test.moc"

@@ -9,7 +9,8 @@
 #include "window/picture_box.h"
 #include "window/tform1.h"
 
-#include "form_controls.h"
+#include "window_fixture.h"
+#include "window_suites.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,7 +49,7 @@ constexpr int HandOverSteps = 64;
 
 } // namespace
 
-class TForm1Test : public QObject
+class TForm1Test : public QObject, protected koax::test::WindowFixture
 {
     Q_OBJECT
 
@@ -118,21 +119,6 @@ private slots:
     void brokenInformationPicture();
 
 private:
-    template <class T = QWidget> T *find(const char *name) const
-    {
-        return koax::test::Control<T>(*m_form, QLatin1String(name));
-    }
-    QString text(const char *name) const
-    {
-        return koax::test::ControlText(*m_form, QLatin1String(name));
-    }
-    void click(const char *name) const { find<QAbstractButton>(name)->click(); }
-    void closeInformation() const { click("Button8"); }
-    void enterStrengthView() const { click("RadioButton5"); }
-    QRgb areaPixel(int column, int row) const
-    {
-        return Rgb(m_form->drawingArea().pixel(column, row));
-    }
     // Runs action at hand-over k of the drawing that the test starts next
     // (hand-over 0 comes before its first step; one event is handled per
     // hand-over). Sets *during to whether a drawing ran when the action did.
@@ -146,8 +132,6 @@ private:
     // True if the combined strength curve for the sliders' distance and probe
     // lies in the area in the curve colour.
     bool combinedCurveShown() const;
-
-    std::unique_ptr<TForm1> m_form;
 };
 
 void TForm1Test::initTestCase()
@@ -157,14 +141,12 @@ void TForm1Test::initTestCase()
 
 void TForm1Test::init()
 {
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showWindow());
 }
 
 void TForm1Test::cleanup()
 {
-    m_form.reset();
+    dropWindow();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
@@ -1338,5 +1320,5 @@ void TForm1Test::brokenInformationPicture()
     QVERIFY(find("Panel7")->isVisible());
 }
 
-QTEST_MAIN(TForm1Test)
+KOAX_WINDOW_SUITE(TForm1Test)
 #include "tform1_test.moc"

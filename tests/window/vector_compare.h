@@ -8,7 +8,7 @@
 // Ink is anything but the background colour; the reach of two pixels allows
 // for the half pixel of rounding and the anti-aliased edge.
 
-#include "form_controls.h"
+#include "window_fixture.h"
 
 #include <QImage>
 #include <QPainter>

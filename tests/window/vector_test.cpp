@@ -15,8 +15,9 @@
 #include "window/paint_box.h"
 #include "window/tform1.h"
 
-#include "form_controls.h"
 #include "vector_compare.h"
+#include "window_fixture.h"
+#include "window_suites.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,7 +77,7 @@ QString PdfInfo(const QString &path)
 
 } // namespace
 
-class VectorTest : public QObject
+class VectorTest : public QObject, protected koax::test::WindowFixture
 {
     Q_OBJECT
 
@@ -94,14 +95,9 @@ private slots:
     void unknownExtensionRefused();
 
 private:
-    template <class T = QWidget> T *find(const char *name) const
-    {
-        return koax::test::Control<T>(*m_form, QLatin1String(name));
-    }
     // Clicks "Zeichnen"; at the given hand-over (every 200 steps) runs change.
     void draw(int atHandOver, const std::function<void()> &change);
 
-    std::unique_ptr<TForm1> m_form;
     ExportActions *m_export = nullptr;
     QTemporaryDir m_dir;
     QStringList m_messages;
@@ -114,9 +110,7 @@ void VectorTest::initTestCase()
 
 void VectorTest::init()
 {
-    m_form = std::make_unique<TForm1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(showWindow());
     m_export = m_form->findChild<ExportActions *>(QStringLiteral("ExportActions"));
     QVERIFY(m_export);
     m_messages.clear();
@@ -126,7 +120,7 @@ void VectorTest::init()
 
 void VectorTest::cleanup()
 {
-    m_form.reset();
+    dropWindow();
 }
 
 void VectorTest::draw(int atHandOver, const std::function<void()> &change)
@@ -397,5 +391,5 @@ void VectorTest::unknownExtensionRefused()
     QCOMPARE(m_messages, QStringList());
 }
 
-QTEST_MAIN(VectorTest)
+KOAX_WINDOW_SUITE(VectorTest)
 #include "vector_test.moc"

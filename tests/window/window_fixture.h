@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What the window tests share: reaching the main window's controls (every
-// control's objectName is its designer name), colours without alpha, the
-// information picture, the area's pixels as the screen shows them, and field-line
-// pictures traced without the window.
+// What the window tests share: the fixture that makes the main window for a
+// test and reaches its controls by name (every control's objectName is its
+// designer name), colours without alpha, the information picture, the area's
+// pixels as the screen shows them, and field-line pictures traced without the
+// window.
 
 #include "field/coil_pair.h"
 #include "pictures/drawing_area.h"
 #include "pictures/field_line_tracer.h"
+#include "window/tform1.h"
 #include "window/window_coordinates.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -19,11 +22,14 @@
 #include <QObject>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QString>
+#include <QTest>
 #include <QVariant>
 #include <QWidget>
 
 #include <cmath>
+#include <memory>
 
 namespace koax::test {
 
@@ -167,6 +173,62 @@ struct TracedDrawing {
     DrawingArea area;
     TraceSettings settings{HalfDistanceAt(DistanceSlider.start), false, Background::White};
     FieldLineTracer tracer;
+};
+
+// The fixture of the window suites: the window of one test and the ways a
+// test reaches its controls. A suite's test class derives from it and makes
+// the window in its init(), with QVERIFY(showWindow()).
+class WindowFixture
+{
+protected:
+    // Makes the window and shows it; waits until it is on the screen, or
+    // also the active window. False if it never appeared.
+    bool showWindow(bool activate = false)
+    {
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        if (!activate)
+            return QTest::qWaitForWindowExposed(m_form.get());
+        QApplication::setActiveWindow(m_form.get());
+        return QTest::qWaitForWindowActive(m_form.get());
+    }
+    void dropWindow() { m_form.reset(); }
+
+    template <class T = QWidget> T *find(const char *name) const
+    {
+        return Control<T>(*m_form, QLatin1String(name));
+    }
+    template <class T = QWidget> T *find(const QString &name) const
+    {
+        return Control<T>(*m_form, name);
+    }
+    QString text(const char *name) const { return ControlText(*m_form, QLatin1String(name)); }
+    // A button, a choice or a check box clicked as the program clicks it.
+    void click(const char *name) const { find<QAbstractButton>(name)->click(); }
+    // A slider set to a position.
+    void slide(const char *name, int position) const { find<QScrollBar>(name)->setValue(position); }
+    // "Information schließen".
+    void closeInformation() const { click("Button8"); }
+    // "Feldstärke".
+    void enterStrengthView() const { click("RadioButton5"); }
+    // A page of the Extras panel, opened at its title ("MeasuringPage").
+    void openPage(const char *page) const
+    {
+        find<QAbstractButton>(QLatin1String(page) + QStringLiteral("Title"))->click();
+    }
+    // A pixel of the drawing area, without alpha.
+    QRgb areaPixel(int column, int row) const
+    {
+        return Rgb(m_form->drawingArea().pixel(column, row));
+    }
+    // "Graphik in die Zwischenablage": the bitmap it copies.
+    QImage copy() const
+    {
+        click("Button7");
+        return m_form->exportBitmap().convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::unique_ptr<TForm1> m_form;
 };
 
 } // namespace koax::test
