@@ -11,7 +11,12 @@
 //   position (time per 100 positions, events posted every 2 ms as above),
 //   beside the same 100 pictures traced on their own;
 // - the field meter: one readout update for a mouse move over the area, and
-//   its share of a 60 Hz frame (16.7 ms) as frame_percent.
+//   its share of a 60 Hz frame (16.7 ms) as frame_percent;
+// - the command line's export of the densest picture as a PNG: in this process
+//   (the model and its writer, no window), and the built program run as a
+//   user runs it; both with wall and processor time, whose ratio
+//   wall_per_cpu says how much of the export is waiting rather than computing.
+#include "cli/command_line.h"
 #include "pictures/field_line_tracer.h"
 #include "window/drawing_options.h"
 #include "window/tform1.h"
@@ -20,17 +25,23 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <thread>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -233,6 +244,66 @@ void BM_StartUpEmptyWindow(benchmark::State &state)
     }
 }
 
+// The densest picture's settings on the command line and as its settings.
+koax::Settings DensestSettings()
+{
+    koax::Settings settings;
+    settings.sliders.distance = 400;
+    settings.density = koax::LineDensity::High;
+    return settings;
+}
+
+double Seconds(const timeval &t)
+{
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+void BM_CommandLineExportInProcess(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("feld.png"));
+    double wall = 0, cpu = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const std::clock_t started = std::clock();
+        QString error;
+        if (!koax::RunExport(file, DensestSettings(), QStringLiteral(","), &error))
+            state.SkipWithError(qPrintable(error));
+        cpu += static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+        wall += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    state.counters["wall_per_cpu"] = cpu > 0 ? wall / cpu : 0;
+    state.SetLabel("--export feld.png --abstand 4 --dichte hoch, the model and its writer");
+}
+
+// The built program, started as a user starts it; its processor time is the
+// children's, from the system.
+void BM_CommandLineExportProgram(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("feld.png"));
+    const QStringList arguments = {QStringLiteral("--export"),  file,
+                                   QStringLiteral("--abstand"), QStringLiteral("4"),
+                                   QStringLiteral("--dichte"),  QStringLiteral("hoch")};
+    double wall = 0, cpu = 0;
+    for (auto _ : state) {
+        rusage before{}, after{};
+        getrusage(RUSAGE_CHILDREN, &before);
+        const auto start = Clock::now();
+        QProcess program;
+        program.start(QStringLiteral(KOAX_PROGRAM), arguments);
+        if (!program.waitForFinished(60000) || program.exitCode() != 0)
+            state.SkipWithError("the program did not write the picture");
+        wall += std::chrono::duration<double>(Clock::now() - start).count();
+        getrusage(RUSAGE_CHILDREN, &after);
+        cpu += Seconds(after.ru_utime) - Seconds(before.ru_utime) + Seconds(after.ru_stime) -
+               Seconds(before.ru_stime);
+    }
+    state.counters["wall_per_cpu"] = cpu > 0 ? wall / cpu : 0;
+    state.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
+    state.SetLabel("koaxring --export feld.png --abstand 4 --dichte hoch");
+}
+
 BENCHMARK(BM_DensestPictureTraced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DensestPictureThroughWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveRedrawTraced)->Unit(benchmark::kMillisecond);
@@ -241,6 +312,8 @@ BENCHMARK(BM_DistanceChangeAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FieldMeterReadout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpEmptyWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommandLineExportInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CommandLineExportProgram)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
