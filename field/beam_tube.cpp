@@ -10,6 +10,7 @@ namespace koax {
 namespace {
 
 constexpr double FullTurn = 2 * std::numbers::pi;
+constexpr int MaxShortenings = 8;
 
 // Where the chord from a (inside the bulb) to b leaves it: a + lambda (b - a)
 // with |a + lambda (b - a)| = BulbRadius, the root in (0, 1].
@@ -98,8 +99,19 @@ BeamPath TraceBeam(double voltage, const TubeField &field, const BeamSteps &step
         double dt = steps.maxLength / speed;
         if (std::fabs(omega) * dt > steps.maxTurn)
             dt = steps.maxTurn / std::fabs(omega);
-        TubePoint half{position.right + vRight * dt / 2, position.up + vUp * dt / 2};
-        omega = angularSpeed(half);
+        // Near a wire (coils that pass through the bulb) the field can grow
+        // by orders of magnitude within a step: a step that would turn the
+        // beam by more than twice the limit is taken again, shorter, with the
+        // field found at its middle.
+        TubePoint half;
+        for (int attempt = 0;; ++attempt) {
+            half = {position.right + vRight * dt / 2, position.up + vUp * dt / 2};
+            omega = angularSpeed(half);
+            if (!std::isfinite(omega) || std::fabs(omega) * dt <= 2 * steps.maxTurn ||
+                attempt == MaxShortenings)
+                break;
+            dt = steps.maxTurn / std::fabs(omega);
+        }
         if (!std::isfinite(omega)) {
             path.end = BeamEnd::OnWire;
             break;
@@ -152,6 +164,8 @@ BeamTube ComputeBeamTube(const BeamTubeSettings &settings, LoopFieldKernel kerne
     tube.voltage = settings.voltage;
     const double centre = MidPlaneAxialTesla(coils, teslaPerSum, 0.0, kernel);
     tube.centreTesla = std::fabs(centre);
+    tube.coilsThroughBulb = coils.radius * coils.radius + coils.halfDistance * coils.halfDistance <
+                            BulbRadius * BulbRadius;
     if (tube.field == MidPlaneField::Radial)
         return tube;
 

@@ -109,7 +109,10 @@ using TubeField = std::function<double(double rho)>;
 struct BeamSteps {
     double maxTurn = 2 * std::numbers::pi / 720; // rad: 720 steps to a full circle
     double maxLength = 0.25e-3;                  // m
-    int maxCount = 20000;
+    // A closed circle takes at most 1700 steps; 8000 end a beam that the
+    // field keeps turning back and forth (near a wire) within about a tenth
+    // of a frame.
+    int maxCount = 8000;
 };
 
 // Why the traced beam ends.
@@ -171,6 +174,11 @@ struct BeamTube {
     std::optional<double> homogeneousDiameter;
     std::optional<double> tracedDiameter;
     BeamPath path; // empty for a radial field
+    // The coil rings pass through the glass: their wire lies less than
+    // BulbRadius from the bulb's centre, R^2 + h^2 < (8 cm)^2 (radii below
+    // 8 cm at small distances). No tube fits there; the beam is traced all
+    // the same, and near the wire the 100-sample sum is coarse.
+    bool coilsThroughBulb = false;
 };
 
 // The beam traced in the pair's mid-plane field B_x(rho) (MidPlaneAxialTesla),

@@ -303,6 +303,44 @@ TEST(InhomogeneousBeam, WiderThanTheHomogeneousCircleAndConverged)
     EXPECT_LT(std::hypot(fineLast.right - last.right, fineLast.up - last.up), 1e-6);
 }
 
+// Coils whose rings pass through the glass (R^2 + h^2 < 8^2 cm^2), and a gun
+// on the wire itself (d = 0, R = 5 cm): the beam's steps stay short where the
+// field grows by orders of magnitude, and the trace ends.
+TEST(CoilsThroughTheBulb, FlaggedAndTracedWithShortSteps)
+{
+    struct Case {
+        int distance, radius;
+        bool through;
+    };
+    for (const Case c : {Case{0, 5, true}, Case{100, 7, true}, Case{0, 8, false},
+                         Case{200, 6, false}, Case{100, 20, false}}) {
+        BeamTubeSettings settings;
+        settings.sliders.distance = c.distance;
+        settings.sliders.radius = c.radius;
+        EXPECT_EQ(ComputeBeamTube(settings).coilsThroughBulb, c.through)
+            << c.distance << ' ' << c.radius;
+    }
+
+    BeamTubeSettings onWire;
+    onWire.sliders = {0, 102, 5, 400, 500};
+    onWire.voltage = 50;
+    const BeamSteps steps;
+    const BeamTube tube = ComputeBeamTube(onWire);
+    EXPECT_LE(tube.path.points.size(), static_cast<std::size_t>(steps.maxCount) + 1);
+    double largestTurn = 0;
+    for (std::size_t k = 2; k < tube.path.points.size(); ++k) {
+        const TubePoint &a = tube.path.points[k - 2];
+        const TubePoint &b = tube.path.points[k - 1];
+        const TubePoint &c = tube.path.points[k];
+        ASSERT_TRUE(std::isfinite(c.right) && std::isfinite(c.up)) << k;
+        const double turn = std::remainder(std::atan2(c.up - b.up, c.right - b.right) -
+                                               std::atan2(b.up - a.up, b.right - a.right),
+                                           2 * std::numbers::pi);
+        largestTurn = std::max(largestTurn, std::fabs(turn));
+    }
+    EXPECT_LE(largestTurn, 3 * steps.maxTurn);
+}
+
 // Opposite currents: the field on the mid-plane is radial, no beam circles.
 TEST(OppositeCurrents, NoCircle)
 {
