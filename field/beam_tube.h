@@ -33,7 +33,7 @@ namespace koax {
 
 // The accelerating voltage U in volts: 50 ... 300 V in steps of 1 V. At the
 // start, with the start values of R, n and I (0.692 mT), the beam's circle is
-// 9.75 cm across, between the marks at 9 and 10 cm.
+// 9.7 cm across, between the marks at 9 and 10 cm.
 inline constexpr SliderRange VoltageSlider{50, 300, 100};
 
 // The bulb: radius of the glass sphere in metres; in the mid-plane it is the
@@ -90,7 +90,7 @@ enum class MidPlaneField { Axial, Radial };
 MidPlaneField MidPlaneFieldOf(const BasicCoilPair<double> &coils);
 
 // B_x in tesla at the distance rho in metres from the axis on the mid-plane,
-// in the field meter's sense (positive between same-sense coils): -(1e-7 n I
+// in the field meter's sense (positive between forward coils): -(1e-7 n I
 // Rm) (A1 + A2) with the AxialSums A1, A2 of the two coils at (x = 0, y =
 // rho), the same 100-sample sum and scale as the readout and the field meter,
 // so that it is the meter's axial reading to the bit. teslaPerSum is
@@ -104,8 +104,9 @@ double MidPlaneAxialTesla(const BasicCoilPair<double> &coils, double teslaPerSum
 // tesla, at the distance rho in metres from the axis.
 using TubeField = std::function<double(double rho)>;
 
-// How the beam is traced. Each step turns the velocity by at most maxTurn
-// and moves the electron at most maxLength; see TraceBeam.
+// How the beam is traced. Each step moves the electron at most maxLength and
+// turns its velocity by about maxTurn at most (by up to twice that where the
+// field changes steeply within the step); see TraceBeam.
 struct BeamSteps {
     double maxTurn = 2 * std::numbers::pi / 720; // rad: 720 steps to a full circle
     double maxLength = 0.25e-3;                  // m
@@ -152,6 +153,9 @@ struct BeamPath {
 // loop sums each) for the widest circle in the bulb. The last step of a
 // closed beam is shortened so that its direction has turned through exactly
 // one full turn; one that reaches the glass ends at its crossing with it.
+// Near a wire, where the field at the step's middle can be many times the
+// estimate, a step that would turn by more than 2 maxTurn is taken again
+// with dt from that field.
 BeamPath TraceBeam(double voltage, const TubeField &field, const BeamSteps &steps = {});
 
 // Everything the view and its readout show for one setting.
