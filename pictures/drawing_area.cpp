@@ -71,8 +71,19 @@ void DrawingArea::setBackground(Background background)
     refresh();
 }
 
+void DrawingArea::setCoilPicturesShown(bool shown)
+{
+    m_coilPicturesShown = shown;
+    refresh();
+}
+
 void DrawingArea::placeCoilPictures(int leftPictureEdge, int rightPictureEdge)
 {
+    if (!m_coilPicturesShown) {
+        m_leftEdge = leftPictureEdge;
+        m_rightEdge = rightPictureEdge;
+        return;
+    }
     const QRect oldLeft = CoilPictureRect(m_leftEdge);
     const QRect oldRight = CoilPictureRect(m_rightEdge);
     const bool leftMoves = leftPictureEdge != m_leftEdge;
@@ -98,6 +109,7 @@ void DrawingArea::refresh()
     m_record.background = m_background;
     m_record.leftEdge = m_leftEdge;
     m_record.rightEdge = m_rightEdge;
+    m_record.coilPictures = m_coilPicturesShown;
     m_record.items.clear();
 }
 
@@ -115,6 +127,8 @@ void DrawingArea::repaint(const QRect &rect)
     // distances) both show the same pattern, since their edges differ by an even
     // number of columns.
     for (const int edge : {m_leftEdge, m_rightEdge}) {
+        if (!m_coilPicturesShown)
+            break;
         const QRect picture = CoilPictureRect(edge);
         const QRect part = picture & clipped;
         for (int row = part.top(); row <= part.bottom(); ++row) {

@@ -58,6 +58,8 @@ struct VectorRecord {
     Background background = Background::White;
     int leftEdge = 0;
     int rightEdge = 0;
+    // False while the area hides the coil pictures (the view along the axis).
+    bool coilPictures = true;
     std::vector<VectorItem> items;
 };
 
@@ -82,6 +84,14 @@ public:
     void placeCoilPictures(int leftPictureEdge, int rightPictureEdge);
     int leftPictureEdge() const { return m_leftEdge; }
     int rightPictureEdge() const { return m_rightEdge; }
+
+    // Shows or hides the two coil pictures; shown from the start. The view
+    // along the axis hides them: seen from there the coils are rings round
+    // the tube, not the side views the pictures show. A change repaints the
+    // area, which erases every drawing, as a background switch does; while
+    // they are hidden, placeCoilPictures keeps the edges and paints nothing.
+    void setCoilPicturesShown(bool shown);
+    bool coilPicturesShown() const { return m_coilPicturesShown; }
 
     // Repaints from the background and the coil pictures, erasing all drawing.
     void refresh();
@@ -135,6 +145,7 @@ private:
     Background m_background = Background::White;
     int m_leftEdge = 254;
     int m_rightEdge = 354;
+    bool m_coilPicturesShown = true;
     QRgb m_penColor = Black;
     int m_penWidth = 1;
     PenStyle m_penStyle = PenStyle::Solid;

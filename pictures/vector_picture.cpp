@@ -228,8 +228,10 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
     painter.fillRect(picture, background);
     int leftEdge = record.leftEdge;
     int rightEdge = record.rightEdge;
-    PaintCoil(painter, leftEdge);
-    PaintCoil(painter, rightEdge);
+    if (record.coilPictures) {
+        PaintCoil(painter, leftEdge);
+        PaintCoil(painter, rightEdge);
+    }
 
     // The record replayed in its order. Pixel (c, r) is the unit square from
     // (c, r) to (c + 1, r + 1), so a position that rounds to it is drawn half

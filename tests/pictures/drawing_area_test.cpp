@@ -148,6 +148,37 @@ TEST(DrawingArea, RefreshAndBackgroundSwitchEraseTheDrawing)
     EXPECT_EQ(area.image(), blank);
 }
 
+// Hidden, the coil pictures leave the background (and a record without them)
+// and do not show where they are placed; shown again, they sit at the edges
+// last placed, as on an area that had them all along.
+TEST(DrawingArea, HiddenCoilPicturesStayHiddenUntilShown)
+{
+    DrawingArea area;
+    area.setPixel(20, 30, Gray);
+    area.setCoilPicturesShown(false);
+    EXPECT_FALSE(area.coilPicturesShown());
+    EXPECT_FALSE(area.vectorRecord().coilPictures);
+    QImage white(AreaSize, AreaSize, QImage::Format_RGB32);
+    white.fill(White);
+    EXPECT_EQ(area.image(), white);
+    area.placeCoilPictures(104, 504);
+    EXPECT_EQ(area.image(), white);
+    EXPECT_TRUE(area.vectorRecord().items.empty());
+    area.setBackground(Background::Black);
+    EXPECT_EQ(area.pixel(250, 300), Black);
+    EXPECT_EQ(area.pixel(100, 300), Black);
+
+    area.setCoilPicturesShown(true);
+    EXPECT_TRUE(area.vectorRecord().coilPictures);
+    DrawingArea placed;
+    placed.setBackground(Background::Black);
+    placed.placeCoilPictures(104, 504);
+    placed.refresh();
+    EXPECT_EQ(area.image(), placed.image());
+    ExpectCoilAt(area, 104);
+    ExpectCoilAt(area, 504);
+}
+
 TEST(DrawingArea, SetPixelClipsOutsideColumnsAndRowsZeroTo599)
 {
     struct Case {
