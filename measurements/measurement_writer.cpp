@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "measurements/measurement_writer.h"
+
+#include <charconv>
+
+namespace koax {
+namespace {
+
+// The shortest decimal that reads back as the same double (std::to_chars
+// without a precision), with the separator passed in; written without any
+// locale.
+std::string Number(double value, std::string_view decimalSeparator)
+{
+    char buffer[64];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text;
+    for (const char *c = buffer; c != written.ptr; ++c) {
+        if (*c == '.')
+            text += decimalSeparator;
+        else
+            text += *c;
+    }
+    return text;
+}
+
+} // namespace
+
+std::string MeasurementTable(const MeasurementSeries &points, std::string_view fieldSeparator,
+                             std::string_view decimalSeparator)
+{
+    std::string table;
+    table.append("x in cm").append(fieldSeparator).append("B in mT").append(fieldSeparator);
+    table.append("\xCE\x94"
+                 "B in mT\n");
+    for (const MeasuredPoint &point : points) {
+        table += Number(point.xCm, decimalSeparator);
+        table += fieldSeparator;
+        table += Number(point.millitesla, decimalSeparator);
+        // An empty last field where no dB is given keeps every row three
+        // fields wide, as a spreadsheet writes a column with empty cells.
+        table += fieldSeparator;
+        if (point.uncertaintyMillitesla)
+            table += Number(*point.uncertaintyMillitesla, decimalSeparator);
+        table += '\n';
+    }
+    return table;
+}
+
+std::string MeasurementCsvFile(const MeasurementSeries &points, std::string_view decimalSeparator)
+{
+    // As the curve export: Excel takes a CSV file without the byte-order mark
+    // for the system's 8-bit code page and would garble "ΔB".
+    const bool point = decimalSeparator == ".";
+    return "\xEF\xBB\xBF" + MeasurementTable(points, point ? "," : ";", decimalSeparator);
+}
+
+} // namespace koax
