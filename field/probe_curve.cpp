@@ -18,8 +18,8 @@ double Magnitude(double axial, double across)
     return std::sqrt(axial * axial + across * across);
 }
 
-void AppendLine(std::string &table, std::initializer_list<std::string_view> fields,
-                std::string_view separator)
+template <class Fields>
+void AppendFields(std::string &table, const Fields &fields, std::string_view separator)
 {
     bool first = true;
     for (const std::string_view field : fields) {
@@ -29,6 +29,18 @@ void AppendLine(std::string &table, std::initializer_list<std::string_view> fiel
         first = false;
     }
     table += '\n';
+}
+
+void AppendLine(std::string &table, std::initializer_list<std::string_view> fields,
+                std::string_view separator)
+{
+    AppendFields(table, fields, separator);
+}
+
+void AppendLine(std::string &table, const std::vector<std::string> &fields,
+                std::string_view separator)
+{
+    AppendFields(table, fields, separator);
 }
 
 } // namespace
@@ -57,6 +69,10 @@ std::vector<ProbeCurveSample> ProbeCurve(const SliderPositions &sliders, LoopFie
         sample.leftMillitesla = scale * Magnitude(a1, v1) * 1000;
         sample.rightMillitesla = scale * Magnitude(a2, v2) * 1000;
         sample.pairMillitesla = scale * Magnitude(pair.axial, pair.across) * 1000;
+        // The sums are for the sense in which the field at a loop's centre
+        // points towards -x; turned round, it points along +x.
+        sample.axialMillitesla = -scale * pair.axial * 1000;
+        sample.radialMillitesla = -scale * pair.across * 1000;
     }
     return samples;
 }
@@ -87,16 +103,19 @@ std::string ProbeCurveTable(const SliderPositions &sliders,
                 FormatFixed(FluxDensityMillitesla(sliders), 5, 3, dec), "mT"},
                sep);
     table += '\n';
-    AppendLine(table,
-               {"x in cm", "x in R", "B linke Spule in mT", "B rechte Spule in mT",
-                "B beide Spulen in mT"},
-               sep);
-    for (const ProbeCurveSample &sample : samples)
-        AppendLine(table,
-                   {fixed2(sample.positionCm), fixed2(sample.positionRadii),
-                    flux(sample.leftMillitesla), flux(sample.rightMillitesla),
-                    flux(sample.pairMillitesla)},
-                   sep);
+    std::vector<std::string> header{"x in cm", "x in R", "B linke Spule in mT",
+                                    "B rechte Spule in mT", "B beide Spulen in mT"};
+    if (format.components)
+        header.insert(header.end(), {"B axial in mT", "B radial in mT"});
+    AppendLine(table, header, sep);
+    for (const ProbeCurveSample &sample : samples) {
+        std::vector<std::string> row{fixed2(sample.positionCm), fixed2(sample.positionRadii),
+                                     flux(sample.leftMillitesla), flux(sample.rightMillitesla),
+                                     flux(sample.pairMillitesla)};
+        if (format.components)
+            row.insert(row.end(), {flux(sample.axialMillitesla), flux(sample.radialMillitesla)});
+        AppendLine(table, row, sep);
+    }
     return table;
 }
 

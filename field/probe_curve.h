@@ -22,6 +22,11 @@ struct ProbeCurveSample {
     double leftMillitesla = 0;  // |B| of the left coil alone
     double rightMillitesla = 0; // |B| of the right coil alone
     double pairMillitesla = 0;  // |B| of both coils together
+    // The components of both coils' field, signed, in the field meter's sense
+    // (the field between the coils points along +x): along the axis, and away
+    // from it (the same above and below the axis, by mirror symmetry).
+    double axialMillitesla = 0;
+    double radialMillitesla = 0;
 };
 
 inline constexpr int ProbeCurveSamples = 600;
@@ -45,12 +50,16 @@ std::vector<ProbeCurveSample> ProbeCurve(const SliderPositions &sliders,
 struct TableFormat {
     std::string_view fieldSeparator;
     std::string_view decimalSeparator;
+    // Two more columns after the flux densities: the axial and the radial
+    // component of both coils' field, signed.
+    bool components = false;
 };
 
 // The curve as a table of text lines (UTF-8, each ended by "\n"): first the
 // settings as a small table of their own (name, value, unit), then an empty
 // line, then one header line with the column names and units and one line per
-// sample. Positions have two decimals, flux densities six significant digits.
+// sample. Positions have two decimals, flux densities six significant digits
+// (components with a "-" where negative, as spreadsheets read it).
 std::string ProbeCurveTable(const SliderPositions &sliders,
                             const std::vector<ProbeCurveSample> &samples, TableFormat format);
 
