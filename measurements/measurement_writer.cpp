@@ -1,29 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "measurements/measurement_writer.h"
 
-#include <charconv>
+#include "measurements/number_field.h"
 
 namespace koax {
-namespace {
-
-// The shortest decimal that reads back as the same double (std::to_chars
-// without a precision), with the separator passed in; written without any
-// locale.
-std::string Number(double value, std::string_view decimalSeparator)
-{
-    char buffer[64];
-    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text;
-    for (const char *c = buffer; c != written.ptr; ++c) {
-        if (*c == '.')
-            text += decimalSeparator;
-        else
-            text += *c;
-    }
-    return text;
-}
-
-} // namespace
 
 std::string MeasurementTable(const MeasurementSeries &points, std::string_view fieldSeparator,
                              std::string_view decimalSeparator)
@@ -33,14 +13,14 @@ std::string MeasurementTable(const MeasurementSeries &points, std::string_view f
     table.append("\xCE\x94"
                  "B in mT\n");
     for (const MeasuredPoint &point : points) {
-        table += Number(point.xCm, decimalSeparator);
+        table += ShortestNumberText(point.xCm, decimalSeparator);
         table += fieldSeparator;
-        table += Number(point.millitesla, decimalSeparator);
+        table += ShortestNumberText(point.millitesla, decimalSeparator);
         // An empty last field where no dB is given keeps every row three
         // fields wide, as a spreadsheet writes a column with empty cells.
         table += fieldSeparator;
         if (point.uncertaintyMillitesla)
-            table += Number(*point.uncertaintyMillitesla, decimalSeparator);
+            table += ShortestNumberText(*point.uncertaintyMillitesla, decimalSeparator);
         table += '\n';
     }
     return table;

@@ -28,6 +28,20 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word)
 
 } // namespace
 
+std::string ShortestNumberText(double value, std::string_view decimalSeparator)
+{
+    char buffer[64];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text;
+    for (const char *c = buffer; c != written.ptr; ++c) {
+        if (*c == '.')
+            text += decimalSeparator;
+        else
+            text += *c;
+    }
+    return text;
+}
+
 std::string_view TrimSpaces(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(" \t");

@@ -7,6 +7,7 @@
 // an optional exponent ("e" or "E", a sign, digits). No digit grouping. Read
 // without any locale, so that the process's C locale changes nothing.
 
+#include <string>
 #include <string_view>
 
 namespace koax {
@@ -22,6 +23,11 @@ struct NumberField {
 // numbers beyond the largest double are NotFinite; numbers below the smallest
 // one read as zero of their sign.
 NumberField ReadNumberField(std::string_view text, bool commaDecimal);
+
+// The shortest decimal that reads back as the same double (std::to_chars
+// without a precision), with the separator passed in and without any locale:
+// "-12.5" or "-12,5", "1e-07".
+std::string ShortestNumberText(double value, std::string_view decimalSeparator);
 
 // The text without leading and trailing spaces and tabs.
 std::string_view TrimSpaces(std::string_view text);
