@@ -244,19 +244,21 @@ void DrawFieldStrength(DrawingArea &area, int distancePosition, int probePositio
         area.setPenStyle(compared.style);
         DrawCurve(area, other.combined, other.exactCombined);
     }
+    area.setPenStyle(PenStyle::Solid);
+    // The combined curve last, over the single-coil curves where they meet.
+    area.setPenColor(curveColor);
+    DrawCurve(area, curves.combined, curves.exactCombined);
+    // The components over it: on the axis the axial one is the magnitude,
+    // and it is the curve asked for.
     if (style.components) {
         const StrengthAdditionColors colors = StrengthAdditionColorsFor(area.background());
-        area.setPenStyle(PenStyle::Solid);
         area.setPenColor(colors.axial);
         DrawCurve(area, curves.axial, curves.exactAxial);
         area.setPenStyle(PenStyle::Dashed);
         area.setPenColor(colors.radial);
         DrawCurve(area, curves.radial, curves.exactRadial);
+        area.setPenStyle(PenStyle::Solid);
     }
-    area.setPenStyle(PenStyle::Solid);
-    // The combined curve last, over the single-coil curves where they meet.
-    area.setPenColor(curveColor);
-    DrawCurve(area, curves.combined, curves.exactCombined);
     DrawMeasurements(area, probePosition, style);
     area.setPenWidth(1);
 }

@@ -108,9 +108,9 @@ long double DrawStrengthAxes(DrawingArea &area, int distancePosition, int probeP
 //
 // With the additions of the style: the scale continued below the probe line
 // for the components (gray, as above it); the compared distances' combined
-// curves in curveColor, each in its pen, and the two components, before the
-// combined curve; the measured values last, over everything. A measured value
-// above the area leaves a small arrow at the top edge in its column.
+// curves in curveColor, each in its pen, before the view's own; the two
+// components over it; the measured values last, over everything. A measured
+// value above the area leaves a small arrow at the top edge in its column.
 void DrawFieldStrength(DrawingArea &area, int distancePosition, int probePosition, QRgb curveColor,
                        LoopFieldKernel kernel = LoopField, const StrengthStyle &style = {});
 
