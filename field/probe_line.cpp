@@ -44,7 +44,9 @@ ProbeLineField ProbeLineFieldAt(const SliderPositions &sliders, double xCm, Loop
 
 std::optional<double> DeviationPercent(double measuredMillitesla, double modelMillitesla)
 {
-    if (!(modelMillitesla > 0))
+    // A measurement 10^12 times the model's value is no deviation to speak
+    // of in per cent; the bound keeps the quotient finite for any measurement.
+    if (!(modelMillitesla > 0) || !(std::fabs(measuredMillitesla) <= 1e12 * modelMillitesla))
         return std::nullopt;
     return (measuredMillitesla - modelMillitesla) / modelMillitesla * 100;
 }

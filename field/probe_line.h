@@ -36,7 +36,7 @@ ProbeLineField ProbeLineFieldAt(const SliderPositions &sliders, double xCm,
 
 // How far a measured flux density lies from the model's, in per cent of the
 // model's: 100 (measured - model) / model. None where the model's value is
-// not positive.
+// not positive, or the measurement more than 10^12 times it.
 std::optional<double> DeviationPercent(double measuredMillitesla, double modelMillitesla);
 
 // A deviation with one decimal and its sign, "+" or the typographic minus

@@ -166,10 +166,20 @@ void DrawScaleBelow(DrawingArea &area, int probePosition)
     }
 }
 
-// Rows far outside the area all look alike; clamped, they stay integers.
+// Positions far outside the area all look alike: a distance in pixels is
+// limited before it is scaled, so that no product overflows and every
+// position stays an integer once rounded.
+constexpr double FarOff = 3.0 * AreaSize;
+
+double Pixels(double value, double pixelsPerUnit)
+{
+    const double limit = FarOff / pixelsPerUnit;
+    return std::clamp(value, -limit, limit) * pixelsPerUnit;
+}
+
 double ClampedRow(double row)
 {
-    return std::clamp(row, -2.0 * AreaSize, 3.0 * AreaSize);
+    return std::clamp(row, -FarOff, FarOff);
 }
 
 void DrawMeasurements(DrawingArea &area, int probePosition, const StrengthStyle &style)
@@ -181,16 +191,17 @@ void DrawMeasurements(DrawingArea &area, int probePosition, const StrengthStyle 
     area.setPenColor(StrengthAdditionColorsFor(area.background()).measured);
     area.setPenStyle(PenStyle::Solid);
     for (const MeasuredPoint &point : style.measurements) {
+        if (!std::isfinite(point.xCm) || !std::isfinite(point.millitesla))
+            continue; // the reader lets none through; nothing to place
         // 100 pixels per radius from the mid-plane; B above the probe line.
         const double exactColumn =
-            std::clamp(CentreColumn + point.xCm / style.radiusCm * PixelsPerRadius, -2.0 * AreaSize,
-                       3.0 * AreaSize);
-        const double exactRow = ClampedRow(probeRow - point.millitesla * style.pixelsPerMillitesla);
+            CentreColumn + Pixels(point.xCm, PixelsPerRadius / style.radiusCm);
+        const double exactRow = probeRow - Pixels(point.millitesla, style.pixelsPerMillitesla);
         const int column = Round(exactColumn);
         const int row = Round(exactRow);
         area.setPenWidth(style.curveWidth);
         if (point.uncertaintyMillitesla && *point.uncertaintyMillitesla > 0) {
-            const double bar = *point.uncertaintyMillitesla * style.pixelsPerMillitesla;
+            const double bar = Pixels(*point.uncertaintyMillitesla, style.pixelsPerMillitesla);
             const double exactTop = ClampedRow(exactRow - bar);
             const double exactBottom = ClampedRow(exactRow + bar);
             const int top = Round(exactTop);

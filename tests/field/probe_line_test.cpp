@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -120,6 +121,7 @@ TEST(ProbeLine, DeviationOfAMeasurement)
     EXPECT_EQ(DeviationText(-0.05, ","), "\u22120,1 %");
     EXPECT_EQ(DeviationText(*DeviationPercent(0, 0.692), ","), "\u2212100,0 %");
     EXPECT_FALSE(DeviationPercent(1, 0));
+    EXPECT_FALSE(DeviationPercent(std::numeric_limits<double>::max(), 0.001));
 }
 
 // The table with components: two more columns after the flux densities,
