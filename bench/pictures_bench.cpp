@@ -5,7 +5,9 @@
 // field-strength view (600 columns, two loop sums each). Each with the shipped
 // kernel and with the literal one (sine and cosine at every sample), so the run
 // shows the ratio of the two. Beside them the homogeneity contours (1, 5 and
-// 10 %) of one distance, to be read against the densest picture.
+// 10 %) of one distance, to be read against the densest picture, and the
+// strength view with all its additions (three compared distances, the
+// components, 40 measured values), to be read against its plain update.
 #include "field/homogeneity.h"
 #include "pictures/field_line_tracer.h"
 #include "pictures/field_strength_view.h"
@@ -43,6 +45,23 @@ void StrengthView(benchmark::State &state, koax::LoopFieldKernel kernel)
     }
 }
 
+// Three compared distances compute their curves again: about four plain
+// updates.
+void StrengthViewWithAdditions(benchmark::State &state)
+{
+    koax::StrengthStyle style;
+    style.components = true;
+    style.comparedDistances = {50, 200, 400};
+    style.pixelsPerMillitesla = 100;
+    for (int k = 0; k < 40; ++k)
+        style.measurements.push_back({-58.5 + 3 * k, 0.01 * k, 0.02});
+    koax::DrawingArea area;
+    for (auto _ : state) {
+        koax::DrawFieldStrength(area, 100, 102, koax::Black, koax::LoopField, style);
+        benchmark::DoNotOptimize(area.image().constBits());
+    }
+}
+
 void HomogeneityContours(benchmark::State &state, int distancePosition)
 {
     constexpr double levels[] = {0.01, 0.05, 0.10};
@@ -72,5 +91,6 @@ BENCHMARK_CAPTURE(HomogeneityContours, d_100, 100)->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(HomogeneityContours, d_400, 400)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StrengthView, shipped, koax::LoopField)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StrengthView, literal, koax::LoopFieldLiteral)->Unit(benchmark::kMillisecond);
+BENCHMARK(StrengthViewWithAdditions)->Unit(benchmark::kMillisecond);
 
 } // namespace

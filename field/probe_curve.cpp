@@ -42,6 +42,10 @@ std::vector<ProbeCurveSample> ProbeCurve(const SliderPositions &sliders, LoopFie
         sample.leftMillitesla = scale * Magnitude(a1, v1) * 1000;
         sample.rightMillitesla = scale * Magnitude(a2, v2) * 1000;
         sample.pairMillitesla = scale * Magnitude(pair.axial, pair.across) * 1000;
+        // The sums are for the sense in which the field at a loop's centre
+        // points towards -x; turned round, it points along +x.
+        sample.axialMillitesla = -scale * pair.axial * 1000;
+        sample.radialMillitesla = -scale * pair.across * 1000;
     }
     return samples;
 }

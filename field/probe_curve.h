@@ -20,6 +20,11 @@ struct ProbeCurveSample {
     double leftMillitesla = 0;  // |B| of the left coil alone
     double rightMillitesla = 0; // |B| of the right coil alone
     double pairMillitesla = 0;  // |B| of both coils together
+    // The components of both coils' field, signed, in the field meter's sense
+    // (the field between the coils points along +x): along the axis, and away
+    // from it (the same above and below the axis, by mirror symmetry).
+    double axialMillitesla = 0;
+    double radialMillitesla = 0;
 };
 
 inline constexpr int ProbeCurveSamples = 600;

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace koax {
 
@@ -71,8 +72,8 @@ bool WritePdf(QIODevice &file, const SettingsModel &model)
     return painter.end();
 }
 
-void AppendLine(std::string &table, std::initializer_list<std::string_view> fields,
-                std::string_view separator)
+template <class Fields>
+void AppendFields(std::string &table, const Fields &fields, std::string_view separator)
 {
     bool first = true;
     for (const std::string_view field : fields) {
@@ -82,6 +83,18 @@ void AppendLine(std::string &table, std::initializer_list<std::string_view> fiel
         first = false;
     }
     table += '\n';
+}
+
+void AppendLine(std::string &table, std::initializer_list<std::string_view> fields,
+                std::string_view separator)
+{
+    AppendFields(table, fields, separator);
+}
+
+void AppendLine(std::string &table, const std::vector<std::string> &fields,
+                std::string_view separator)
+{
+    AppendFields(table, fields, separator);
 }
 
 // Writes through QSaveFile; on failure says what failed and where.
@@ -173,17 +186,25 @@ std::string ValuesTable(const SettingsModel &model, std::string_view fieldSepara
         AppendLine(table, {row.name.toStdString(), row.value.toStdString(), row.unit.toStdString()},
                    fieldSeparator);
     table += '\n';
-    AppendLine(table,
-               {Tr("x in cm").toStdString(), Tr("x in R").toStdString(),
-                Tr("B linke Spule in mT").toStdString(), Tr("B rechte Spule in mT").toStdString(),
-                Tr("B beide Spulen in mT").toStdString()},
-               fieldSeparator);
-    for (const ProbeCurveSample &sample : ProbeCurve(sliders))
-        AppendLine(table,
-                   {fixed2(sample.positionCm), fixed2(sample.positionRadii),
-                    flux(sample.leftMillitesla), flux(sample.rightMillitesla),
-                    flux(sample.pairMillitesla)},
-                   fieldSeparator);
+    // With "Komponenten" two more columns: the axial and the radial
+    // component of both coils' field, signed.
+    const bool components = model.settings().components;
+    std::vector<std::string> header{Tr("x in cm").toStdString(), Tr("x in R").toStdString(),
+                                    Tr("B linke Spule in mT").toStdString(),
+                                    Tr("B rechte Spule in mT").toStdString(),
+                                    Tr("B beide Spulen in mT").toStdString()};
+    if (components)
+        header.insert(header.end(),
+                      {Tr("B axial in mT").toStdString(), Tr("B radial in mT").toStdString()});
+    AppendLine(table, header, fieldSeparator);
+    for (const ProbeCurveSample &sample : ProbeCurve(sliders)) {
+        std::vector<std::string> row{fixed2(sample.positionCm), fixed2(sample.positionRadii),
+                                     flux(sample.leftMillitesla), flux(sample.rightMillitesla),
+                                     flux(sample.pairMillitesla)};
+        if (components)
+            row.insert(row.end(), {flux(sample.axialMillitesla), flux(sample.radialMillitesla)});
+        AppendLine(table, row, fieldSeparator);
+    }
     return table;
 }
 

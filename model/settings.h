@@ -33,6 +33,8 @@ struct Settings {
     // The measuring group.
     bool fieldMeter = false;  // "Feldmesser"
     bool homogeneity = false; // "Homogenitätsbereich"
+    // The lab group.
+    bool components = false; // "Komponenten": axial and radial along the probe line
 
     bool operator==(const Settings &) const = default;
 

@@ -235,6 +235,16 @@ void SettingsModel::setHomogeneity(bool on)
     changed(Change::Measuring);
 }
 
+// The axial and the radial component drawn beside the magnitudes.
+void SettingsModel::setComponents(bool on)
+{
+    if (on == m_settings.components)
+        return;
+    m_settings.components = on;
+    strengthCurvesChanged();
+    changed(Change::Lab);
+}
+
 void SettingsModel::setDecimalSeparator(const std::string &separator)
 {
     if (separator == m_separator)
@@ -340,6 +350,7 @@ StrengthStyle SettingsModel::strengthStyle() const
     style.pixelsPerSum =
         StrengthScaleFor(m_settings.sliders, m_settings.fixedScaleInEffect()).pixelsPerSum;
     style.curveWidth = lineWidth();
+    style.components = m_settings.components;
     return style;
 }
 
@@ -365,6 +376,7 @@ void SettingsModel::paintLabels(QPainter &painter) const
     labels.background = m_area.background();
     labels.curveWidth = lineWidth();
     labels.separator = m_separator;
+    labels.components = m_settings.components;
     PaintStrengthLabels(painter, MakeStrengthLabels(labels), UiFont(13, false));
 }
 

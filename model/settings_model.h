@@ -51,6 +51,7 @@ public:
         Drawing = 1u << 8,   // live redraw, slow drawing
         Measuring = 1u << 9, // field meter, homogeneity region
         Separator = 1u << 10,
+        Lab = 1u << 11, // measured values, components, compared distances
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -79,6 +80,7 @@ public:
     void setSlowDrawing(bool on);
     void setFieldMeter(bool on);
     void setHomogeneity(bool on);
+    void setComponents(bool on);
     void setDecimalSeparator(const std::string &separator);
     // Every setting at once (the command line): the area drawn afresh for
     // them, the strength view's curves or an empty field-line picture, which

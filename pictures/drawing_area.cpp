@@ -47,7 +47,33 @@ QRect CoilPictureRect(int leftEdge)
 
 const QRect AreaRect(0, 0, AreaSize, AreaSize);
 
+bool Dashed(PenStyle style)
+{
+    return style == PenStyle::Dashed || style == PenStyle::DashDotted ||
+           style == PenStyle::ShortDashed;
+}
+
 } // namespace
+
+// Long dashes 8 on, 4 off; dash and dot 8 on, 3 off, 2 on, 3 off; short
+// dashes 3 on, 3 off.
+bool PenPatternOn(PenStyle style, std::int64_t k)
+{
+    switch (style) {
+    case PenStyle::Dashed:
+        return k % 12 < 8;
+    case PenStyle::DashDotted: {
+        const std::int64_t phase = k % 16;
+        return phase < 8 || (phase >= 11 && phase < 13);
+    }
+    case PenStyle::ShortDashed:
+        return k % 6 < 3;
+    case PenStyle::Solid:
+    case PenStyle::Dotted:
+        break;
+    }
+    return true;
+}
 
 DrawingArea::DrawingArea() : m_image(AreaSize, AreaSize, QImage::Format_RGB32)
 {
@@ -157,6 +183,7 @@ void DrawingArea::moveTo(int column, int row)
 
 void DrawingArea::moveTo(int column, int row, QPointF exact)
 {
+    m_patternStep = 0;
     m_penColumn = column;
     m_penRow = row;
     m_penExact = exact;
@@ -228,6 +255,7 @@ void DrawingArea::drawLine(int column, int row)
     const int y0 = m_penRow;
     m_penColumn = column;
     m_penRow = row;
+    const std::int64_t patternStart = m_patternStep;
 
     const std::int64_t dx = std::int64_t{column} - x0;
     const std::int64_t dy = std::int64_t{row} - y0;
@@ -240,6 +268,7 @@ void DrawingArea::drawLine(int column, int row)
     const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const auto unsignedMajor = static_cast<std::uint64_t>(major);
     const auto unsignedMinor = static_cast<std::uint64_t>(minor);
+    m_patternStep += major;
     const std::int64_t majorStart = xMajor ? x0 : y0;
     const std::int64_t minorStart = xMajor ? y0 : x0;
 
@@ -266,6 +295,8 @@ void DrawingArea::drawLine(int column, int row)
         if (b64 < -1 || b64 > AreaSize)
             continue;
         const int b = static_cast<int>(b64);
+        if (Dashed(m_penStyle) && !PenPatternOn(m_penStyle, patternStart + t))
+            continue;
         const QRgb color = m_penStyle == PenStyle::Dotted && t % 2 == 1 ? m_brushColor : m_penColor;
         if (xMajor) {
             if (m_penWidth == 3)
@@ -281,6 +312,16 @@ void DrawingArea::drawLine(int column, int row)
                 setPixel(b + 1, a, color);
         }
     }
+}
+
+void DrawingArea::drawMark(int column, int row, QPointF exact, double radius)
+{
+    const int reach = static_cast<int>(radius);
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (dx * dx + dy * dy <= radius * radius)
+                setPixel(column + dx, row + dy, m_penColor);
+    m_record.items.emplace_back(VectorMark{m_penColor | 0xff000000u, exact, radius});
 }
 
 QRect DrawingArea::takeChangedRect()

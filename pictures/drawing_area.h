@@ -18,13 +18,23 @@
 #include <QRect>
 #include <QRgb>
 
+#include <cstdint>
 #include <variant>
 #include <vector>
 
 namespace koax {
 
 enum class Background { White, Black };
-enum class PenStyle { Solid, Dotted };
+// Dotted: every other pixel of each line on, starting on at its first pixel,
+// the gaps in the brush colour. The dashed styles run on along a polyline
+// (their pattern goes on from one line to the next until a move) and leave
+// their gaps as they are, so that curves stay told apart where they cross.
+enum class PenStyle { Solid, Dotted, Dashed, DashDotted, ShortDashed };
+
+// Whether step k (from the last move) of a pen's pattern sets its pixel:
+// always for Solid and Dotted (whose gaps take the brush colour), the dashes
+// of the dashed styles.
+bool PenPatternOn(PenStyle style, std::int64_t step);
 
 // The named colours of the views.
 inline constexpr QRgb Gray = 0xff808080;
@@ -50,7 +60,13 @@ struct CoilPlacement {
     int leftEdge = 0;
     int rightEdge = 0;
 };
-using VectorItem = std::variant<VectorStroke, CoilPlacement>;
+// A filled round mark (a measured point) of the given radius in area pixels.
+struct VectorMark {
+    QRgb color = Black;
+    QPointF centre;
+    double radius = 0;
+};
+using VectorItem = std::variant<VectorStroke, CoilPlacement, VectorMark>;
 
 // Everything since the last refresh, in the order it was drawn over the
 // background and the coil pictures at the edges given.
@@ -117,6 +133,10 @@ public:
     void lineTo(int column, int row, QPointF exact);
     void setPixel(int column, int row, QRgb color);
 
+    // A filled round mark in the pen colour: the pixels within radius of the
+    // pixel (column, row) (rounded from exact), recorded at exact.
+    void drawMark(int column, int row, QPointF exact, double radius);
+
     // The tracer's record of one plotted step (the first of its four mirrored
     // pixels, at its unrounded position): a new polyline at the first step of
     // a line, after anything else was recorded, and where the colour changes
@@ -149,6 +169,8 @@ private:
     QRgb m_penColor = Black;
     int m_penWidth = 1;
     PenStyle m_penStyle = PenStyle::Solid;
+    // Steps of a dashed pattern drawn since the last move.
+    std::int64_t m_patternStep = 0;
     QRgb m_brushColor = White;
     int m_penColumn = 0;
     int m_penRow = 0;

@@ -3,6 +3,7 @@
 
 #include "field/rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace koax {
@@ -61,6 +62,15 @@ StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
         curves.exactLeft[k] = QPointF(exactColumn, exactRow(left));
         curves.exactRight[k] = QPointF(exactColumn, exactRow(right));
         curves.exactCombined[k] = QPointF(exactColumn, exactRow(both));
+        // The sums are for the sense in which the field at a loop's centre
+        // points towards -x: turned round, along +x between the coils. Away
+        // from the axis is +v above it and -v below it.
+        const long double axial = -pair.axial;
+        const long double radial = probeY < 0 ? pair.across : -pair.across;
+        curves.axial[k] = QPoint(column, probeRow - Round(axial * pixelsPerSum));
+        curves.radial[k] = QPoint(column, probeRow - Round(radial * pixelsPerSum));
+        curves.exactAxial[k] = QPointF(exactColumn, exactRow(axial));
+        curves.exactRadial[k] = QPointF(exactColumn, exactRow(radial));
         x = x + SampleStep;
     }
     return curves;
@@ -101,6 +111,124 @@ long double DrawStrengthAxes(DrawingArea &area, int distancePosition, int probeP
     return halfDistance;
 }
 
+std::vector<ComparedDistance> ComparedDistanceStyles(int distancePosition,
+                                                     const std::vector<int> &compared)
+{
+    static constexpr PenStyle Pens[MaxComparedDistances] = {PenStyle::Dashed, PenStyle::DashDotted,
+                                                            PenStyle::ShortDashed};
+    std::vector<ComparedDistance> drawn;
+    for (const int distance : compared) {
+        if (drawn.size() == MaxComparedDistances)
+            break;
+        const bool seen = distance == distancePosition ||
+                          std::any_of(drawn.begin(), drawn.end(), [distance](const auto &d) {
+                              return d.distancePosition == distance;
+                          });
+        if (!seen)
+            drawn.push_back({distance, Pens[drawn.size()]});
+    }
+    return drawn;
+}
+
+StrengthAdditionColors StrengthAdditionColorsFor(Background background)
+{
+    if (background == Background::Black)
+        return {0xff5aa0ff, 0xff50d278, 0xffff3535};
+    return {0xff005adc, 0xff008c3c, 0xffd30101};
+}
+
+double MeasuredMarkRadius(int curveWidth)
+{
+    return 1.5 + curveWidth;
+}
+
+namespace {
+
+// The scale line on the mid-plane continued below the probe line, as the
+// part above mirrored: ticks 8 pixels wide 47, 97, ... pixels below the probe
+// line, the line 3 pixels beyond the lowest one, all down to
+// ScaleBelowLowestRow.
+void DrawScaleBelow(DrawingArea &area, int probePosition)
+{
+    const int probeRow = probePosition + ProbeRowOffset;
+    int lowest = probeRow;
+    for (int k = 1; k <= 5 && probeRow - 3 + 50 * k <= ScaleBelowLowestRow; ++k)
+        lowest = probeRow - 3 + 50 * k;
+    area.setPenColor(Gray);
+    area.setPenStyle(PenStyle::Solid);
+    area.setPenWidth(2);
+    area.moveTo(300, probeRow - 3);
+    area.lineTo(300, lowest + 3);
+    area.setPenWidth(1);
+    for (int row = probeRow + 47; row <= lowest; row += 50) {
+        area.moveTo(296, row);
+        area.lineTo(304, row);
+    }
+}
+
+// Positions far outside the area all look alike: a distance in pixels is
+// limited before it is scaled, so that no product overflows and every
+// position stays an integer once rounded.
+constexpr double FarOff = 3.0 * AreaSize;
+
+double Pixels(double value, double pixelsPerUnit)
+{
+    const double limit = FarOff / pixelsPerUnit;
+    return std::clamp(value, -limit, limit) * pixelsPerUnit;
+}
+
+double ClampedRow(double row)
+{
+    return std::clamp(row, -FarOff, FarOff);
+}
+
+void DrawMeasurements(DrawingArea &area, int probePosition, const StrengthStyle &style)
+{
+    if (style.measurements.empty() || !(style.pixelsPerMillitesla > 0) || style.radiusCm <= 0)
+        return;
+    const int probeRow = probePosition + ProbeRowOffset;
+    const double markRadius = MeasuredMarkRadius(style.curveWidth);
+    area.setPenColor(StrengthAdditionColorsFor(area.background()).measured);
+    area.setPenStyle(PenStyle::Solid);
+    for (const MeasuredPoint &point : style.measurements) {
+        if (!std::isfinite(point.xCm) || !std::isfinite(point.millitesla))
+            continue; // the reader lets none through; nothing to place
+        // 100 pixels per radius from the mid-plane; B above the probe line.
+        const double exactColumn =
+            CentreColumn + Pixels(point.xCm, PixelsPerRadius / style.radiusCm);
+        const double exactRow = probeRow - Pixels(point.millitesla, style.pixelsPerMillitesla);
+        const int column = Round(exactColumn);
+        const int row = Round(exactRow);
+        area.setPenWidth(style.curveWidth);
+        if (point.uncertaintyMillitesla && *point.uncertaintyMillitesla > 0) {
+            const double bar = Pixels(*point.uncertaintyMillitesla, style.pixelsPerMillitesla);
+            const double exactTop = ClampedRow(exactRow - bar);
+            const double exactBottom = ClampedRow(exactRow + bar);
+            const int top = Round(exactTop);
+            const int bottom = Round(exactBottom);
+            area.moveTo(column, top, QPointF(exactColumn, exactTop));
+            area.lineTo(column, bottom, QPointF(exactColumn, exactBottom));
+            // Caps 7 pixels wide at both ends.
+            for (const auto &[end, exactEnd] : {std::pair{top, exactTop}, {bottom, exactBottom}}) {
+                area.moveTo(column - 3, end, QPointF(exactColumn - 3, exactEnd));
+                area.lineTo(column + 4, end, QPointF(exactColumn + 4, exactEnd));
+            }
+        }
+        area.drawMark(column, row, QPointF(exactColumn, exactRow), markRadius);
+        // Above the area: a small arrow at the top edge says where it went.
+        if (exactRow < -markRadius) {
+            area.setPenWidth(1);
+            for (int r = 0; r < 4; ++r) {
+                area.moveTo(column - r, r);
+                area.lineTo(column + r + 1, r);
+            }
+        }
+    }
+    area.setPenWidth(1);
+}
+
+} // namespace
+
 void DrawFieldStrength(DrawingArea &area, int distancePosition, int probePosition, QRgb curveColor,
                        LoopFieldKernel kernel, const StrengthStyle &style)
 {
@@ -111,13 +239,38 @@ void DrawFieldStrength(DrawingArea &area, int distancePosition, int probePositio
     area.refresh();
     area.setPenColor(Gray);
     DrawStrengthAxes(area, distancePosition, probePosition);
+    if (style.components)
+        DrawScaleBelow(area, probePosition);
     area.setPenWidth(style.curveWidth);
     area.setPenColor(Silver);
     DrawCurve(area, curves.left, curves.exactLeft);
     DrawCurve(area, curves.right, curves.exactRight);
+    // Each compared distance's combined curve is the one the view draws at
+    // that distance, on the same scale.
+    for (const ComparedDistance &compared :
+         ComparedDistanceStyles(distancePosition, style.comparedDistances)) {
+        const StrengthCurves other = ComputeStrengthCurves(compared.distancePosition, probePosition,
+                                                           kernel, style.pixelsPerSum);
+        area.setPenColor(curveColor);
+        area.setPenStyle(compared.style);
+        DrawCurve(area, other.combined, other.exactCombined);
+    }
+    area.setPenStyle(PenStyle::Solid);
     // The combined curve last, over the single-coil curves where they meet.
     area.setPenColor(curveColor);
     DrawCurve(area, curves.combined, curves.exactCombined);
+    // The components over it: on the axis the axial one is the magnitude,
+    // and it is the curve asked for.
+    if (style.components) {
+        const StrengthAdditionColors colors = StrengthAdditionColorsFor(area.background());
+        area.setPenColor(colors.axial);
+        DrawCurve(area, curves.axial, curves.exactAxial);
+        area.setPenStyle(PenStyle::Dashed);
+        area.setPenColor(colors.radial);
+        DrawCurve(area, curves.radial, curves.exactRadial);
+        area.setPenStyle(PenStyle::Solid);
+    }
+    DrawMeasurements(area, probePosition, style);
     area.setPenWidth(1);
 }
 

@@ -9,11 +9,13 @@
 
 #include "field/coil_pair.h"
 #include "field/strength_scale.h"
+#include "measurements/measured_point.h"
 #include "pictures/drawing_area.h"
 
 #include <QPoint>
 #include <QPointF>
 #include <array>
+#include <vector>
 
 namespace koax {
 
@@ -26,6 +28,14 @@ struct StrengthCurves {
     std::array<QPointF, AreaSize> exactLeft;
     std::array<QPointF, AreaSize> exactRight;
     std::array<QPointF, AreaSize> exactCombined;
+    // Both coils' field as its two components, signed about the probe line
+    // (above it where positive) at the same scale: along the axis, positive
+    // where the field between the coils points along +x (the field meter's
+    // sense), and away from the axis.
+    std::array<QPoint, AreaSize> axial;
+    std::array<QPoint, AreaSize> radial;
+    std::array<QPointF, AreaSize> exactAxial;
+    std::array<QPointF, AreaSize> exactRadial;
 };
 
 // Computes the curves for distance P_d and probe P_s (nothing is drawn), at
@@ -39,7 +49,53 @@ StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
 struct StrengthStyle {
     long double pixelsPerSum = DesignedPixelsPerSum;
     int curveWidth = 1;
+
+    // Additions; off or empty, the view is drawn as without them.
+    // The axial and the radial component as signed curves, with the scale
+    // line and its ticks continued below the probe line for negative values.
+    bool components = false;
+    // Distance positions P_d whose combined curves are drawn beside the
+    // view's own, on the same scale (see ComparedDistanceStyles).
+    std::vector<int> comparedDistances = {};
+    // Measured values, with error bars where dB is given: x in cm for the
+    // readout's radius radiusCm, B in mT at pixelsPerMillitesla (the
+    // StrengthScale's for the settings, so that they sit on the labels' mT
+    // scale and on the curves).
+    MeasurementSeries measurements = {};
+    int radiusCm = 20;
+    double pixelsPerMillitesla = 0;
 };
+
+// The scale below the probe line ends here, above the three lines of the
+// labelled view's legend at the foot of the area.
+inline constexpr int ScaleBelowLowestRow = 530;
+
+// A distance compared with the view's own, and the pen of its curve.
+struct ComparedDistance {
+    int distancePosition = 0;
+    PenStyle style = PenStyle::Dashed;
+};
+
+// At most three distances beside the view's own (four curves in all).
+inline constexpr std::size_t MaxComparedDistances = 3;
+
+// The compared distances that are drawn: those of `compared` in their order,
+// each once, without the view's own, at most MaxComparedDistances, with the
+// pens long dashes, dash and dot, short dashes.
+std::vector<ComparedDistance> ComparedDistanceStyles(int distancePosition,
+                                                     const std::vector<int> &compared);
+
+// The colours of the additions on the background: the axial component blue,
+// the radial one green, measured values red; lighter on black.
+struct StrengthAdditionColors {
+    QRgb axial;
+    QRgb radial;
+    QRgb measured;
+};
+StrengthAdditionColors StrengthAdditionColorsFor(Background background);
+
+// The radius of a measured value's mark for the curves' pen width.
+double MeasuredMarkRadius(int curveWidth);
 
 // Draws the axis, the probe line, the scale line and its ticks in gray (the gaps
 // of the dotted axis in the background colour); leaves the pen solid with width
@@ -49,6 +105,12 @@ long double DrawStrengthAxes(DrawingArea &area, int distancePosition, int probeP
 // Computes the curves, then refreshes the area, draws the axes in gray and the
 // curves: silver, silver, and the combined one in curveColor, drawn last. The
 // pen is left solid with width 1.
+//
+// With the additions of the style: the scale continued below the probe line
+// for the components (gray, as above it); the compared distances' combined
+// curves in curveColor, each in its pen, before the view's own; the two
+// components over it; the measured values last, over everything. A measured
+// value above the area leaves a small arrow at the top edge in its column.
 void DrawFieldStrength(DrawingArea &area, int distancePosition, int probePosition, QRgb curveColor,
                        LoopFieldKernel kernel = LoopField, const StrengthStyle &style = {});
 

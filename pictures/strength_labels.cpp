@@ -4,11 +4,13 @@
 #include "field/number_text.h"
 #include "field/pixel_scale.h"
 #include "field/strength_scale.h"
+#include "pictures/field_strength_view.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 
 namespace koax {
@@ -50,6 +52,40 @@ void DrawHaloText(QPainter &painter, const QRect &box, int flags, const QString 
     painter.drawText(box, flags, text);
 }
 
+// The sample of a legend entry, 24 pixels wide from left on the entry's row,
+// on a rim of the background as the letters are: the curve's pen (its dashes
+// counted from the left end, as along a curve), or a measured value's mark
+// with an error bar.
+void PaintLegendSample(QPainter &painter, const LegendEntry &entry, int left, int row,
+                       const StrengthLabels &labels)
+{
+    const int width = labels.curveWidth;
+    const QColor color = QColor::fromRgb(entry.color);
+    if (entry.mark) {
+        const int centre = left + 12;
+        const double radius = MeasuredMarkRadius(width);
+        painter.fillRect(QRect(centre - 5, row - 8, 11, 17), QColor::fromRgb(labels.haloColor));
+        painter.fillRect(QRect(centre - width / 2, row - 6, width, 13), color);
+        painter.fillRect(QRect(centre - 3, row - 6 - width / 2, 7, width), color);
+        painter.fillRect(QRect(centre - 3, row + 6 - width / 2, 7, width), color);
+        const int reach = static_cast<int>(radius);
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (dx * dx + dy * dy <= radius * radius)
+                    painter.fillRect(QRect(centre + dx, row + dy, 1, 1), color);
+        return;
+    }
+    painter.fillRect(QRect(left - 1, row - 2 - width / 2, 26, width + 4),
+                     QColor::fromRgb(labels.haloColor));
+    if (entry.style == PenStyle::Solid) {
+        painter.fillRect(QRect(left, row - width / 2, 24, width), color);
+        return;
+    }
+    for (int step = 0; step < 24; ++step)
+        if (PenPatternOn(entry.style, step))
+            painter.fillRect(QRect(left + step, row - width / 2, 1, width), color);
+}
+
 } // namespace
 
 StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
@@ -84,9 +120,56 @@ StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
         labels.axis.push_back(mark);
     }
 
+    if (settings.components) {
+        for (int k = 1; k <= 5; ++k) {
+            TickLabel tick;
+            tick.row = labels.probeRow - 3 + 50 * k;
+            if (tick.row > ScaleBelowLowestRow)
+                continue;
+            tick.height = labels.probeRow - tick.row;
+            tick.millitesla = tick.height / scale.pixelsPerMillitesla;
+            tick.text = Minus + QString::fromStdString(
+                                    TickNumberText(-tick.millitesla, settings.separator));
+            labels.ticksBelow.push_back(tick);
+        }
+    }
+
     const QRgb combined = black ? White : Black;
-    labels.legend = {
-        {Tr("linke Spule"), Silver}, {Tr("beide Spulen"), combined}, {Tr("rechte Spule"), Silver}};
+    labels.legend = {{Tr("linke Spule"), Silver, PenStyle::Solid, false, 0, 0},
+                     {Tr("beide Spulen"), combined, PenStyle::Solid, false, 0, 1},
+                     {Tr("rechte Spule"), Silver, PenStyle::Solid, false, 0, 2}};
+    // Compared distances: every combined curve with its distance, the view's
+    // own one too.
+    const std::vector<ComparedDistance> compared =
+        ComparedDistanceStyles(settings.sliders.distance, settings.comparedDistances);
+    const auto distanceText = [&settings](int distancePosition) {
+        return Tr("beide, d = %1 R")
+            .arg(QString::fromStdString(FormatFixed(
+                static_cast<long double>(distancePosition) / 100, 6, 2, settings.separator)));
+    };
+    int line = 0;
+    if (!compared.empty()) {
+        labels.legend[1].text = distanceText(settings.sliders.distance);
+        ++line;
+    }
+    int slot = 0;
+    for (const ComparedDistance &distance : compared)
+        labels.legend.push_back({distanceText(distance.distancePosition), combined, distance.style,
+                                 false, line, slot++});
+    if (settings.components || settings.measurements) {
+        ++line;
+        slot = 0;
+    }
+    const StrengthAdditionColors colors = StrengthAdditionColorsFor(settings.background);
+    if (settings.components) {
+        labels.legend.push_back(
+            {Tr("B axial"), colors.axial, PenStyle::Solid, false, line, slot++});
+        labels.legend.push_back(
+            {Tr("B radial"), colors.radial, PenStyle::Dashed, false, line, slot++});
+    }
+    if (settings.measurements)
+        labels.legend.push_back(
+            {Tr("Messwerte"), colors.measured, PenStyle::Solid, true, line, slot});
     return labels;
 }
 
@@ -102,6 +185,11 @@ void PaintStrengthLabels(QPainter &painter, const StrengthLabels &labels, const 
     // The numbers left of the scale line, each centred on its tick; the unit
     // right of the line beside the highest one.
     for (const TickLabel &tick : labels.ticks) {
+        const QRect box(ScaleColumn - 8 - 120, tick.row - lineHeight / 2, 120, lineHeight);
+        DrawHaloText(painter, box, Qt::AlignRight | Qt::AlignVCenter, tick.text, labels.textColor,
+                     labels.haloColor);
+    }
+    for (const TickLabel &tick : labels.ticksBelow) {
         const QRect box(ScaleColumn - 8 - 120, tick.row - lineHeight / 2, 120, lineHeight);
         DrawHaloText(painter, box, Qt::AlignRight | Qt::AlignVCenter, tick.text, labels.textColor,
                      labels.haloColor);
@@ -128,19 +216,14 @@ void PaintStrengthLabels(QPainter &painter, const StrengthLabels &labels, const 
 
     // The legend along the foot of the area, left coil at the left, right coil
     // at the right, clear of the probe panel that covers the last 48 columns.
-    const int legendRow = AreaSize - Margin - lineHeight / 2;
+    // Further lines above it.
     const std::array<int, 3> lefts{Margin, 196, 384};
-    for (std::size_t i = 0; i < labels.legend.size() && i < lefts.size(); ++i) {
-        const LegendEntry &entry = labels.legend[i];
-        const int left = lefts[i];
+    for (const LegendEntry &entry : labels.legend) {
+        const int left = lefts[static_cast<std::size_t>(std::clamp(entry.slot, 0, 2))];
+        const int legendRow = AreaSize - Margin - lineHeight / 2 - entry.line * (lineHeight + 2);
         const QRect box(left, legendRow - lineHeight / 2, 160, lineHeight);
         const QRect textBox(left + 30, box.top(), 130, lineHeight);
-        // A rim of the background under the sample as under the letters.
-        painter.fillRect(
-            QRect(left - 1, legendRow - 2 - labels.curveWidth / 2, 26, labels.curveWidth + 4),
-            QColor::fromRgb(labels.haloColor));
-        painter.fillRect(QRect(left, legendRow - labels.curveWidth / 2, 24, labels.curveWidth),
-                         QColor::fromRgb(entry.color));
+        PaintLegendSample(painter, entry, left, legendRow, labels);
         DrawHaloText(painter, textBox, Qt::AlignLeft | Qt::AlignVCenter, entry.text,
                      labels.textColor, labels.haloColor);
     }

@@ -25,6 +25,11 @@ struct StrengthLabelSettings {
     Background background = Background::White;
     int curveWidth = 1;          // the curves' pen, shown the same in the legend
     std::string separator = ","; // the decimal separator
+    // The additions drawn (StrengthStyle's), for the scale below the probe
+    // line and the legend; off or empty, the labels are as without them.
+    bool components = false;
+    std::vector<int> comparedDistances = {};
+    bool measurements = false;
 };
 
 // A number at one tick of the scale line.
@@ -45,16 +50,26 @@ struct AxisLabel {
 struct LegendEntry {
     QString text;
     QRgb color = Silver;
+    PenStyle style = PenStyle::Solid; // the sample drawn in the curve's pen
+    bool mark = false;                // a measured value's mark with its error bar
+    int line = 0;                     // the legend's line, 0 along the foot of the area
+    int slot = 0;                     // left, middle or right (0, 1, 2)
 };
 
 struct StrengthLabels {
     int probeRow = 0;
     std::vector<TickLabel> ticks; // those inside the area, lowest first
-    QString unit;                 // "B in mT", beside the highest tick shown
+    // With the components: the ticks below the probe line, negative, nearest
+    // the probe line first ("\u22120,162").
+    std::vector<TickLabel> ticksBelow;
+    QString unit; // "B in mT", beside the highest tick shown
     std::vector<AxisLabel> axis;
-    std::vector<LegendEntry> legend; // left coil, both coils, right coil
-    QRgb textColor = Black;          // the contrast to the background
-    QRgb haloColor = White;          // the background, round every letter
+    // Left coil, both coils, right coil along the foot of the area; above
+    // them a line of the compared distances, and above that one of the
+    // components and the measured values.
+    std::vector<LegendEntry> legend;
+    QRgb textColor = Black; // the contrast to the background
+    QRgb haloColor = White; // the background, round every letter
     int curveWidth = 1;
 };
 

@@ -132,6 +132,16 @@ QPen StrokePen(const VectorStroke &stroke)
         pen.setDashPattern({1, 1});
         pen.setDashOffset(0.5);
     }
+    // The dashed styles' patterns in pixels (the pen's unit is its width),
+    // along the path rather than along the pixels' major axis: the same
+    // dashes where the curve is flat.
+    const double unit = stroke.width;
+    if (stroke.style == PenStyle::Dashed)
+        pen.setDashPattern({8 / unit, 4 / unit});
+    if (stroke.style == PenStyle::DashDotted)
+        pen.setDashPattern({8 / unit, 3 / unit, 2 / unit, 3 / unit});
+    if (stroke.style == PenStyle::ShortDashed)
+        pen.setDashPattern({3 / unit, 3 / unit});
     return pen;
 }
 
@@ -248,7 +258,14 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
         }
         painter.save();
         painter.translate(0.5, 0.5);
-        PaintStroke(painter, std::get<VectorStroke>(item));
+        if (const auto *mark = std::get_if<VectorMark>(&item)) {
+            // The pixel disc reaches half a pixel beyond its radius.
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Colour(mark->color));
+            painter.drawEllipse(mark->centre, mark->radius + 0.5, mark->radius + 0.5);
+        } else {
+            PaintStroke(painter, std::get<VectorStroke>(item));
+        }
         painter.restore();
     }
 

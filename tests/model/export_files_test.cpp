@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
+#include <locale>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,6 +110,53 @@ INSTANTIATE_TEST_SUITE_P(Formats, ValuesTableFormat,
                                          TableCase{"PointSpreadsheet", ',', '.'},
                                          TableCase{"PastedCells", '\t', ','}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The table with components: two more columns after the flux densities,
+// read back as the samples' signed components to their six digits; the
+// table without them stays as it was.
+TEST(ValuesTable, WithComponents)
+{
+    Settings settings;
+    settings.view = View::Strength;
+    settings.sliders = {100, 153, 20, 154, 100};
+    const std::vector<ProbeCurveSample> samples = ProbeCurve(settings.sliders);
+    SettingsModel model;
+    model.setSettings(settings);
+    const std::string plain = ValuesTable(model, ";");
+    model.setComponents(true);
+    const std::string table = ValuesTable(model, ";");
+    std::istringstream in(table), plainIn(plain);
+    std::string line, plainLine;
+    for (int k = 0; k < 8; ++k) {
+        std::getline(in, line);
+        std::getline(plainIn, plainLine);
+        EXPECT_EQ(line, plainLine);
+    }
+    std::getline(in, line);
+    std::getline(plainIn, plainLine);
+    EXPECT_EQ(line, plainLine + ";B axial in mT;B radial in mT");
+    EXPECT_EQ(line, "x in cm;x in R;B linke Spule in mT;B rechte Spule in mT;B beide Spulen in "
+                    "mT;B axial in mT;B radial in mT");
+    int negativeRadial = 0;
+    for (const ProbeCurveSample &sample : samples) {
+        std::getline(in, line);
+        std::getline(plainIn, plainLine);
+        ASSERT_EQ(line.substr(0, plainLine.size() + 1), plainLine + ";");
+        std::string rest = line.substr(plainLine.size() + 1);
+        for (char &c : rest)
+            if (c == ',')
+                c = '.';
+        std::istringstream numbers(rest);
+        numbers.imbue(std::locale::classic());
+        double axial = 0, radial = 0;
+        char semicolon = 0;
+        numbers >> axial >> semicolon >> radial;
+        EXPECT_NEAR(axial, sample.axialMillitesla, 5e-6 * std::fabs(sample.axialMillitesla));
+        EXPECT_NEAR(radial, sample.radialMillitesla, 5e-6 * std::fabs(sample.radialMillitesla));
+        negativeRadial += radial < 0;
+    }
+    EXPECT_GT(negativeRadial, 0); // a signed column: the radial component is odd in x
+}
 
 } // namespace
 } // namespace koax

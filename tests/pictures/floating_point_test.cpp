@@ -4,14 +4,17 @@
 // operation would silently leave a NaN or an infinity in a pixel position; here
 // they are unmasked, so the first one ends the test with SIGFPE.
 #include "field/beam_tube.h"
+#include "field/probe_line.h"
 #include "field/readout.h"
 #include "pictures/beam_tube_view.h"
 #include "pictures/field_line_tracer.h"
 #include "pictures/field_strength_view.h"
+#include "pictures/strength_labels.h"
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <limits>
 
 namespace koax {
 namespace {
@@ -77,6 +80,52 @@ TEST_F(TrapFloatingPointErrors, BeamTubeAtTheCornersOfEverySlider)
                             settings.right = right;
                             DrawBeamTube(area, ComputeBeamTube(settings));
                         }
+}
+
+// The strength view's additions at the limits: measured values as large as
+// the reader lets through (any finite B and dB, x anywhere in the widest
+// drawn range), the components and compared distances at the corners of the
+// sliders, the labels, and the model's value and deviation for each value.
+TEST_F(TrapFloatingPointErrors, StrengthAdditionsAtTheLimits)
+{
+    const double huge = std::numeric_limits<double>::max();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const MeasurementSeries extremes{{90, huge, huge},      {-90, 0, tiny},
+                                     {tiny, tiny, 0},       {-0.0, huge, std::nullopt},
+                                     {12.5, 1e-300, 1e300}, {-45, 0.5, huge}};
+    DrawingArea area;
+    for (const int ps : {ProbeSlider.minimum, ProbeSlider.start, ProbeSlider.maximum})
+        for (const int pd : {0, 400})
+            for (const SliderPositions s :
+                 {SliderPositions{pd, ps, RadiusSlider.minimum, TurnsSlider.maximum,
+                                  CurrentSlider.maximum},
+                  SliderPositions{pd, ps, RadiusSlider.maximum, TurnsSlider.minimum,
+                                  CurrentSlider.minimum}})
+                for (const bool fixed : {false, true}) {
+                    const StrengthScale scale = StrengthScaleFor(s, fixed);
+                    StrengthStyle style;
+                    style.pixelsPerSum = scale.pixelsPerSum;
+                    style.curveWidth = 2;
+                    style.components = true;
+                    style.comparedDistances = {0, 1, 400};
+                    style.measurements = extremes;
+                    style.radiusCm = s.radius;
+                    style.pixelsPerMillitesla = scale.pixelsPerMillitesla;
+                    DrawFieldStrength(area, pd, ps, Black, LoopField, style);
+                    StrengthLabelSettings labels;
+                    labels.sliders = s;
+                    labels.fixedScale = fixed;
+                    labels.components = true;
+                    labels.measurements = true;
+                    labels.comparedDistances = style.comparedDistances;
+                    MakeStrengthLabels(labels);
+                    for (const MeasuredPoint &point : extremes) {
+                        const ProbeLineField field = ProbeLineFieldAt(s, point.xCm);
+                        if (const auto deviation =
+                                DeviationPercent(point.millitesla, field.magnitude))
+                            DeviationText(*deviation, ",");
+                    }
+                }
 }
 
 } // namespace
