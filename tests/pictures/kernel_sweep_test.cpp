@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -60,7 +61,6 @@ std::string Colour(QRgb rgb)
 // again with both, only for a failure, to say which pixel to look at.
 std::string FirstDifference(PictureSetting setting, LoopFieldKernel kernel)
 {
-    std::string found;
     for (Background background : {Background::White, Background::Black}) {
         DrawingArea shipped, reference;
         shipped.setBackground(background);
@@ -69,26 +69,29 @@ std::string FirstDifference(PictureSetting setting, LoopFieldKernel kernel)
             DrawFieldLines(shipped, setting.distancePosition, setting.density, true, kernel);
         const auto referenceLines = DrawFieldLines(reference, setting.distancePosition,
                                                    setting.density, true, LoopFieldExtended);
-        const char *on = background == Background::White ? "on white" : "on black";
-        for (int row = 0; row < AreaSize && found.empty(); ++row)
-            for (int column = 0; column < AreaSize && found.empty(); ++column)
-                if (shipped.pixel(column, row) != reference.pixel(column, row))
-                    found = std::string("first differing pixel ") + on + " (" +
-                            std::to_string(column) + ", " + std::to_string(row) +
-                            "): " + Colour(shipped.pixel(column, row)) + " instead of " +
-                            Colour(reference.pixel(column, row));
+        std::ostringstream found;
+        found << (background == Background::White ? "on white: " : "on black: ");
+        for (int row = 0; row < AreaSize; ++row)
+            for (int column = 0; column < AreaSize; ++column)
+                if (shipped.pixel(column, row) != reference.pixel(column, row)) {
+                    found << "first differing pixel (" << column << ", " << row
+                          << "): " << Colour(shipped.pixel(column, row)) << " instead of "
+                          << Colour(reference.pixel(column, row));
+                    return found.str();
+                }
         for (std::size_t i = 0; i < std::min(shippedLines.size(), referenceLines.size()); ++i) {
             const TracedLine &a = shippedLines[i], &b = referenceLines[i];
-            if (found.empty() &&
-                (a.steps != b.steps || a.end != b.end || a.lastPixel != b.lastPixel))
-                found = "line " + std::to_string(i) + " ends after " + std::to_string(a.steps) +
-                        " steps instead of " + std::to_string(b.steps);
+            if (a.steps != b.steps || a.end != b.end || a.lastPixel != b.lastPixel) {
+                found << "line " << i << " ends after " << a.steps << " steps at ("
+                      << a.lastPixel.x() << ", " << a.lastPixel.y() << ") instead of " << b.steps
+                      << " at (" << b.lastPixel.x() << ", " << b.lastPixel.y() << ")";
+                return found.str();
+            }
         }
-        if (found.empty() && shippedLines.size() != referenceLines.size())
-            found = std::to_string(shippedLines.size()) + " lines instead of " +
-                    std::to_string(referenceLines.size());
-        if (!found.empty())
-            return found;
+        if (shippedLines.size() != referenceLines.size()) {
+            found << shippedLines.size() << " lines instead of " << referenceLines.size();
+            return found.str();
+        }
     }
     return "the reference itself no longer gives the stored digests; run tools/sweep-digests";
 }
