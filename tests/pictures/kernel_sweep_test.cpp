@@ -32,6 +32,15 @@
 #include <vector>
 
 namespace koax {
+namespace sweep {
+
+// The table's cases by name in the test names.
+void PrintTo(PictureSetting setting, std::ostream *os)
+{
+    *os << Describe(setting);
+}
+
+} // namespace sweep
 namespace {
 
 using namespace sweep;
