@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writes the kernel sweep's digests (tools/sweep_digests.h): every field-line
 // picture and the readout grid's texts, made with the extended-precision
-// reference kernel, on every core (about ten minutes of processor time).
+// reference kernel, on every core (about three minutes of processor time).
 // Run it when a picture or a readout text changes on purpose, check that the
 // change is the one intended, and commit the file with the change:
 //
