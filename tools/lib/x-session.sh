@@ -1,15 +1,27 @@
 # SPDX-License-Identifier: MIT
 # Shared by the scripts that drive the real program on a virtual X display
 # (tools/locale-check, tools/leak-check, tools/screenshots). Source it inside
-# the shell that xvfb-run starts:
+# the shell that tools/lib/xvfb-session starts:
 #
 #   source tools/lib/x-session.sh
 #   x_start "$program" "$log"     starts it, waits for the window, puts it at (0, 0)
-#   x_click Button8 [seconds]     clicks the middle of a control, then waits
+#   x_click Button8 [seconds]     clicks the middle of a control (then waits the
+#                                 seconds given, or X_CLICK_WAIT, default none)
 #   x_keys Home Right Right       keys to the focused control
 #   x_field Edit5                 prints what a text field shows, read through
 #                                 the clipboard as a user would copy it
+#   x_wait_for command [args]     runs the command until it succeeds (at most
+#                                 X_TIMEOUT seconds, default 30)
 #   x_end                         "Ende", and waits for the program's exit status
+#
+# Nothing here waits a fixed time for the program: the X server hands the
+# program its events in the order xdotool sends them, and the program handles
+# them in that order, so a click or a key needs no pause before the next one.
+# What the scripts read back waits for its condition instead: x_field for the
+# program to have taken the clipboard with the field's text, which it can only
+# do once it has handled every click and key sent before. (tools/screenshots,
+# which photographs the screen, sets X_CLICK_WAIT to give the program time to
+# paint.)
 #
 # There is no window manager on the virtual display, so the window's client
 # area starts at the top-left of the screen and the points below are screen
@@ -74,7 +86,17 @@ x_start() {
   trap 'kill $X_PROGRAM 2>/dev/null || true' EXIT
   X_WINDOW=$(xdotool search --sync --onlyvisible --name '^Koaxring$' | head -n 1)
   xdotool windowmove --sync "$X_WINDOW" 0 0
-  sleep 2
+}
+
+x_wait_for() {
+  local deadline=$((SECONDS + ${X_TIMEOUT:-30}))
+  until "$@"; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "x-session: gave up waiting for: $*" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
 }
 
 x_click() {
@@ -82,7 +104,7 @@ x_click() {
   point=$(x_point "$1")
   # shellcheck disable=SC2086
   xdotool mousemove --window "$X_WINDOW" $point click 1
-  sleep "${2:-1}"
+  sleep "${2:-${X_CLICK_WAIT:-0}}"
 }
 
 # A right click: the control's context menu.
@@ -91,18 +113,32 @@ x_menu() {
   point=$(x_point "$1")
   # shellcheck disable=SC2086
   xdotool mousemove --window "$X_WINDOW" $point click 3
-  sleep "${2:-1}"
+  sleep "${2:-${X_CLICK_WAIT:-0}}"
 }
 
 x_keys() {
   xdotool key --window "$X_WINDOW" --delay 20 "$@"
-  sleep 0.3
+  sleep "${X_KEYS_WAIT:-0}"
+}
+
+# True once the clipboard holds something other than X_PLACEHOLDER, which is
+# then in X_CLIPBOARD.
+x_clipboard_taken() {
+  X_CLIPBOARD=$(xclip -selection clipboard -o 2>/dev/null) || return 1
+  [ "$X_CLIPBOARD" != "$X_PLACEHOLDER" ]
 }
 
 x_field() {
-  x_click "$1" 0.3
-  x_keys ctrl+a ctrl+c
-  xclip -selection clipboard -o
+  local point
+  point=$(x_point "$1")
+  # xclip holds a text of its own on the clipboard until the program takes it
+  # with the field's text.
+  X_PLACEHOLDER="x-session placeholder $RANDOM$RANDOM"
+  printf '%s' "$X_PLACEHOLDER" | xclip -selection clipboard
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$X_WINDOW" $point click 1 key --window "$X_WINDOW" ctrl+a ctrl+c
+  x_wait_for x_clipboard_taken
+  printf '%s\n' "$X_CLIPBOARD"
 }
 
 x_end() {
