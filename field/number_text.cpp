@@ -160,4 +160,52 @@ std::string FormatGeneral(long double value, std::string_view separator, int pre
     return Positional(number, decimals, separator);
 }
 
+std::optional<TypedNumber> ReadTypedNumber(std::string_view text, int decimals)
+{
+    const auto space = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    bool negative = false;
+    constexpr std::string_view Minus = "\u2212";
+    if (text.starts_with(Minus)) {
+        negative = true;
+        text.remove_prefix(Minus.size());
+    } else if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    std::string whole, fraction;
+    bool point = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            (point ? fraction : whole) += c;
+        else if ((c == ',' || c == '.') && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (whole.empty() && fraction.empty())
+        return std::nullopt;
+    if (whole.size() + fraction.size() > 15 || decimals < 0 || decimals > 15)
+        return std::nullopt;
+    // The digits kept, and the first dropped one for the rounding.
+    std::string kept = whole + fraction.substr(0, std::min<std::size_t>(fraction.size(), decimals));
+    kept.append(decimals - std::min<std::size_t>(fraction.size(), decimals), '0');
+    if (kept.size() > 18)
+        return std::nullopt;
+    const std::string dropped =
+        fraction.size() > static_cast<std::size_t>(decimals) ? fraction.substr(decimals) : "";
+    TypedNumber number;
+    for (const char c : kept)
+        number.units = number.units * 10 + (c - '0');
+    number.rounded = dropped.find_first_not_of('0') != std::string::npos;
+    if (!dropped.empty() && dropped.front() >= '5')
+        ++number.units;
+    if (negative)
+        number.units = -number.units;
+    return number;
+}
+
 } // namespace koax

@@ -9,6 +9,7 @@
 // from zero: 0.125 with two decimals is 0,13, although 0.125 * 100 computed in
 // binary and rounded with a tie rule could land either way.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,17 @@ std::string FormatFixed(long double value, int precision, int decimals, std::str
 // values (1,54 and 5). Very large or very small magnitudes (decimal exponent
 // below -5 or not below `precision`) are written as mantissa and exponent, 1,5E-7.
 std::string FormatGeneral(long double value, std::string_view separator, int precision = 15);
+
+// A number as a user types it: spaces round it, an optional sign ("+", "-"
+// or the minus sign U+2212), digits, and a decimal comma or point with digits
+// after it ("1,5", "1.5", ",5", "-0.25"). Read on its digits, no binary
+// rounding between: the value in units of 10^-decimals, rounded half away from
+// zero, and whether that rounding dropped any digit that was not zero.
+// Nothing if the text is no such number or has more than 15 digits.
+struct TypedNumber {
+    long long units = 0;
+    bool rounded = false;
+};
+std::optional<TypedNumber> ReadTypedNumber(std::string_view text, int decimals);
 
 } // namespace koax

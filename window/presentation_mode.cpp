@@ -51,13 +51,17 @@ bool SizesToText(const QWidget *widget)
 
 QSize PresentationMode::contentSize() const
 {
+    // What is shown (a note that pops up beside a field is no part of the
+    // layout while hidden).
     QRect used;
     for (const Saved &saved : m_saved)
-        if (saved.widget && saved.widget->parentWidget() == &m_window)
+        if (saved.widget && saved.widget->parentWidget() == &m_window &&
+            saved.widget->isVisibleTo(&m_window))
             used |= saved.geometry;
     if (m_saved.empty())
         for (const QWidget *child : m_window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            used |= child->geometry();
+            if (child->isVisibleTo(&m_window))
+                used |= child->geometry();
     // The margin at the top left, once more at the bottom right.
     return QSize(used.x() + used.width() + used.x(), used.y() + used.height() + used.y());
 }

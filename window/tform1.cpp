@@ -11,6 +11,7 @@
 #include "window/measuring_aids.h"
 #include "window/paint_box.h"
 #include "window/picture_box.h"
+#include "window/typed_number_field.h"
 #include "window/window_coordinates.h"
 #include "window/word_wrap_button.h"
 
@@ -44,6 +45,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ConnectHandlers();
     ReadDecimalSeparator();
     FormCreate();
+    CreateTypedFields();
     CreateExtras();
 
     QFile picture(QStringLiteral(":/assets/information.jpg"));
@@ -98,6 +100,31 @@ void TForm1::ConnectHandlers()
     connect(&m_model, &SettingsModel::pictureChanged, this, &TForm1::ShowDrawingArea);
     // "Zeichnen", and a live redraw, close the note.
     connect(&m_model, &SettingsModel::fieldLinesStarting, Panel9, &QWidget::hide);
+}
+
+// The read-out fields of the radius, the turns and the current also take a
+// typed value, which moves their slider (to its step, and within its range).
+void TForm1::CreateTypedFields()
+{
+    const auto separator = [this] { return decimalSeparator(); };
+    const auto show = [this] { ShowFluxDensity(); };
+    new TypedNumberField(
+        Edit2, this,
+        {RadiusSlider.minimum, RadiusSlider.maximum, 0, QStringLiteral("cm"), tr("Der Radius R")},
+        [this](long long units) { ScrollBar3->setValue(static_cast<int>(units)); }, show,
+        separator);
+    new TypedNumberField(
+        Edit3, this,
+        {TurnsSlider.minimum, TurnsSlider.maximum, 0, QString(), tr("Die Windungszahl n")},
+        [this](long long units) { ScrollBar4->setValue(static_cast<int>(units)); }, show,
+        separator);
+    // The current slider counts hundredths of an ampere.
+    new TypedNumberField(
+        Edit4, this,
+        {CurrentSlider.minimum, CurrentSlider.maximum, 2, QStringLiteral("A"),
+         tr("Die Stromstärke I")},
+        [this](long long units) { ScrollBar5->setValue(static_cast<int>(units)); }, show,
+        separator);
 }
 
 // The Extras panel's pages, one per group, after the distance strip in the tab

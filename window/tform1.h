@@ -75,6 +75,7 @@ protected:
 
 private:
     void ConnectHandlers();
+    void CreateTypedFields();
     void CreateExtras();
     void FormCreate();
 

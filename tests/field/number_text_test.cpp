@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace koax {
 namespace {
 
@@ -88,6 +90,54 @@ TEST(GeneralFormat, UsesTheGivenSeparator)
 {
     EXPECT_EQ(FormatGeneral(1.54, "."), "1.54");
 }
+
+// Typed numbers read on their digits, a comma or a point, rounded half away
+// from zero to the decimals asked for, saying when a digit was dropped.
+struct TypedCase {
+    const char *name;
+    const char *text;
+    int decimals;
+    std::optional<TypedNumber> expected;
+};
+
+class TypedNumbers : public testing::TestWithParam<TypedCase>
+{};
+
+TEST_P(TypedNumbers, ReadOnTheirDigits)
+{
+    const TypedCase &c = GetParam();
+    const std::optional<TypedNumber> read = ReadTypedNumber(c.text, c.decimals);
+    ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.text;
+    if (read) {
+        EXPECT_EQ(read->units, c.expected->units) << c.text;
+        EXPECT_EQ(read->rounded, c.expected->rounded) << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedNumbers,
+    testing::Values(TypedCase{"Whole", "20", 0, TypedNumber{20, false}},
+                    TypedCase{"CommaToHundredths", "1,5", 2, TypedNumber{150, false}},
+                    TypedCase{"PointToHundredths", "1.5", 2, TypedNumber{150, false}},
+                    TypedCase{"HalfRoundsAway", "1,235", 2, TypedNumber{124, true}},
+                    TypedCase{"BelowHalf", "1,234", 2, TypedNumber{123, true}},
+                    // 2.675 is 2.67499... in binary; on its digits it rounds up.
+                    TypedCase{"NoBinaryRounding", "2.675", 2, TypedNumber{268, true}},
+                    TypedCase{"HalfToWhole", "1,5", 0, TypedNumber{2, true}},
+                    TypedCase{"TrailingZerosAreNoRounding", "1,500", 1, TypedNumber{15, false}},
+                    TypedCase{"LeadingSeparator", ",5", 1, TypedNumber{5, false}},
+                    TypedCase{"Spaces", "  3 ", 0, TypedNumber{3, false}},
+                    TypedCase{"MinusSign", "\u22120,90", 2, TypedNumber{-90, false}},
+                    TypedCase{"HyphenMinus", "-1,05", 1, TypedNumber{-11, true}},
+                    TypedCase{"Plus", "+4", 0, TypedNumber{4, false}},
+                    TypedCase{"TwoSeparators", "1,2,3", 2, std::nullopt},
+                    TypedCase{"Letters", "abc", 0, std::nullopt},
+                    TypedCase{"Empty", " ", 0, std::nullopt},
+                    TypedCase{"SignAlone", "-", 0, std::nullopt},
+                    TypedCase{"Exponent", "1e3", 0, std::nullopt},
+                    TypedCase{"WithUnit", "5 A", 2, std::nullopt},
+                    TypedCase{"TooManyDigits", "1234567890123456", 0, std::nullopt}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace koax

@@ -89,6 +89,9 @@ private slots:
     void probeSlider();
     void readoutSliders_data();
     void readoutSliders();
+    void typedReadoutValues_data();
+    void typedReadoutValues();
+    void typedValueTakenWhenLeavingTheField();
     void densityChoice_data();
     void densityChoice();
     void enterAndLeaveStrengthView();
@@ -766,6 +769,115 @@ void TForm1Test::readoutSliders()
     QTEST(text("Edit4"), "currentText");
     QTEST(text("Edit5"), "fluxDensity");
     QCOMPARE(m_form->drawingArea().image(), before);
+}
+
+void TForm1Test::typedReadoutValues_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message"); // with '#' for the decimal separator
+    QTest::newRow("radius in range") << "Edit2"
+                                     << "ScrollBar3"
+                                     << "25" << 25 << "25"
+                                     << "";
+    QTest::newRow("turns at the top") << "Edit3"
+                                      << "ScrollBar4"
+                                      << "400" << 400 << "400"
+                                      << "";
+    QTest::newRow("current with a point") << "Edit4"
+                                          << "ScrollBar5"
+                                          << "2.5" << 250 << "2#5"
+                                          << "";
+    QTest::newRow("current rounded to the slider's step")
+        << "Edit4"
+        << "ScrollBar5"
+        << "1,234" << 123 << "1#23"
+        << "Gerundet auf 1#23 A, in Schritten von 0#01 A.";
+    QTest::newRow("turns rounded, a half away from zero")
+        << "Edit3"
+        << "ScrollBar4"
+        << "154,5" << 155 << "155"
+        << "Gerundet auf 155, in Schritten von 1.";
+    QTest::newRow("radius out of range")
+        << "Edit2"
+        << "ScrollBar3"
+        << "40" << 20 << "20"
+        << "40 cm lässt sich nicht einstellen: Der Radius R reicht von 5 cm bis 30 cm.";
+    QTest::newRow("current below its range")
+        << "Edit4"
+        << "ScrollBar5"
+        << "0,05" << 100 << "1"
+        << "0#05 A lässt sich nicht einstellen: Die Stromstärke I reicht von 0#10 A bis 5#00 A.";
+    QTest::newRow("negative turns")
+        << "Edit3"
+        << "ScrollBar4"
+        << "-3" << 154 << "154"
+        << "\u22123 lässt sich nicht einstellen: Die Windungszahl n reicht von 50 bis 400.";
+    QTest::newRow("not a number") << "Edit3"
+                                  << "ScrollBar4"
+                                  << "viele" << 154 << "154"
+                                  << "„viele“ ist keine Zahl. Die Windungszahl n reicht von 50 "
+                                     "bis 400.";
+}
+
+// A value typed into the radius, turns or current field (Enter) moves its
+// slider, rounded to the slider's step, and the readout follows; a value that
+// cannot be set is refused with a sentence beside the field, which shows the
+// slider's value again.
+void TForm1Test::typedReadoutValues()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, slider);
+    QFETCH(QString, typed);
+    QFETCH(int, position);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    const QString separator = QString::fromStdString(m_form->decimalSeparator());
+    closeInformation();
+    enterStrengthView();
+    auto *edit = find<QLineEdit>(field);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(find<QScrollBar>(slider)->value(), position);
+    QCOMPARE(edit->text(), shown.replace(QLatin1Char('#'), separator));
+    auto *note = find<QLabel>(field + QStringLiteral("Message"));
+    QCOMPARE(note->isVisible(), !message.isEmpty());
+    if (!message.isEmpty()) {
+        QCOMPARE(note->text(), message.replace(QLatin1Char('#'), separator));
+        // Beside the field: right below it, inside the window.
+        const QRect at = note->geometry();
+        const QPoint below = edit->mapTo(m_form.get(), QPoint(0, edit->height()));
+        QVERIFY(at.top() >= below.y() && at.top() <= below.y() + 4);
+        QVERIFY(m_form->rect().contains(at));
+    }
+    // The readout is the one of the slider's position.
+    koax::SliderPositions sliders = m_form->model().settings().sliders;
+    QCOMPARE(text("Edit5"),
+             QString::fromStdString(ReadoutTexts(sliders, m_form->decimalSeparator()).fluxDensity));
+}
+
+// Leaving the field takes the typed value as Enter does; a field left
+// untouched changes nothing.
+void TForm1Test::typedValueTakenWhenLeavingTheField()
+{
+    closeInformation();
+    enterStrengthView();
+    auto *current = find<QLineEdit>("Edit4");
+    auto *radius = find<QLineEdit>("Edit2");
+    QTest::mouseClick(radius, Qt::LeftButton);
+    QTest::mouseClick(current, Qt::LeftButton);
+    QCOMPARE(find<QScrollBar>("ScrollBar3")->value(), 20);
+    QCOMPARE(radius->text(), QStringLiteral("20"));
+    QTest::keyClick(current, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(current, QStringLiteral("3"));
+    QTest::mouseClick(radius, Qt::LeftButton); // the focus leaves the current's field
+    QCOMPARE(find<QScrollBar>("ScrollBar5")->value(), 300);
+    QCOMPARE(current->text(), QStringLiteral("3"));
 }
 
 void TForm1Test::densityChoice_data()
