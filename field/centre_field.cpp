@@ -20,7 +20,9 @@ CentreField CentreFieldOf(const SliderPositions &sliders, LoopFieldKernel kernel
     field.differencePercent =
         (field.programMillitesla - field.textbookMillitesla) / field.textbookMillitesla * 100;
     field.coilConstant = field.programMillitesla / current;
-    field.textbookApplies = sliders.distance == DistanceSlider.start;
+    // The Helmholtz formula is for equal senses at distance = radius.
+    field.textbookApplies =
+        sliders.distance == DistanceSlider.start && sliders.rightCoil == CurrentSense::Forward;
     return field;
 }
 

@@ -16,7 +16,7 @@ struct CentreField {
     double textbookMillitesla = 0; // the formula, for the readout's R, n and I
     double differencePercent = 0;  // (program - textbook) / textbook, in %
     double coilConstant = 0;       // program / I, in mT per A
-    bool textbookApplies = false;  // the formula holds at distance = radius only
+    bool textbookApplies = false;  // the formula holds at distance = radius, same sense only
 };
 
 // For the readout's radius, turns, current and distance; the probe position is

@@ -14,4 +14,9 @@ CoilPair DrawnCoilPair(int distancePosition)
     return {DrawnLoopRadius, HalfDistance(distancePosition)};
 }
 
+CoilPair DrawnCoilPair(int distancePosition, CurrentSense rightCoil)
+{
+    return {DrawnLoopRadius, HalfDistance(distancePosition), CurrentSense::Forward, rightCoil};
+}
+
 } // namespace koax

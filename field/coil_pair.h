@@ -28,6 +28,29 @@ long double HalfDistance(int distancePosition);
 // turns the coil's field round.
 enum class CurrentSense { Forward, Reverse };
 
+// What the program shows of the field's direction (the field meter, the
+// direction arrows on the field lines, the current marks on the coil
+// pictures) is the negative of the loop sums: the pictures present the
+// current of a Forward coil as the one whose field at the coil's centre
+// points along +x, so that with both coils Forward the field between them
+// points along +x. Seen from +x towards -x, that current runs anticlockwise;
+// in the drawing plane it comes out of the drawing at the coil's
+// cross-section above the axis (a dot) and goes into it at the one below (a
+// cross), and by the right-hand rule the field runs anticlockwise round the
+// upper cross-section as seen on the screen. A Reverse coil has it all the
+// other way round. With opposite currents the left coil keeps its sense and
+// the right one is reversed: the field on the axis points towards the centre
+// from both sides, and away from the axis on the mid-plane.
+inline constexpr int PresentedFieldSign = -1;
+
+// Whether the presented current of a coil of this sense comes out of the
+// drawing plane at its cross-section above the axis (it then goes into the
+// plane at the one below).
+constexpr bool CurrentOutOfDrawingAboveAxis(CurrentSense sense)
+{
+    return sense == CurrentSense::Forward;
+}
+
 template <class Real> struct BasicCoilPair {
     Real radius = 0;       // of both loops, in metres
     Real halfDistance = 0; // h: half the centre distance, in metres
@@ -40,6 +63,10 @@ using CoilPair = BasicCoilPair<long double>;
 
 // The drawn coils at distance position P_d, both currents forward.
 CoilPair DrawnCoilPair(int distancePosition);
+
+// The drawn coils at P_d with the right coil's current in the given sense
+// (the left one forward): Reverse is the pair with opposite currents.
+CoilPair DrawnCoilPair(int distancePosition, CurrentSense rightCoil);
 
 // The field of each loop at one point, its current's sense applied.
 struct CoilFields {

@@ -30,8 +30,8 @@ FieldMeterReading FieldMeterAt(const SliderPositions &sliders, MeterPoint point,
     reading.yCm = reading.yRadii * sliders.radius;
     // The sums are for the sense in which the field at a loop's centre points
     // towards -w; turned round, it points along +x.
-    reading.axial = -tesla * axialSum * 1000;
-    reading.radial = -tesla * acrossSum * 1000;
+    reading.axial = PresentedFieldSign * tesla * axialSum * 1000;
+    reading.radial = PresentedFieldSign * tesla * acrossSum * 1000;
     reading.magnitude =
         std::fabs(tesla * std::sqrt(axialSum * axialSum + acrossSum * acrossSum)) * 1000;
     const double up = point.across < 0 ? -reading.radial : reading.radial;

@@ -32,8 +32,11 @@ struct FieldMeterReading {
     double directionDegrees = 0;   // the field's direction from the axis, counter-clockwise
 };
 
-// The current's sense never shows elsewhere; here it is taken so that the
-// field between the coils points along +x (direction 0 degrees on the axis).
+// The current's sense is taken so that the field between the coils points
+// along +x (direction 0 degrees on the axis) when both currents have the same
+// sense (PresentedFieldSign, field/coil_pair.h); with opposite currents
+// (sliders.rightCoil Reverse) the left coil keeps that sense, so the field on
+// the axis points towards the centre from both sides.
 // Computed in doubles as the readout: Rm = P_R / 100 m, rho = |across Rm /
 // pixels per radius|, h = (P_d / 100) Rm / 2, |B| = 1e-7 n I Rm |sums| T, with
 // the sums taken at rho (the field below the axis is the mirror image).

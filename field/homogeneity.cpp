@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "field/homogeneity.h"
 
+#include "field/axial_gradient.h"
 #include "field/coil_pair.h"
 
 #include <cmath>
@@ -33,6 +34,29 @@ double Magnitude(const CoilPair &coils, PlanePoint point, LoopFieldKernel kernel
     return static_cast<double>(std::sqrt(pair.axial * pair.axial + pair.across * pair.across));
 }
 
+// dA/dx of the pair's axial sum at a point given in radii (signed).
+double Gradient(const CoilPair &coils, PlanePoint point, LoopFieldKernel kernel)
+{
+    const long double x = point.x * coils.radius;
+    const long double y = point.y * coils.radius;
+    return static_cast<double>(AxialSumGradient(coils, x, y, kernel));
+}
+
+// The quantity of the pair at a point: |B|, or dB_x/dx (signed) for opposite
+// currents.
+double Quantity(const CoilPair &coils, PlanePoint point, LoopFieldKernel kernel)
+{
+    return HomogeneityQuantityOf(coils) == HomogeneityQuantity::AxialGradient
+               ? Gradient(coils, point, kernel)
+               : Magnitude(coils, point, kernel);
+}
+
+// A centre value that deviations can be measured from.
+bool UsableCentre(double centre)
+{
+    return centre != 0 && std::isfinite(centre);
+}
+
 // The signed deviation (|B| - B0) / B0 at every grid point, the full square
 // mirrored from the quadrant x >= 0, y >= 0. NaN where the sum gives no number.
 // Signed, because the line |B - B0| / B0 = level is two lines, |B| = (1 + level)
@@ -41,8 +65,10 @@ double Magnitude(const CoilPair &coils, PlanePoint point, LoopFieldKernel kernel
 // break up into small loops wherever they pass within a cell of each other.
 std::vector<double> DeviationGrid(const CoilPair &coils, LoopFieldKernel kernel)
 {
-    const double centre = Magnitude(coils, {0, 0}, kernel);
-    std::vector<double> grid(static_cast<std::size_t>(GridPoints) * GridPoints);
+    const double centre = Quantity(coils, {0, 0}, kernel);
+    std::vector<double> grid(static_cast<std::size_t>(GridPoints) * GridPoints, NAN);
+    if (!UsableCentre(centre))
+        return grid;
     const auto at = [&grid](int i, int j) -> double & {
         return grid[static_cast<std::size_t>(j) * GridPoints + i];
     };
@@ -52,7 +78,7 @@ std::vector<double> DeviationGrid(const CoilPair &coils, LoopFieldKernel kernel)
         for (int i = 0; i <= CellsPerQuadrant; ++i) {
             const PlanePoint point{i * GridStep, j * GridStep};
             const bool nearWire = std::hypot(point.x - wireX, point.y - 1) < NearWire;
-            const double b = nearWire ? NAN : Magnitude(coils, point, kernel);
+            const double b = nearWire ? NAN : Quantity(coils, point, kernel);
             const double deviation = std::isfinite(b) ? (b - centre) / centre : NAN;
             const int left = CellsPerQuadrant - i, right = CellsPerQuadrant + i;
             const int top = CellsPerQuadrant - j, bottom = CellsPerQuadrant + j;
@@ -214,10 +240,18 @@ double FirstCrossing(const CoilPair &coils, double level, double dx, double dy,
 
 } // namespace
 
+HomogeneityQuantity HomogeneityQuantityOf(const CoilPair &coils)
+{
+    return coils.left == coils.right ? HomogeneityQuantity::FieldMagnitude
+                                     : HomogeneityQuantity::AxialGradient;
+}
+
 double HomogeneityDeviation(const CoilPair &coils, PlanePoint point, LoopFieldKernel kernel)
 {
-    const double centre = Magnitude(coils, {0, 0}, kernel);
-    return std::fabs(Magnitude(coils, point, kernel) - centre) / centre;
+    const double centre = Quantity(coils, {0, 0}, kernel);
+    if (!UsableCentre(centre))
+        return NAN;
+    return std::fabs(Quantity(coils, point, kernel) - centre) / std::fabs(centre);
 }
 
 std::vector<HomogeneityLevel>
@@ -236,6 +270,8 @@ HomogeneityContours(const CoilPair &coils, std::span<const double> levels, LoopF
 
 HomogeneityExtent HomogeneityExtentOf(const CoilPair &coils, double level, LoopFieldKernel kernel)
 {
+    if (!UsableCentre(Quantity(coils, {0, 0}, kernel)))
+        return {0, 0, false};
     return {FirstCrossing(coils, level, 1, 0, kernel), FirstCrossing(coils, level, 0, 1, kernel)};
 }
 

@@ -21,4 +21,13 @@ DensitySetting DensityFor(LineDensity density, int distancePosition)
     return {r + 6, 200};
 }
 
+DensitySetting DensityFor(LineDensity density, int distancePosition, CurrentSense rightCoil)
+{
+    const DensitySetting same = DensityFor(density, distancePosition);
+    if (rightCoil == CurrentSense::Forward)
+        return same;
+    // The wire lies 0.05 m from the axis: 5, 10 or 20 spacings.
+    return {Round(DrawnLoopRadius * same.divisor), same.divisor};
+}
+
 } // namespace koax

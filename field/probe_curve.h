@@ -36,9 +36,12 @@ inline constexpr int ProbeCurveSamples = 600;
 // offset per radius), the coils centred at x = -h and x = +h with
 // h = (P_d / 100) Rm / 2:
 //   |B| = 1e-7 n I Rm sqrt(A^2 + V^2) T
-// with A and V the axial and across sums of one coil, or of both added. On the
-// mid-plane (column 300) the across sums of the two coils cancel exactly, so
-// the pair's value there is the readout's value to the last bit.
+// with A and V the axial and across sums of one coil, or of both added (the
+// right coil's in the sense of sliders.rightCoil: with opposite currents the
+// pair's curve is the magnitude of the vector sum of the two reversed fields).
+// On the mid-plane (column 300) the across sums of the two coils cancel
+// exactly (with opposite currents the axial sums), so the pair's value there
+// is the readout's value to the last bit.
 std::vector<ProbeCurveSample> ProbeCurve(const SliderPositions &sliders,
                                          LoopFieldKernel kernel = LoopField);
 

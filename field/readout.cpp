@@ -16,7 +16,7 @@ static constexpr double BiotSavartConstant = 1e-7;
 BasicCoilPair<double> ReadoutCoilPair(const SliderPositions &sliders)
 {
     const double rm = sliders.radius / 100.0;
-    return {rm, (sliders.distance / 100.0) * rm / 2};
+    return {rm, (sliders.distance / 100.0) * rm / 2, CurrentSense::Forward, sliders.rightCoil};
 }
 
 double ProbeOffsetMetres(const SliderPositions &sliders)
@@ -39,7 +39,15 @@ double FluxDensityMillitesla(const SliderPositions &sliders, LoopFieldKernel ker
     // of the two coils cancel.
     const CoilFields fields =
         CoilFieldsAt(ReadoutCoilPair(sliders), 0.0, ProbeOffsetMetres(sliders), 0.0, kernel);
-    const double tesla = std::fabs(TeslaPerSum(sliders) * PairSum<double>(fields).axial);
+    const PairComponents<double> sums = PairSum<double>(fields);
+    if (sliders.rightCoil == CurrentSense::Reverse) {
+        // Opposite currents: the axial sums cancel to 0 and the across sums
+        // add. The magnitude, formed as the field meter forms it, so that the
+        // meter on the probe line at the mid-plane shows this value to the bit.
+        const double magnitude = std::sqrt(sums.axial * sums.axial + sums.across * sums.across);
+        return std::fabs(TeslaPerSum(sliders) * magnitude) * 1000;
+    }
+    const double tesla = std::fabs(TeslaPerSum(sliders) * sums.axial);
     return tesla * 1000;
 }
 

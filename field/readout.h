@@ -12,7 +12,9 @@
 
 namespace koax {
 
-// The five slider positions, at their start values unless set.
+// The five slider positions, at their start values unless set, and the sense
+// of the right coil's current against the left one's (Forward: the same
+// sense, as the program has always shown; Reverse: opposite currents).
 struct SliderPositions {
     int distance = DistanceSlider.start; // P_d
     int probe = ProbeSlider.start;       // P_s
@@ -21,10 +23,12 @@ struct SliderPositions {
     int current = CurrentSlider.start;   // P_I
 
     bool operator==(const SliderPositions &) const = default;
+    CurrentSense rightCoil = CurrentSense::Forward;
 };
 
 // The coils the readout computes, in doubles: radius Rm = P_R / 100 m and half
-// distance h = (P_d / 100) Rm / 2, both currents forward.
+// distance h = (P_d / 100) Rm / 2, the left current forward and the right one
+// in the sense of the sliders' rightCoil.
 BasicCoilPair<double> ReadoutCoilPair(const SliderPositions &sliders);
 
 // The probe line's distance from the axis in metres for the readout's radius:
@@ -43,6 +47,10 @@ double TeslaPerSum(const SliderPositions &sliders);
 //   h = (P_d / 100) Rm / 2,
 //   B = |1e-7 n I Rm (A1 + A2)| T with A1, A2 the AxialSums at w = -h and w = +h.
 // Only the axial components enter: on the mid-plane the across components cancel.
+// With opposite currents it is the other way round: the axial sums cancel
+// exactly on the mid-plane and the across sums add, so the field there points
+// away from the axis; B is then 1e-7 n I Rm |(A, V)| T, the magnitude of the
+// pair's sums (the field meter's formula), 0 on the axis up to rounding.
 double FluxDensityMillitesla(const SliderPositions &sliders, LoopFieldKernel kernel = LoopField);
 
 // The four readout texts: radius in cm, turns, current in A, flux density in mT.

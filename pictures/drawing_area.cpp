@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace koax {
 namespace {
@@ -53,6 +54,18 @@ bool Dashed(PenStyle style)
            style == PenStyle::ShortDashed;
 }
 
+// The square a current mark covers round its centre pixel.
+QRect MarkRect(QPoint centre)
+{
+    return QRect(centre.x() - CurrentMarkRadius, centre.y() - CurrentMarkRadius,
+                 2 * CurrentMarkRadius + 1, 2 * CurrentMarkRadius + 1);
+}
+
+constexpr QRgb MarkColor(MarkPixel pixel)
+{
+    return pixel == MarkPixel::Fill ? White : Black;
+}
+
 } // namespace
 
 // Long dashes 8 on, 4 off; dash and dot 8 on, 3 off, 2 on, 3 off; short
@@ -73,6 +86,21 @@ bool PenPatternOn(PenStyle style, std::int64_t k)
         break;
     }
     return true;
+}
+
+QPoint DrawingArea::currentMarkCentre(int leftEdge, bool upper)
+{
+    return QPoint(leftEdge - CoilPictureEdgeOffset + CoilPictureWidth / 2,
+                  upper ? UpperMarkRow : LowerMarkRow);
+}
+
+QRect DrawingArea::coilFootprint(int leftEdge, bool withMarks)
+{
+    QRect rect = CoilPictureRect(leftEdge);
+    if (withMarks)
+        rect |= MarkRect(currentMarkCentre(leftEdge, true)) |
+                MarkRect(currentMarkCentre(leftEdge, false));
+    return rect;
 }
 
 DrawingArea::DrawingArea() : m_image(AreaSize, AreaSize, QImage::Format_RGB32)
@@ -110,23 +138,37 @@ void DrawingArea::placeCoilPictures(int leftPictureEdge, int rightPictureEdge)
         m_rightEdge = rightPictureEdge;
         return;
     }
-    const QRect oldLeft = CoilPictureRect(m_leftEdge);
-    const QRect oldRight = CoilPictureRect(m_rightEdge);
+    const QRect oldLeft = footprint(m_leftEdge);
+    const QRect oldRight = footprint(m_rightEdge);
     const bool leftMoves = leftPictureEdge != m_leftEdge;
     const bool rightMoves = rightPictureEdge != m_rightEdge;
     m_leftEdge = leftPictureEdge;
     m_rightEdge = rightPictureEdge;
     // A moved picture repaints its old and its new place, from the background up.
     if (leftMoves || rightMoves)
-        m_record.items.emplace_back(CoilPlacement{m_leftEdge, m_rightEdge});
+        m_record.items.emplace_back(CoilPlacement{m_leftEdge, m_rightEdge, m_marks});
     if (leftMoves) {
         repaint(oldLeft);
-        repaint(CoilPictureRect(m_leftEdge));
+        repaint(footprint(m_leftEdge));
     }
     if (rightMoves) {
         repaint(oldRight);
-        repaint(CoilPictureRect(m_rightEdge));
+        repaint(footprint(m_rightEdge));
     }
+}
+
+void DrawingArea::setCurrentMarks(std::optional<CurrentMarks> marks)
+{
+    if (marks == m_marks)
+        return;
+    // The larger of the old and the new places: the marks reach beyond the
+    // pictures.
+    const QRect oldLeft = footprint(m_leftEdge);
+    const QRect oldRight = footprint(m_rightEdge);
+    m_marks = marks;
+    m_record.items.emplace_back(CoilPlacement{m_leftEdge, m_rightEdge, m_marks});
+    repaint(oldLeft | footprint(m_leftEdge));
+    repaint(oldRight | footprint(m_rightEdge));
 }
 
 void DrawingArea::refresh()
@@ -136,6 +178,7 @@ void DrawingArea::refresh()
     m_record.leftEdge = m_leftEdge;
     m_record.rightEdge = m_rightEdge;
     m_record.coilPictures = m_coilPicturesShown;
+    m_record.marks = m_marks;
     m_record.items.clear();
 }
 
@@ -165,12 +208,63 @@ void DrawingArea::repaint(const QRect &rect)
                 line[column] = source[column - picture.left()];
         }
     }
+    // The current marks over both pictures, the left coil's first.
+    if (m_marks) {
+        const std::pair<int, CurrentSense> coils[] = {{m_leftEdge, m_marks->left},
+                                                      {m_rightEdge, m_marks->right}};
+        for (const auto &[edge, sense] : coils)
+            for (const bool upper : {true, false}) {
+                // Out of the drawing above the axis for a forward coil, into it below.
+                const bool out = CurrentOutOfDrawingAboveAxis(sense) == upper;
+                const QPoint centre = currentMarkCentre(edge, upper);
+                const QRect part = MarkRect(centre) & clipped;
+                for (int row = part.top(); row <= part.bottom(); ++row) {
+                    QRgb *line = reinterpret_cast<QRgb *>(m_image.scanLine(row));
+                    for (int column = part.left(); column <= part.right(); ++column) {
+                        const MarkPixel pixel =
+                            CurrentMarkPixel(column - centre.x(), row - centre.y(), out);
+                        if (pixel != MarkPixel::None)
+                            line[column] = MarkColor(pixel);
+                    }
+                }
+            }
+    }
     m_changed |= clipped;
+}
+
+void DrawingArea::drawArrowhead(QPoint pixel, const std::vector<QPoint> &offsets,
+                                const std::vector<QPoint> &rim, QRgb color)
+{
+    const QRgb background = m_background == Background::White ? White : Black;
+    for (const QPoint &offset : rim)
+        setPixel(pixel.x() + offset.x(), pixel.y() + offset.y(), background);
+    for (const QPoint &offset : offsets)
+        setPixel(pixel.x() + offset.x(), pixel.y() + offset.y(), color);
+}
+
+void DrawingArea::recordArrowhead(const VectorArrow &arrow)
+{
+    VectorArrow recorded = arrow;
+    recorded.color |= 0xff000000u;
+    m_record.items.emplace_back(recorded);
+}
+
+bool DrawingArea::underMark(int column, int row) const
+{
+    for (const int edge : {m_leftEdge, m_rightEdge})
+        for (const bool upper : {true, false}) {
+            const QPoint centre = currentMarkCentre(edge, upper);
+            if (CurrentMarkCovers(column - centre.x(), row - centre.y()))
+                return true;
+        }
+    return false;
 }
 
 void DrawingArea::setPixel(int column, int row, QRgb color)
 {
     if (column < 0 || column >= AreaSize || row < 0 || row >= AreaSize)
+        return;
+    if (m_marks && underMark(column, row))
         return;
     reinterpret_cast<QRgb *>(m_image.scanLine(row))[column] = color | 0xff000000u;
     m_changed |= QRect(column, row, 1, 1);

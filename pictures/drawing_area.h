@@ -10,8 +10,10 @@
 // Drawings are not retained: refresh() and a background switch repaint the area
 // from the background and the coil pictures, which erases every drawing.
 
+#include "field/coil_pair.h"
 #include "field/coil_pictures.h"
 #include "field/pixel_scale.h"
+#include "pictures/direction_marks.h"
 
 #include <QImage>
 #include <QPointF>
@@ -19,6 +21,7 @@
 #include <QRgb>
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -54,11 +57,23 @@ struct VectorStroke {
     bool mirrored = false;
     std::vector<QPointF> points;
 };
-// The coil pictures moved to these left edges: their old places show the
-// background again, the new places the pictures, over what was drawn before.
+// The current's direction shown on the coil pictures' wire cross-sections, for
+// each coil: its sense as the pictures present it (CurrentOutOfDrawingAboveAxis,
+// field/coil_pair.h): a Forward coil has a dot (out of the drawing) on its
+// upper cross-section and a cross (into it) on its lower one.
+struct CurrentMarks {
+    CurrentSense left = CurrentSense::Forward;
+    CurrentSense right = CurrentSense::Forward;
+    bool operator==(const CurrentMarks &) const = default;
+};
+
+// The coil pictures moved to these left edges, or their current marks changed:
+// their old places show the background again, the new places the pictures
+// (with the marks given, if any), over what was drawn before.
 struct CoilPlacement {
     int leftEdge = 0;
     int rightEdge = 0;
+    std::optional<CurrentMarks> marks;
 };
 // A filled round mark (a measured point) of the given radius in area pixels.
 struct VectorMark {
@@ -66,16 +81,31 @@ struct VectorMark {
     QPointF centre;
     double radius = 0;
 };
-using VectorItem = std::variant<VectorStroke, CoilPlacement, VectorMark>;
+
+// A direction arrowhead on a field line, at its unrounded place: one of the
+// four mirror images of a traced point, each recorded on its own.
+struct VectorArrow {
+    QPointF centre;    // area pixels, as the traced positions
+    QPointF direction; // unit vector along the field, x to the right, y down
+    ArrowShape shape;
+    QRgb color = Black;
+    // The arrowhead's number in its picture, shared by its four images, which
+    // are recorded one after another: their rims are drawn before them.
+    int group = 0;
+};
+
+using VectorItem = std::variant<VectorStroke, CoilPlacement, VectorMark, VectorArrow>;
 
 // Everything since the last refresh, in the order it was drawn over the
-// background and the coil pictures at the edges given.
+// background and the coil pictures at the edges given (with their current
+// marks, if shown; later changes of either are CoilPlacement items).
 struct VectorRecord {
     Background background = Background::White;
     int leftEdge = 0;
     int rightEdge = 0;
     // False while the area hides the coil pictures (the view along the axis).
     bool coilPictures = true;
+    std::optional<CurrentMarks> marks;
     std::vector<VectorItem> items;
 };
 
@@ -108,6 +138,15 @@ public:
     // they are hidden, placeCoilPictures keeps the edges and paints nothing.
     void setCoilPicturesShown(bool shown);
     bool coilPicturesShown() const { return m_coilPicturesShown; }
+    // Shows the current marks on the coil pictures' wire cross-sections, or
+    // none (the default: the pictures as they have always been). The marks
+    // belong to the coil pictures: a change repaints the pictures' places as a
+    // move does, and every repaint paints them with the pictures. Unlike the
+    // pictures they stay above every drawing: a pixel set on a mark's disc is
+    // left as the mark has it, so that lines round the wires leave the
+    // current's direction readable.
+    void setCurrentMarks(std::optional<CurrentMarks> marks);
+    const std::optional<CurrentMarks> &currentMarks() const { return m_marks; }
 
     // Repaints from the background and the coil pictures, erasing all drawing.
     void refresh();
@@ -144,6 +183,13 @@ public:
     // width in pixels.
     void recordTracedStep(QPointF exact, QRgb color, bool firstOfLine, int width = 1);
 
+    // A direction arrowhead: its rim (ArrowheadRim) in the background's
+    // colour, then its pixels (ArrowheadPixels' offsets from the pixel
+    // centre) in the colour; and its geometry in the record.
+    void drawArrowhead(QPoint pixel, const std::vector<QPoint> &offsets,
+                       const std::vector<QPoint> &rim, QRgb color);
+    void recordArrowhead(const VectorArrow &arrow);
+
     // The picture as geometry; cleared exactly when refresh() erases the pixels.
     const VectorRecord &vectorRecord() const { return m_record; }
 
@@ -154,9 +200,19 @@ public:
     // The 9 x 208 coil picture, the same for both coils.
     static const QImage &coilPicture();
 
+    // The centre pixel of a current mark: on the middle column of the picture
+    // with this left edge, upper or lower cross-section.
+    static QPoint currentMarkCentre(int leftEdge, bool upper);
+    // What a coil picture with this left edge covers, with its marks or
+    // without: a move or a change of the marks repaints this rectangle.
+    static QRect coilFootprint(int leftEdge, bool withMarks);
+
 private:
     // Paints the background and the coil pictures over rect (area pixels).
     void repaint(const QRect &rect);
+    QRect footprint(int leftEdge) const { return coilFootprint(leftEdge, m_marks.has_value()); }
+    // Whether a shown current mark covers the pixel.
+    bool underMark(int column, int row) const;
     void drawLine(int column, int row);
     // Appends the pen's move from m_penExact to exact to the record.
     void recordLine(QPointF exact);
@@ -166,6 +222,7 @@ private:
     int m_leftEdge = 254;
     int m_rightEdge = 354;
     bool m_coilPicturesShown = true;
+    std::optional<CurrentMarks> m_marks;
     QRgb m_penColor = Black;
     int m_penWidth = 1;
     PenStyle m_penStyle = PenStyle::Solid;

@@ -3,7 +3,11 @@
 
 #include "field/rounding.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace koax {
 namespace {
@@ -64,8 +68,14 @@ void PlotPoint(DrawingArea &area, int x, int y, int dirX, int dirY, int width, Q
 } // namespace
 
 FieldLineTracer::FieldLineTracer(DensitySetting density, LoopFieldKernel kernel)
-    : m_density(density), m_kernel(kernel)
+    : FieldLineTracer(density, CurrentSense::Forward, 0, kernel)
+{}
+
+FieldLineTracer::FieldLineTracer(DensitySetting density, CurrentSense rightCoil,
+                                 long double halfDistance, LoopFieldKernel kernel)
+    : m_density(density), m_rightCoil(rightCoil), m_kernel(kernel), m_lastHalfDistance(halfDistance)
 {
+    m_points.reserve(StepLimit + 1);
     startLine();
 }
 
@@ -77,19 +87,173 @@ bool FieldLineTracer::finished() const
 void FieldLineTracer::startLine()
 {
     // Line j starts on the mid-plane, j / divisor metres below the axis; the
-    // start point itself is not plotted.
+    // start point itself is not plotted. With opposite currents it starts in
+    // the right coil's plane (the last line on the mid-plane), placed for the
+    // distance of the line's first step when that comes.
     m_traceU = 0;
     m_traceY = static_cast<long double>(m_line) / m_density.divisor;
-    m_traceX = 0;
+    m_traceX = opposite() && m_line < m_density.lastLine ? m_lastHalfDistance : 0;
+    m_startX = m_traceX;
+    m_startY = m_traceY;
     m_steps = 0;
+    m_againstSums = false;
+    m_startPlaced = false;
+    m_points.clear();
 }
 
-void FieldLineTracer::endLine(LineEnd end, QPoint lastPixel)
+void FieldLineTracer::endLine(LineEnd end, QPoint lastPixel, DrawingArea &area,
+                              const TraceSettings &settings)
 {
-    m_lines.push_back({m_steps, end, lastPixel});
+    m_lines.push_back({m_steps, end, lastPixel, m_line, m_againstSums});
+    collectArrowPlaces();
+    m_points.clear();
+    if (opposite() && !m_againstSums) {
+        // The second half, from the same start point against the sums.
+        m_againstSums = true;
+        m_traceX = m_startX;
+        m_traceY = m_startY;
+        m_steps = 0;
+        return;
+    }
     ++m_line;
     if (!finished())
         startLine();
+    else if (settings.directionArrows)
+        drawArrows(area, settings);
+}
+
+void FieldLineTracer::collectArrowPlaces()
+{
+    const int n = static_cast<int>(m_points.size());
+    if (n == 0)
+        return;
+    // Even arc lengths: every step is 0.1 mm, a fifth of a pixel. The
+    // arrowheads sit at (k + 1/2) of n / count steps, so that they keep their
+    // spacing across the start point and the end, where the mirror image or
+    // the other half goes on.
+    constexpr double PixelsPerStep = static_cast<double>(PixelsPerMetre * StepLength);
+    const int count =
+        std::max(1, static_cast<int>(std::lround(n * PixelsPerStep / ArrowSpacingPixels)));
+    // The presented field is the negative of the sums; a half traced against
+    // the sums steps along it.
+    const double sense = PresentedFieldSign * (m_againstSums ? -1 : 1);
+    const int trace = static_cast<int>(m_lines.size()) - 1;
+    for (int k = 0; k < count; ++k) {
+        // A point with a step after it, if the part has two: that step runs
+        // along the field at the point itself.
+        const int index = std::min(std::max(n - 2, 0), static_cast<int>((k + 0.5) * n / count));
+        const TracedPoint &point = m_points[index];
+        const TracedPoint &out = index + 1 < n ? m_points[index + 1] : point;
+        const double tx = out.dx, ty = out.dy;
+        const double length = std::hypot(tx, ty);
+        if (!(length > 0))
+            continue;
+        m_arrowPlaces.push_back({trace, point.pixel,
+                                 QPointF(static_cast<double>(PixelsPerMetre * point.x + Centre),
+                                         static_cast<double>(PixelsPerMetre * point.y + Centre)),
+                                 QPointF(sense * tx / length, sense * ty / length), point.color});
+    }
+}
+
+void FieldLineTracer::drawArrows(DrawingArea &area, const TraceSettings &settings) const
+{
+    const ArrowShape shape = ArrowShapeFor(settings.lineWidth);
+    const bool black = settings.background == Background::Black;
+    const bool sameSense = !opposite();
+
+    // The four images in the tracer's order: as traced, about the mid-plane,
+    // about the axis, about both. The field there is the mirror image of the
+    // field at the point, turned round about the mid-plane when both senses
+    // are equal: the factors on the direction's and the offsets' x and y.
+    struct Image {
+        bool mirrorX, mirrorY;
+        int fx, fy;
+    };
+    std::array<Image, 4> images{};
+    int m = 0;
+    for (const auto &[mirrorX, mirrorY] : {std::pair{false, false}, std::pair{true, false},
+                                           std::pair{false, true}, std::pair{true, true}}) {
+        const int turn = sameSense && mirrorX ? -1 : 1;
+        images[m++] = {mirrorX, mirrorY, (mirrorX ? -1 : 1) * turn, (mirrorY ? -1 : 1) * turn};
+    }
+    const auto imagePixel = [](QPoint p, const Image &image) {
+        return QPoint(image.mirrorX ? AreaSize - p.x() : p.x(),
+                      image.mirrorY ? AreaSize - p.y() : p.y());
+    };
+    const auto squared = [](QPoint a, QPoint b) {
+        const long long dx = a.x() - b.x(), dy = a.y() - b.y();
+        return dx * dx + dy * dy;
+    };
+
+    std::vector<QPoint> drawnPixels; // the centre pixels of the arrowheads drawn
+    // Room round a point, squared: to the arrowheads drawn and to its own
+    // mirror images that do not fall on it (those on the axis or the
+    // mid-plane do).
+    const auto roomAt = [&](QPoint pixel) {
+        long long room = std::numeric_limits<long long>::max();
+        for (const QPoint &drawn : drawnPixels)
+            room = std::min(room, squared(pixel, drawn));
+        for (std::size_t i = 1; i < images.size(); ++i) {
+            const long long d = squared(pixel, imagePixel(pixel, images[i]));
+            if (d > 0)
+                room = std::min(room, d);
+        }
+        return room;
+    };
+    const auto needed = static_cast<long long>(std::ceil(shape.length * shape.length));
+    int group = 0;
+
+    const auto draw = [&](const ArrowPlace &place) {
+        const std::vector<QPoint> offsets = ArrowheadPixels(place.direction, shape);
+        const std::vector<QPoint> rim = ArrowheadRim(offsets);
+        const QRgb color = ArrowColor(place.lineColor, black);
+        const auto mirror = [](const std::vector<QPoint> &points, const Image &image) {
+            std::vector<QPoint> mirrored = points;
+            for (QPoint &offset : mirrored)
+                offset = QPoint(image.fx * offset.x(), image.fy * offset.y());
+            return mirrored;
+        };
+        // The four rims first, then the four arrowheads, so that where the
+        // images of one arrowhead overlap (near the axis or the mid-plane) none
+        // cuts into another and the picture stays its own mirror image.
+        for (const Image &image : images)
+            area.drawArrowhead(imagePixel(place.pixel, image), {}, mirror(rim, image), color);
+        for (const Image &image : images) {
+            const QPoint pixel = imagePixel(place.pixel, image);
+            area.drawArrowhead(pixel, mirror(offsets, image), {}, color);
+            area.recordArrowhead(
+                {QPointF(image.mirrorX ? AreaSize - place.exact.x() : place.exact.x(),
+                         image.mirrorY ? AreaSize - place.exact.y() : place.exact.y()),
+                 QPointF(image.fx * place.direction.x(), image.fy * place.direction.y()), shape,
+                 color, group});
+            drawnPixels.push_back(pixel);
+        }
+        ++group;
+    };
+
+    // Trace by trace, in the order traced.
+    for (std::size_t first = 0; first < m_arrowPlaces.size();) {
+        std::size_t last = first;
+        while (last < m_arrowPlaces.size() &&
+               m_arrowPlaces[last].trace == m_arrowPlaces[first].trace)
+            ++last;
+        const ArrowPlace *roomiest = nullptr;
+        long long mostRoom = -1;
+        bool drawn = false;
+        for (std::size_t i = first; i < last; ++i) {
+            const long long room = roomAt(m_arrowPlaces[i].pixel);
+            if (room >= needed) {
+                draw(m_arrowPlaces[i]);
+                drawn = true;
+            } else if (room > mostRoom) {
+                mostRoom = room;
+                roomiest = &m_arrowPlaces[i];
+            }
+        }
+        if (!drawn && roomiest)
+            draw(*roomiest);
+        first = last;
+    }
 }
 
 void FieldLineTracer::step(DrawingArea &area, const TraceSettings &settings)
@@ -97,7 +261,19 @@ void FieldLineTracer::step(DrawingArea &area, const TraceSettings &settings)
     if (finished())
         return;
 
-    const CoilPair coils{DrawnLoopRadius, settings.halfDistance};
+    m_lastHalfDistance = settings.halfDistance;
+    if (opposite() && !m_startPlaced) {
+        // The line's start point for the distance of its first step; both
+        // halves start there.
+        if (m_line < m_density.lastLine)
+            m_traceX = settings.halfDistance;
+        m_startX = m_traceX;
+        m_startY = m_traceY;
+        m_startPlaced = true;
+    }
+
+    const CoilPair coils{DrawnLoopRadius, settings.halfDistance, CurrentSense::Forward,
+                         m_rightCoil};
     const PairComponents<long double> field =
         PairSum(CoilFieldsAt(coils, m_traceX, m_traceY, m_traceU, m_kernel), FieldScale);
     m_fieldX = field.axial;
@@ -113,13 +289,20 @@ void FieldLineTracer::step(DrawingArea &area, const TraceSettings &settings)
         // start point still to come (with the coils moved together, P_d = 0,
         // the line that starts 0.05 m below the axis starts on both wires).
         endLine(m == 0 ? LineEnd::ZeroField : LineEnd::OnWire,
-                {AreaColumn(m_traceX), AreaRow(m_traceY)});
+                {AreaColumn(m_traceX), AreaRow(m_traceY)}, area, settings);
         return;
     }
     // The increments are doubles; the position sums them in extended precision.
-    const double dx = static_cast<double>(StepLength * m_fieldX / m);
-    const double dy = static_cast<double>(StepLength * m_fieldY / m);
+    // Against the sums the same increments turned round (exactly).
+    double dx = static_cast<double>(StepLength * m_fieldX / m);
+    double dy = static_cast<double>(StepLength * m_fieldY / m);
+    if (m_againstSums) {
+        dx = -dx;
+        dy = -dy;
+    }
     const double xPrev = static_cast<double>(m_traceX);
+    const long double xBefore = m_traceX;
+    const long double yBefore = m_traceY;
     m_traceX = m_traceX + dx;
     m_traceY = m_traceY + dy;
 
@@ -142,18 +325,24 @@ void FieldLineTracer::step(DrawingArea &area, const TraceSettings &settings)
     ++m_steps;
 
     const QPoint pixel(x, y);
+    m_points.push_back({m_traceX, m_traceY, pixel, dx, dy, m_color});
+    const auto end = [&](LineEnd how) { endLine(how, pixel, area, settings); };
     if (!(m_traceX * xPrev >= 0))
-        endLine(LineEnd::MidPlane, pixel);
+        end(LineEnd::MidPlane);
+    else if (opposite() && !((m_traceX - m_startX) * (xBefore - m_startX) >= 0))
+        end(LineEnd::CoilPlane);
+    else if (opposite() && m_startY != 0 && !(m_traceY * yBefore >= 0))
+        end(LineEnd::Axis);
     else if (!(y <= AreaSize))
-        endLine(LineEnd::Bottom, pixel);
+        end(LineEnd::Bottom);
     else if (!(y >= 1))
-        endLine(LineEnd::Top, pixel);
+        end(LineEnd::Top);
     else if (!(x >= 1))
-        endLine(LineEnd::Left, pixel);
+        end(LineEnd::Left);
     else if (!(x <= AreaSize))
-        endLine(LineEnd::Right, pixel);
+        end(LineEnd::Right);
     else if (!(m_steps <= StepLimit))
-        endLine(LineEnd::StepLimit, pixel);
+        end(LineEnd::StepLimit);
 }
 
 std::vector<TracedLine> DrawFieldLines(DrawingArea &area, int distancePosition, LineDensity density,
@@ -162,6 +351,19 @@ std::vector<TracedLine> DrawFieldLines(DrawingArea &area, int distancePosition, 
     FieldLineTracer tracer(DensityFor(density, distancePosition), kernel);
     const TraceSettings settings{HalfDistance(distancePosition), greyLevels, area.background(),
                                  lineWidth};
+    while (!tracer.finished())
+        tracer.step(area, settings);
+    return tracer.lines();
+}
+
+std::vector<TracedLine> DrawFieldLines(DrawingArea &area, int distancePosition, LineDensity density,
+                                       const FieldLineOptions &options)
+{
+    FieldLineTracer tracer(DensityFor(density, distancePosition, options.rightCoil),
+                           options.rightCoil, HalfDistance(distancePosition), options.kernel);
+    TraceSettings settings{HalfDistance(distancePosition), options.greyLevels, area.background(),
+                           options.lineWidth};
+    settings.directionArrows = options.directionArrows;
     while (!tracer.finished())
         tracer.step(area, settings);
     return tracer.lines();

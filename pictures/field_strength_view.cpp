@@ -35,11 +35,19 @@ void DrawCurve(DrawingArea &area, const std::array<QPoint, AreaSize> &curve,
 StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
                                      LoopFieldKernel kernel, long double pixelsPerSum)
 {
+    return ComputeStrengthCurves(distancePosition, probePosition, CurrentSense::Forward, kernel,
+                                 pixelsPerSum);
+}
+
+StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
+                                     CurrentSense rightCoil, LoopFieldKernel kernel,
+                                     long double pixelsPerSum)
+{
     StrengthCurves curves;
     const int probeRow = probePosition + ProbeRowOffset;
     // Metres above the axis: (102 - P_s) / 2000.
     const long double probeY = static_cast<long double>(StrengthAxisRow - probeRow) / 2000;
-    const CoilPair coils = DrawnCoilPair(distancePosition);
+    const CoilPair coils = DrawnCoilPair(distancePosition, rightCoil);
     const long double traceU = 0;
 
     long double x = FirstSample;
@@ -234,8 +242,8 @@ void DrawFieldStrength(DrawingArea &area, int distancePosition, int probePositio
 {
     // All columns first: the previous picture stays on screen during the work
     // and disappears only with the refresh.
-    const StrengthCurves curves =
-        ComputeStrengthCurves(distancePosition, probePosition, kernel, style.pixelsPerSum);
+    const StrengthCurves curves = ComputeStrengthCurves(
+        distancePosition, probePosition, style.rightCoil, kernel, style.pixelsPerSum);
     area.refresh();
     area.setPenColor(Gray);
     DrawStrengthAxes(area, distancePosition, probePosition);

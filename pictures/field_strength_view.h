@@ -44,6 +44,15 @@ StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
                                      LoopFieldKernel kernel = LoopField,
                                      long double pixelsPerSum = DesignedPixelsPerSum);
 
+// The same with the right coil's current in the given sense (the left one
+// forward). The single coils' curves are the magnitudes of their fields,
+// whatever the sense; the combined curve is the magnitude of the vector sum,
+// so with opposite currents it is 0 at the centre and small between the
+// coils, where their fields nearly cancel.
+StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
+                                     CurrentSense rightCoil, LoopFieldKernel kernel = LoopField,
+                                     long double pixelsPerSum = DesignedPixelsPerSum);
+
 // How the curves are drawn: the vertical scale and the width of the curves'
 // pen (1, 2 or 3 pixels). The defaults are the view's own.
 struct StrengthStyle {
@@ -64,6 +73,8 @@ struct StrengthStyle {
     MeasurementSeries measurements = {};
     int radiusCm = 20;
     double pixelsPerMillitesla = 0;
+    // The right coil's current (the curves' field; the drawing stays the same).
+    CurrentSense rightCoil = CurrentSense::Forward;
 };
 
 // The scale below the probe line ends here, above the three lines of the

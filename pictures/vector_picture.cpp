@@ -43,10 +43,87 @@ void PaintCoil(QPainter &painter, int leftEdge)
     }
 }
 
-QRectF CoilRect(int leftEdge)
+// A current mark as circles and lines about the centre of its centre pixel:
+// the white disc in its black ring, and the dot or the cross.
+void PaintMark(QPainter &painter, QPoint centrePixel, bool outOfDrawing)
 {
-    return QRectF(leftEdge - CoilPictureEdgeOffset, CoilPictureRow, CoilPictureWidth,
-                  CoilPictureHeight);
+    const QPointF centre = QPointF(centrePixel) + QPointF(0.5, 0.5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double ringRadius = MarkOuterRadius - MarkRingWidth / 2;
+    painter.setPen(QPen(Qt::black, MarkRingWidth));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(centre, ringRadius, ringRadius);
+    if (outOfDrawing) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(centre, MarkDotRadius, MarkDotRadius);
+    } else {
+        QPen cross(Qt::black, 1.2);
+        cross.setCapStyle(Qt::FlatCap);
+        painter.setPen(cross);
+        const double a = MarkCrossHalf;
+        painter.drawLine(centre + QPointF(-a, -a), centre + QPointF(a, a));
+        painter.drawLine(centre + QPointF(-a, a), centre + QPointF(a, -a));
+    }
+    painter.restore();
+}
+
+void PaintMarks(QPainter &painter, int leftEdge, CurrentSense sense)
+{
+    for (const bool upper : {true, false})
+        PaintMark(painter, DrawingArea::currentMarkCentre(leftEdge, upper),
+                  CurrentOutOfDrawingAboveAxis(sense) == upper);
+}
+
+void PaintCoils(QPainter &painter, int leftEdge, int rightEdge)
+{
+    PaintCoil(painter, leftEdge);
+    PaintCoil(painter, rightEdge);
+}
+
+// The current marks lie above every drawing (the area keeps their pixels), so
+// they are painted after the record, as they are at its end: marks shown
+// earlier and changed since were erased with their places, as in the pixels.
+void PaintCurrentMarks(QPainter &painter, int leftEdge, int rightEdge,
+                       const std::optional<CurrentMarks> &marks)
+{
+    if (!marks)
+        return;
+    PaintMarks(painter, leftEdge, marks->left);
+    PaintMarks(painter, rightEdge, marks->right);
+}
+
+// Where the coil pictures paint, with their marks if shown.
+void EraseCoils(QPainter &painter, int leftEdge, int rightEdge,
+                const std::optional<CurrentMarks> &marks, const QColor &background)
+{
+    for (const int edge : {leftEdge, rightEdge})
+        painter.fillRect(QRectF(DrawingArea::coilFootprint(edge, marks.has_value())), background);
+}
+
+QPolygonF ArrowTriangle(const VectorArrow &arrow)
+{
+    const ArrowCorners c = ArrowheadCorners(arrow.centre, arrow.direction, arrow.shape);
+    return QPolygonF{c.tip, c.baseLeft, c.baseRight};
+}
+
+// The images of one arrowhead, as in the pixels: their rims in the
+// background's colour first, then the arrowheads.
+void PaintArrows(QPainter &painter, const std::vector<const VectorArrow *> &images,
+                 const QColor &background)
+{
+    QPen rim(background, 2 * ArrowRimWidth);
+    rim.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(rim);
+    painter.setBrush(background);
+    for (const VectorArrow *arrow : images)
+        painter.drawPolygon(ArrowTriangle(*arrow));
+    painter.setPen(Qt::NoPen);
+    for (const VectorArrow *arrow : images) {
+        painter.setBrush(Colour(arrow->color));
+        painter.drawPolygon(ArrowTriangle(*arrow));
+    }
 }
 
 // Positions that round to a pixel of the area: -0.5 ... 599.5 either way. A
@@ -183,13 +260,13 @@ void PaintStroke(QPainter &painter, const VectorStroke &stroke)
     }
 }
 
-void PaintContours(QPainter &painter, int distancePosition, int axisRow)
+void PaintContours(QPainter &painter, int distancePosition, CurrentSense rightCoil, int axisRow)
 {
     std::array<double, ContourStyles.size()> levels{};
     for (std::size_t i = 0; i < levels.size(); ++i)
         levels[i] = ContourStyles[i].level;
     const std::vector<HomogeneityLevel> contours =
-        HomogeneityContours(DrawnCoilPair(distancePosition), levels);
+        HomogeneityContours(DrawnCoilPair(distancePosition, rightCoil), levels);
     const auto place = [axisRow](PlanePoint point) {
         return QPointF(CentreColumn + point.x * PixelsPerRadius,
                        axisRow - point.y * PixelsPerRadius);
@@ -238,22 +315,39 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
     painter.fillRect(picture, background);
     int leftEdge = record.leftEdge;
     int rightEdge = record.rightEdge;
-    if (record.coilPictures) {
-        PaintCoil(painter, leftEdge);
-        PaintCoil(painter, rightEdge);
-    }
+    std::optional<CurrentMarks> marks = record.marks;
+    if (record.coilPictures)
+        PaintCoils(painter, leftEdge, rightEdge);
 
     // The record replayed in its order. Pixel (c, r) is the unit square from
     // (c, r) to (c + 1, r + 1), so a position that rounds to it is drawn half
     // a unit further right and down.
-    for (const VectorItem &item : record.items) {
+    for (std::size_t k = 0; k < record.items.size(); ++k) {
+        const VectorItem &item = record.items[k];
+        if (const auto *arrow = std::get_if<VectorArrow>(&item)) {
+            std::vector<const VectorArrow *> images{arrow};
+            while (k + 1 < record.items.size()) {
+                const auto *next = std::get_if<VectorArrow>(&record.items[k + 1]);
+                if (!next || next->group != arrow->group)
+                    break;
+                images.push_back(next);
+                ++k;
+            }
+            painter.save();
+            painter.translate(0.5, 0.5);
+            PaintArrows(painter, images, background);
+            painter.restore();
+            continue;
+        }
         if (const auto *placement = std::get_if<CoilPlacement>(&item)) {
-            painter.fillRect(CoilRect(leftEdge), background);
-            painter.fillRect(CoilRect(rightEdge), background);
+            // The old places and the new ones repainted from the background
+            // up, as the pixels are.
+            EraseCoils(painter, leftEdge, rightEdge, marks, background);
             leftEdge = placement->leftEdge;
             rightEdge = placement->rightEdge;
-            PaintCoil(painter, leftEdge);
-            PaintCoil(painter, rightEdge);
+            marks = placement->marks;
+            EraseCoils(painter, leftEdge, rightEdge, marks, background);
+            PaintCoils(painter, leftEdge, rightEdge);
             continue;
         }
         painter.save();
@@ -269,13 +363,16 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
         painter.restore();
     }
 
+    PaintCurrentMarks(painter, leftEdge, rightEdge, marks);
+
     // Additions that paint over the views (the labelled axes), in the same
     // area coordinates.
     if (extras.overViews)
         extras.overViews(painter);
 
     if (extras.homogeneityDistance)
-        PaintContours(painter, *extras.homogeneityDistance, extras.axisRow);
+        PaintContours(painter, *extras.homogeneityDistance, extras.homogeneityRightCoil,
+                      extras.axisRow);
 
     painter.restore();
 }

@@ -33,6 +33,9 @@ struct VectorPictureExtras {
     // about the axis row of the view.
     std::optional<int> homogeneityDistance;
     int axisRow = 300;
+    // The right coil's sense for those lines: with opposite currents they are
+    // the lines of the gradient's deviation (field/homogeneity.h).
+    CurrentSense homogeneityRightCoil = CurrentSense::Forward;
     // The settings, one line in the caption strip (empty: a blank strip).
     QString caption;
     QFont captionFont;
