@@ -55,6 +55,16 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     ShowInformationPicture(jpeg);
 }
 
+TForm1::~TForm1()
+{
+    // The controls, the Extras groups and the event filters they put on the
+    // drawing area all refer to the model, which as a member would go before
+    // them: they go first, while it still exists.
+    m_model.disconnect(this);
+    while (!children().isEmpty())
+        delete children().constFirst();
+}
+
 void TForm1::ConnectHandlers()
 {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);

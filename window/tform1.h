@@ -33,6 +33,7 @@ class TForm1 : public QWidget, private Form1Ui
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // Every setting, the drawing area and the operations on them.
     SettingsModel &model() { return m_model; }
