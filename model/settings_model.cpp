@@ -77,7 +77,7 @@ void SettingsModel::setDistance(int position)
     else
         refresh();
     changed(Change::Distance);
-    redrawLive();
+    fieldLinePictureCleared();
 }
 
 // Draws the strength view for the new probe line, whichever view is shown.
@@ -129,6 +129,7 @@ void SettingsModel::setDensity(LineDensity density)
     m_settings.density = density;
     refresh();
     changed(Change::Density);
+    fieldLinePictureCleared();
 }
 
 // Entering the strength view erases the area twice and draws the axes before
@@ -146,6 +147,7 @@ void SettingsModel::setView(View view)
         drawStrengthView();
     }
     changed(Change::View);
+    fieldLinePictureCleared();
 }
 
 void SettingsModel::setBackground(Background background)
@@ -159,6 +161,7 @@ void SettingsModel::setBackground(Background background)
     else
         showPicture();
     changed(Change::Background);
+    fieldLinePictureCleared();
 }
 
 // The tracer reads the grey levels at every step.
@@ -190,15 +193,20 @@ void SettingsModel::setFixedScale(bool on)
     changed(Change::Display);
 }
 
-// In the field-line view the width acts on the following steps, as the grey
-// levels do; the strength view draws its curves again.
+// The width changes how every line is drawn, so the field-line picture is
+// erased as a density change erases it (a running drawing goes on at the new
+// width); the strength view draws its curves again.
 void SettingsModel::setThickLines(bool on)
 {
     if (on == m_settings.thickLines)
         return;
     m_settings.thickLines = on;
-    strengthCurvesChanged();
+    if (m_settings.strengthView())
+        drawStrengthView();
+    else
+        refresh();
     changed(Change::Display);
+    fieldLinePictureCleared();
 }
 
 void SettingsModel::setLiveRedraw(bool on)
@@ -268,6 +276,11 @@ void SettingsModel::setSettings(const Settings &settings)
 
 void SettingsModel::drawFieldLines()
 {
+    // A slow drawing grows on an empty area: over the lines already there its
+    // steps would not be seen. (At full speed "Zeichnen" draws over the
+    // picture, the same lines again.)
+    if (m_settings.slowDrawing)
+        refresh();
     if (m_drawing.running()) {
         m_drawing.restart();
         // Pressed again in a slow drawing: the user wants the picture now.
@@ -283,6 +296,14 @@ void SettingsModel::drawFieldLinesToEnd()
     while (!tracer.finished())
         tracer.step(m_area, traceSettings());
     showPicture();
+}
+
+// The one rule for "sofort neu zeichnen": every change that erases the
+// field-line picture (what it shows, or how its lines are drawn) calls this,
+// and the picture is drawn again.
+void SettingsModel::fieldLinePictureCleared()
+{
+    redrawLive();
 }
 
 // "sofort neu zeichnen": the field-line picture drawn again after the change.

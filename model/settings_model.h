@@ -153,6 +153,7 @@ private:
     void placeCoilPictures();
     // The strength curves are drawn again if the strength view is shown.
     void strengthCurvesChanged();
+    void fieldLinePictureCleared();
     void redrawLive();
     void runLiveRedraw();
 

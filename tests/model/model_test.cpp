@@ -14,10 +14,13 @@
 #include "pictures/field_strength_view.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -200,6 +203,102 @@ TEST(LiveRedraw, DrawsThePictureOnceAfterTheDistanceChanged)
     QCoreApplication::processEvents();
     EXPECT_FALSE(strength.redrawPending());
     EXPECT_EQ(strength.drawing().starts(), 0);
+}
+
+// "sofort neu zeichnen" after every change that erases the field-line
+// picture: each one is followed by the whole picture at its new settings,
+// drawn once.
+struct ClearingCase {
+    const char *name;
+    std::function<void(SettingsModel &)> change;
+    int distance;
+    LineDensity density;
+    Background background;
+    int lineWidth;
+    friend void PrintTo(const ClearingCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class LiveRedrawAfter : public testing::TestWithParam<ClearingCase>
+{};
+
+TEST_P(LiveRedrawAfter, EveryChangeThatErasesThePicture)
+{
+    const ClearingCase &c = GetParam();
+    SettingsModel model;
+    model.setPictureShown(true);
+    model.setLiveRedraw(true);
+    int starts = 0;
+    QObject::connect(&model, &SettingsModel::fieldLinesStarting, [&starts] { ++starts; });
+    c.change(model);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(starts, 1);
+    DrawingArea expected = BlankArea(c.distance, c.background);
+    DrawFieldLines(expected, c.distance, c.density, false, LoopField, c.lineWidth);
+    EXPECT_EQ(FirstDifference(model.area(), expected), "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LiveRedrawAfter,
+    testing::Values(ClearingCase{"Distance", [](SettingsModel &m) { m.setDistance(140); }, 140,
+                                 LineDensity::Medium, Background::White, 1},
+                    ClearingCase{"Density",
+                                 [](SettingsModel &m) { m.setDensity(LineDensity::Low); }, 100,
+                                 LineDensity::Low, Background::White, 1},
+                    ClearingCase{"Background",
+                                 [](SettingsModel &m) { m.setBackground(Background::Black); }, 100,
+                                 LineDensity::Medium, Background::Black, 1},
+                    ClearingCase{"ThickLines", [](SettingsModel &m) { m.setThickLines(true); }, 100,
+                                 LineDensity::Medium, Background::White, 2},
+                    ClearingCase{"BackToTheFieldLines",
+                                 [](SettingsModel &m) {
+                                     m.setView(View::Strength);
+                                     m.setView(View::FieldLines);
+                                 },
+                                 100, LineDensity::Medium, Background::White, 1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A change of "dicke Linien" erases the field-line picture, as a density
+// change does: the next picture is the thin one alone, not thin lines over
+// thick ones.
+TEST(ThickLines, EraseTheFieldLinePicture)
+{
+    SettingsModel model;
+    model.setThickLines(true);
+    model.drawFieldLinesToEnd();
+    model.setThickLines(false);
+    EXPECT_EQ(FirstDifference(model.area(), BlankArea(100, Background::White)), "none");
+    model.drawFieldLinesToEnd();
+    DrawingArea thin = BlankArea(100, Background::White);
+    DrawFieldLines(thin, 100, LineDensity::Medium, false);
+    EXPECT_EQ(FirstDifference(model.area(), thin), "none");
+}
+
+// "Zeichnen" with "langsam zeichnen" on grows the picture on an empty area,
+// not over the finished one; without it, "Zeichnen" draws over the picture.
+TEST(SlowDrawing, StartsFromAnEmptyArea)
+{
+    for (const bool slow : {true, false}) {
+        SettingsModel model;
+        model.drawFieldLinesToEnd();
+        model.setSlowDrawing(slow);
+        // The clock stands still: a slow drawing takes no step; the look at
+        // the first hand-over ends the drawing.
+        model.drawing().setClock([] { return std::int64_t{0}; });
+        model.drawing().setHandOverEverySteps(1);
+        std::string seen;
+        QMetaObject::invokeMethod(
+            &model,
+            [&] {
+                DrawingArea picture = BlankArea(100, Background::White);
+                if (!slow)
+                    DrawFieldLines(picture, 100, LineDensity::Medium, false);
+                seen = FirstDifference(model.area(), picture);
+                model.stopDrawing();
+            },
+            Qt::QueuedConnection);
+        model.drawFieldLines();
+        EXPECT_EQ(seen, "none") << slow;
+    }
 }
 
 struct TableCase {
