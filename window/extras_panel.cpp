@@ -47,10 +47,13 @@ ExtrasPage &ExtrasPanel::addPage(const QString &title, const char *name)
     auto *page = new QWidget(this);
     page->setObjectName(QLatin1String(name));
     page->setAccessibleName(title);
-    page->setGeometry(0, PageTop, Geometry.width(), Geometry.height() - PageTop);
     connect(button, &QPushButton::clicked, this, [this, page] { openPage(page); });
 
     m_pages.push_back({button, std::make_unique<ExtrasPage>(page)});
+    // Every page below all the titles.
+    const int top = PageTop(static_cast<int>(m_pages.size()));
+    for (const Page &entry : m_pages)
+        entry.page->widget()->setGeometry(0, top, Geometry.width(), Geometry.height() - top);
     if (m_pages.size() == 1)
         openPage(page);
     else

@@ -42,12 +42,11 @@ public:
 
     static constexpr QRect Geometry{832, 8, 184, 681};
 
-    // The titles' rows at the top: 25 pixels high, 28 apart.
+    // The titles' rows at the top: 25 pixels high, 28 apart; the pages begin
+    // below the last of them.
     static constexpr int TitleHeight = 25;
     static constexpr int TitlePitch = 28;
-    // Room for this many pages' titles; the pages begin below them.
-    static constexpr int TitleRows = 3;
-    static constexpr int PageTop = 4 + TitleRows * TitlePitch + 4;
+    static constexpr int PageTop(int pages) { return 4 + pages * TitlePitch + 4; }
 
     // A new page with the group's title (its button is named after the page,
     // with "Title" behind the name); the page belongs to the panel.

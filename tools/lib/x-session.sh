@@ -52,25 +52,38 @@ declare -A X_POINTS=(
   [Edit4]="796 291"        # current in A
   [Edit5]="676 379"        # flux density in mT
   [PaintBox1]="300 300"    # the drawing area
-  # The Extras panel: the pages' titles at its top, the open page below them.
+  # The Extras panel: the pages' titles at its top.
   [ExportPageTitle]="924 24"    # "Bild und Messwerte"
   [MeasuringPageTitle]="924 52" # "Messhilfen"
   [DisplayPageTitle]="924 80"   # "Darstellung"
-  [SavePictureButton]="923 120" # "Bild speichern …"
-  [CopyValuesButton]="923 184"  # "Messwerte kopieren"
-  [SaveValuesButton]="923 216"  # "Messwerte speichern …"
-  [FieldMeter]="880 116"        # "Feldmesser"
-  [HomogeneityRegion]="880 254" # "Homogenitätsbereich"
-  [AxisLabels]="880 116"        # "Achsen beschriften"
-  [FixedScale]="896 138"        # "feste Skala"
-  [ThickLines]="880 160"        # "dicke Linien"
-  [LiveRedraw]="880 182"        # "sofort neu zeichnen"
-  [SlowDrawing]="880 204"       # "langsam zeichnen"
-  [Presentation]="923 238"      # "Präsentation (F11)"
+)
+
+# The open page of the Extras panel begins below all the pages' titles (the
+# panel's top at 8, then 4, a title every 28 pixels, and 4): its controls'
+# points count from there.
+X_EXTRAS_PAGES=3
+X_PAGE_TOP=$((16 + 28 * X_EXTRAS_PAGES))
+declare -A X_PAGE_POINTS=(
+  [SavePictureButton]="923 20"  # "Bild speichern …"
+  [CopyValuesButton]="923 84"   # "Messwerte kopieren"
+  [SaveValuesButton]="923 116"  # "Messwerte speichern …"
+  [FieldMeter]="880 16"         # "Feldmesser"
+  [HomogeneityRegion]="880 154" # "Homogenitätsbereich"
+  [AxisLabels]="880 16"         # "Achsen beschriften"
+  [FixedScale]="896 38"         # "feste Skala"
+  [ThickLines]="880 60"         # "dicke Linien"
+  [LiveRedraw]="880 82"         # "sofort neu zeichnen"
+  [SlowDrawing]="880 104"       # "langsam zeichnen"
+  [Presentation]="923 138"      # "Präsentation (F11)"
 )
 
 x_point() {
   local point=${X_POINTS[$1]:-}
+  if [ -z "$point" ] && [ -n "${X_PAGE_POINTS[$1]:-}" ]; then
+    local x y
+    read -r x y <<<"${X_PAGE_POINTS[$1]}"
+    point="$x $((y + X_PAGE_TOP))"
+  fi
   if [ -z "$point" ]; then
     echo "x-session: no point named $1" >&2
     return 1
