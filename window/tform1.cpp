@@ -59,8 +59,11 @@ TForm1::~TForm1()
 {
     // The controls, the Extras groups and the event filters they put on the
     // drawing area all refer to the model, which as a member would go before
-    // them: they go first, while it still exists.
+    // them: they go first, while it still exists. The Extras groups go before
+    // the controls they watch.
     m_model.disconnect(this);
+    delete m_extras;
+    m_extras = nullptr;
     while (!children().isEmpty())
         delete children().constFirst();
 }
