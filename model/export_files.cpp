@@ -26,7 +26,7 @@ namespace koax {
 
 namespace {
 
-QString Tr(const char *text)
+QString ExportTr(const char *text)
 {
     return ExportTexts::tr(text);
 }
@@ -118,10 +118,10 @@ std::optional<WriteFailure> WriteFile(const QString &path, bool picture,
     const QString reason = WhyNotWritten(path, file.errorString());
     // Nothing was replaced: QSaveFile writes a temporary file beside the target
     // and renames it only when complete.
-    const QString failed = picture ? Tr("Das Bild konnte nicht gespeichert werden.")
-                                   : Tr("Die Messwerte konnten nicht gespeichert werden.");
-    return WriteFailure{picture ? Tr("Bild speichern") : Tr("Messwerte speichern"),
-                        Tr("%1\n\nDatei: %2\n\n%3\n\nEine schon vorhandene Datei dieses Namens "
+    const QString failed = picture ? ExportTr("Das Bild konnte nicht gespeichert werden.")
+                                   : ExportTr("Die Messwerte konnten nicht gespeichert werden.");
+    return WriteFailure{picture ? ExportTr("Bild speichern") : ExportTr("Messwerte speichern"),
+                        ExportTr("%1\n\nDatei: %2\n\n%3\n\nEine schon vorhandene Datei dieses Namens "
                            "ist unverändert.")
                             .arg(failed, QDir::toNativeSeparators(path), reason)};
 }
@@ -189,13 +189,13 @@ std::string ValuesTable(const SettingsModel &model, std::string_view fieldSepara
     // With "Komponenten" two more columns: the axial and the radial
     // component of both coils' field, signed.
     const bool components = model.settings().components;
-    std::vector<std::string> header{Tr("x in cm").toStdString(), Tr("x in R").toStdString(),
-                                    Tr("B linke Spule in mT").toStdString(),
-                                    Tr("B rechte Spule in mT").toStdString(),
-                                    Tr("B beide Spulen in mT").toStdString()};
+    std::vector<std::string> header{ExportTr("x in cm").toStdString(), ExportTr("x in R").toStdString(),
+                                    ExportTr("B linke Spule in mT").toStdString(),
+                                    ExportTr("B rechte Spule in mT").toStdString(),
+                                    ExportTr("B beide Spulen in mT").toStdString()};
     if (components)
         header.insert(header.end(),
-                      {Tr("B axial in mT").toStdString(), Tr("B radial in mT").toStdString()});
+                      {ExportTr("B axial in mT").toStdString(), ExportTr("B radial in mT").toStdString()});
     AppendLine(table, header, fieldSeparator);
     for (const ProbeCurveSample &sample : ProbeCurve(sliders)) {
         std::vector<std::string> row{fixed2(sample.positionCm), fixed2(sample.positionRadii),
@@ -220,8 +220,8 @@ std::optional<WriteFailure> SavePicture(const QString &path, const SettingsModel
     const std::optional<PictureFormat> format = PictureFormatFor(path);
     if (!format)
         return WriteFailure{
-            Tr("Bild speichern"),
-            Tr("Das Bild konnte nicht gespeichert werden.\n\nDatei: %1\n\nDie Endung „.%2“ ist "
+            ExportTr("Bild speichern"),
+            ExportTr("Das Bild konnte nicht gespeichert werden.\n\nDatei: %1\n\nDie Endung „.%2“ ist "
                "kein Bildformat, das gespeichert werden kann: möglich sind „.png“, „.svg“ und "
                "„.pdf“.")
                 .arg(QDir::toNativeSeparators(path), QFileInfo(path).suffix())};
@@ -240,18 +240,18 @@ QString WhyNotWritten(const QString &path, const QString &systemMessage)
 {
     const QFileInfo file(path);
     if (file.isDir())
-        return Tr("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(path));
+        return ExportTr("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(path));
     const QFileInfo folder(file.absolutePath());
     if (!folder.exists())
-        return Tr("Den Ordner „%1“ gibt es nicht.")
+        return ExportTr("Den Ordner „%1“ gibt es nicht.")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isDir())
-        return Tr("„%1“ ist kein Ordner, sondern eine Datei.")
+        return ExportTr("„%1“ ist kein Ordner, sondern eine Datei.")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isWritable())
-        return Tr("In den Ordner „%1“ darf nicht geschrieben werden.")
+        return ExportTr("In den Ordner „%1“ darf nicht geschrieben werden.")
             .arg(QDir::toNativeSeparators(folder.filePath()));
-    return Tr("Beim Schreiben trat ein Fehler auf, etwa weil der Datenträger voll ist (%1).")
+    return ExportTr("Beim Schreiben trat ein Fehler auf, etwa weil der Datenträger voll ist (%1).")
         .arg(systemMessage);
 }
 

@@ -8,6 +8,7 @@
 #include "field/field_meter.h"
 #include "field/physical_constants.h"
 #include "field/readout.h"
+#include "tests/field/field_test_values.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,13 @@
 namespace koax {
 namespace {
 
+using test::Mu0;
+
 // The CODATA 2018 values, written out again so that a mistyped digit in the
 // program's constants shows.
 constexpr double CodataCharge = 1.602176634e-19;          // C
 constexpr double CodataMass = 9.1093837015e-31;           // kg
 constexpr double CodataRestEnergyVolts = 0.51099895000e6; // m_e c^2 / e in V
-constexpr double Mu0 = 4e-7 * std::numbers::pi;
 
 // r = m_e v / (e B) = sqrt(2 U m_e / e) / B.
 double CircleRadius(double voltage, double tesla)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "field/centre_field.h"
+#include "tests/field/field_test_values.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,7 @@
 namespace koax {
 namespace {
 
-SliderPositions With(int distance, int probe, int radius, int turns, int current)
-{
-    return {distance, probe, radius, turns, current};
-}
+using test::With;
 
 // At distance = radius the sum on the axis is the exact field, and the exact
 // field at the centre is the textbook value: they agree to rounding.

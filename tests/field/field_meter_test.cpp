@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "field/field_meter.h"
+#include "tests/field/field_test_values.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,8 @@
 namespace koax {
 namespace {
 
-constexpr double Mu0 = 4e-7 * std::numbers::pi;
-
-SliderPositions With(int distance, int probe, int radius, int turns, int current)
-{
-    return {distance, probe, radius, turns, current};
-}
+using test::Mu0;
+using test::With;
 
 // On the strength view's probe line (102 pixels of offset per radius) the
 // meter at the mid-plane shows the readout's text, for every probe position.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "field/probe_curve.h"
+#include "tests/field/field_test_values.h"
 
 #include "field/number_text.h"
 
@@ -12,10 +13,7 @@
 namespace koax {
 namespace {
 
-SliderPositions With(int distance, int probe, int radius, int turns, int current)
-{
-    return {distance, probe, radius, turns, current};
-}
+using test::With;
 
 // The mid-plane column carries the readout's number, for the readout's own
 // table of settings and texts.

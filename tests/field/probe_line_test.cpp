@@ -3,6 +3,7 @@
 // the probe curve's columns to the bit, the closed form on the axis, the
 // mirror symmetry about the mid-plane, and the deviation of a measurement.
 #include "field/probe_line.h"
+#include "tests/field/field_test_values.h"
 
 #include "field/probe_curve.h"
 
@@ -18,12 +19,8 @@
 namespace koax {
 namespace {
 
-constexpr double Mu0 = 4e-7 * std::numbers::pi;
-
-SliderPositions With(int distance, int probe, int radius, int turns, int current)
-{
-    return {distance, probe, radius, turns, current};
-}
+using test::Mu0;
+using test::With;
 
 // Settings with odd radii and distances, on and off the axis, near the wires.
 const SliderPositions Settings[] = {With(100, 102, 20, 154, 100), With(265, 153, 7, 400, 500),

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "field/readout.h"
+#include "tests/field/field_test_values.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 namespace koax {
 namespace {
+
+using test::With;
 
 struct ReadoutCase {
     const char *name;
@@ -28,11 +31,6 @@ TEST_P(Readout, FluxDensityValueAndText)
     EXPECT_NEAR(FluxDensityMillitesla(c.sliders) / c.millitesla, 1.0, tolerance);
     EXPECT_EQ(ReadoutTexts(c.sliders, ",").fluxDensity, c.comma);
     EXPECT_EQ(ReadoutTexts(c.sliders, ".").fluxDensity, c.point);
-}
-
-SliderPositions With(int distance, int probe, int radius, int turns, int current)
-{
-    return {distance, probe, radius, turns, current};
 }
 
 INSTANTIATE_TEST_SUITE_P(

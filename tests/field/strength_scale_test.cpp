@@ -5,6 +5,7 @@
 #include "field/coil_pair.h"
 #include "field/loop_field.h"
 #include "field/strength_scale.h"
+#include "tests/field/field_test_values.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 namespace koax {
 namespace {
 
-constexpr double Mu0 = 4e-7 * std::numbers::pi;
+using test::Mu0;
 
 // Both coils of radius r (m), n turns, current i (A), centres at +-h (m), on
 // the axis at their midpoint: mu0 n i r^2 / (r^2 + h^2)^(3/2), in mT.

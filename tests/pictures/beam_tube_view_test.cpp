@@ -10,6 +10,7 @@
 #include "pictures/field_line_tracer.h"
 #include "pictures/field_strength_view.h"
 #include "pictures/vector_picture.h"
+#include "tests/pictures/vector_record_items.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,13 @@
 namespace koax {
 namespace {
 
+using test::Nearest;
+
 // The scale written out: 3 pixels per millimetre about the centre (300, 300),
 // up is towards row 0.
 QPointF Pixels(double rightMm, double upMm)
 {
     return QPointF(300 + 3 * rightMm, 300 - 3 * upMm);
-}
-
-int Nearest(double value)
-{
-    return static_cast<int>(std::floor(value + 0.5));
 }
 
 QRgb BackgroundColour(Background background)
@@ -69,7 +67,7 @@ double Contrast(QRgb a, QRgb b)
     return std::max(la, lb) / std::min(la, lb);
 }
 
-struct ViewCase {
+struct TubeViewCase {
     const char *name;
     int distance;
     int current; // P_I
@@ -77,12 +75,12 @@ struct ViewCase {
     Background background;
 };
 
-class BeamTubeView : public testing::TestWithParam<ViewCase>
+class BeamTubeView : public testing::TestWithParam<TubeViewCase>
 {};
 
 TEST_P(BeamTubeView, ApparatusAndBeamOnTheirPixelsAndInTheRecord)
 {
-    const ViewCase c = GetParam();
+    const TubeViewCase c = GetParam();
     DrawingArea area;
     area.setBackground(c.background);
     BeamTubeSettings settings;
@@ -151,10 +149,10 @@ TEST_P(BeamTubeView, ApparatusAndBeamOnTheirPixelsAndInTheRecord)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BeamTubeView,
-    testing::Values(ViewCase{"HelmholtzWhite", 100, 100, 100, Background::White},
-                    ViewCase{"HelmholtzBlack", 100, 100, 100, Background::Black},
-                    ViewCase{"ThreeRadiiToTheGlass", 300, 100, 100, Background::White},
-                    ViewCase{"ThreeRadiiStrongCurrentBlack", 300, 420, 50, Background::Black}),
+    testing::Values(TubeViewCase{"HelmholtzWhite", 100, 100, 100, Background::White},
+                    TubeViewCase{"HelmholtzBlack", 100, 100, 100, Background::Black},
+                    TubeViewCase{"ThreeRadiiToTheGlass", 300, 100, 100, Background::White},
+                    TubeViewCase{"ThreeRadiiStrongCurrentBlack", 300, 420, 50, Background::Black}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Opposite currents: the tube without a beam.

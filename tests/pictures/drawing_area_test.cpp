@@ -78,10 +78,10 @@ TEST(DrawingArea, StartsWhiteWithTheCoilsOfTheStartDistance)
         EXPECT_EQ(area.pixel(column, row), White) << column << ", " << row;
 }
 
-class CoilPlacement : public testing::TestWithParam<int>
+class CoilPicturePlacement : public testing::TestWithParam<int>
 {};
 
-TEST_P(CoilPlacement, PicturesSitAtTheLeftEdgesOfTheGeometry)
+TEST_P(CoilPicturePlacement, PicturesSitAtTheLeftEdgesOfTheGeometry)
 {
     const int pd = GetParam();
     const CoilPictureEdges edges = CoilPictureLeftEdges(pd);
@@ -108,7 +108,7 @@ TEST_P(CoilPlacement, PicturesSitAtTheLeftEdgesOfTheGeometry)
 
 // Even and odd positions, overlapping pictures, and one of the eleven positions
 // where the extended-precision error decides the edge.
-INSTANTIATE_TEST_SUITE_P(Distances, CoilPlacement, testing::Values(0, 1, 3, 100, 287, 400),
+INSTANTIATE_TEST_SUITE_P(Distances, CoilPicturePlacement, testing::Values(0, 1, 3, 100, 287, 400),
                          [](const auto &info) { return "Pd" + std::to_string(info.param); });
 
 TEST(DrawingArea, MovingTheCoilsRepaintsOnlyTheirOldAndNewPlaces)

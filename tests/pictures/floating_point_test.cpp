@@ -4,9 +4,9 @@
 // operation would silently leave a NaN or an infinity in a pixel position; here
 // they are unmasked, so the first one ends the test with SIGFPE.
 #include "field/beam_tube.h"
-#include "field/probe_line.h"
 #include "field/centre_gradient.h"
 #include "field/homogeneity.h"
+#include "field/probe_line.h"
 #include "field/readout.h"
 #include "pictures/beam_tube_view.h"
 #include "pictures/field_line_tracer.h"

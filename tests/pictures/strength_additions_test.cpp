@@ -11,6 +11,7 @@
 #include "pictures/field_strength_view.h"
 #include "pictures/strength_labels.h"
 #include "pictures/vector_picture.h"
+#include "tests/pictures/vector_record_items.h"
 
 #include <gtest/gtest.h>
 
@@ -27,24 +28,12 @@
 namespace koax {
 namespace {
 
+using test::ItemsOf;
+using test::Strokes;
+
 bool Is(const DrawingArea &area, int column, int row, QRgb color)
 {
     return (area.pixel(column, row) & 0xffffff) == (color & 0xffffff);
-}
-
-// The record's items of one kind, in their order.
-template <class Item> std::vector<Item> ItemsOf(const DrawingArea &area)
-{
-    std::vector<Item> items;
-    for (const VectorItem &item : area.vectorRecord().items)
-        if (const auto *one = std::get_if<Item>(&item))
-            items.push_back(*one);
-    return items;
-}
-
-std::vector<VectorStroke> Strokes(const DrawingArea &area)
-{
-    return ItemsOf<VectorStroke>(area);
 }
 
 std::vector<VectorMark> Marks(const DrawingArea &area)
@@ -53,7 +42,8 @@ std::vector<VectorMark> Marks(const DrawingArea &area)
 }
 
 // The last stroke of the colour and style with 600 points: a curve.
-const VectorStroke *Curve(const std::vector<VectorStroke> &strokes, QRgb color, PenStyle style)
+const VectorStroke *CurveStroke(const std::vector<VectorStroke> &strokes, QRgb color,
+                                PenStyle style)
 {
     const VectorStroke *found = nullptr;
     for (const VectorStroke &stroke : strokes)
@@ -116,8 +106,8 @@ TEST_P(ComparedCurve, IsTheViewsCombinedCurveAtThatDistance)
         DrawingArea reference;
         DrawFieldStrength(reference, d.distancePosition, c.probe, Black, LoopField, own);
         const std::vector<VectorStroke> referenceStrokes = Strokes(reference);
-        const VectorStroke *expected = Curve(referenceStrokes, Black, PenStyle::Solid);
-        const VectorStroke *drawn = Curve(strokes, Black, d.style);
+        const VectorStroke *expected = CurveStroke(referenceStrokes, Black, PenStyle::Solid);
+        const VectorStroke *drawn = CurveStroke(strokes, Black, d.style);
         ASSERT_TRUE(expected && drawn) << d.distancePosition;
         EXPECT_TRUE(drawn->points == expected->points) << d.distancePosition;
         EXPECT_EQ(drawn->width, c.width);
@@ -141,8 +131,8 @@ TEST_P(ComparedCurve, IsTheViewsCombinedCurveAtThatDistance)
     }
     // The view's own combined curve stays where it was, solid.
     const std::vector<VectorStroke> plainStrokes = Strokes(plain);
-    EXPECT_EQ(Curve(strokes, Black, PenStyle::Solid)->points,
-              Curve(plainStrokes, Black, PenStyle::Solid)->points);
+    EXPECT_EQ(CurveStroke(strokes, Black, PenStyle::Solid)->points,
+              CurveStroke(plainStrokes, Black, PenStyle::Solid)->points);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -414,7 +404,7 @@ TEST(StrengthAdditionVectors, MarksAndDashesInTheVectorPicture)
         EXPECT_EQ(picture.pixel(751 + dx, 407 + dy) & 0xffffff, red & 0xffffff) << dx << ", " << dy;
     EXPECT_NE(picture.pixel(751 + 9, 407) & 0xffffff, red & 0xffffff);
     const std::vector<VectorStroke> strokes = Strokes(area);
-    ASSERT_TRUE(Curve(strokes, Black, PenStyle::Dashed));
+    ASSERT_TRUE(CurveStroke(strokes, Black, PenStyle::Dashed));
 }
 
 } // namespace

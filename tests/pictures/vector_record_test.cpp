@@ -11,6 +11,7 @@
 #include "pictures/drawing_area.h"
 #include "pictures/field_line_tracer.h"
 #include "pictures/field_strength_view.h"
+#include "tests/pictures/vector_record_items.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@
 namespace koax {
 namespace {
 
+using test::Nearest;
+using test::Strokes;
+
 std::vector<const VectorStroke *> StrokesOf(const DrawingArea &area)
 {
     std::vector<const VectorStroke *> strokes;
@@ -28,21 +32,6 @@ std::vector<const VectorStroke *> StrokesOf(const DrawingArea &area)
         if (const auto *stroke = std::get_if<VectorStroke>(&item))
             strokes.push_back(stroke);
     return strokes;
-}
-
-std::vector<VectorStroke> Strokes(const DrawingArea &area)
-{
-    std::vector<VectorStroke> strokes;
-    for (const VectorStroke *stroke : StrokesOf(area))
-        strokes.push_back(*stroke);
-    return strokes;
-}
-
-// Nearest pixel, ties either way: a tie is a position the tests may not meet
-// exactly, and either neighbour is then accepted by the callers' tolerance.
-int Nearest(double value)
-{
-    return static_cast<int>(std::floor(value + 0.5));
 }
 
 struct TraceCase {

@@ -44,21 +44,17 @@
 #include <cstring>
 
 using koax::TForm1;
+using koax::test::AskedSeparator;
+using koax::test::CommaLocale;
 using koax::test::PictureDifference;
 using koax::test::Rgb;
 
 namespace {
 
-bool CommaLocale()
-{
-    return qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de_"));
-}
-
 // A text written with '#' for the decimal separator, in the locale's.
-QString InLocale(const char *text)
+QString WithSeparator(const char *text)
 {
-    return QString::fromUtf8(text).replace(QLatin1Char('#'), CommaLocale() ? QStringLiteral(",")
-                                                                           : QStringLiteral("."));
+    return QString::fromUtf8(text).replace(QLatin1Char('#'), AskedSeparator());
 }
 
 struct Outcome {
@@ -411,7 +407,7 @@ void CommandLineTest::valuesAsTheWindowWritesThem()
 
     const QStringList lines = QString::fromUtf8(written).split(QLatin1Char('\n'));
     for (const QString &line : head) {
-        QString expected = InLocale(line.toUtf8().constData());
+        QString expected = WithSeparator(line.toUtf8().constData());
         if (!CommaLocale())
             expected.replace(QLatin1Char(';'), QLatin1Char(','));
         QVERIFY2(lines.contains(expected), qPrintable(expected));
@@ -525,10 +521,11 @@ void CommandLineTest::refused()
     }
 
     const Outcome outcome = RunProgram(arguments, folder.path());
-    QCOMPARE(QString::fromUtf8(outcome.err),
-             QStringLiteral("koaxring: ") +
-                 InLocale(sentence.toUtf8().constData()).replace(QLatin1Char('@'), folder.path()) +
-                 QLatin1Char('\n'));
+    QCOMPARE(
+        QString::fromUtf8(outcome.err),
+        QStringLiteral("koaxring: ") +
+            WithSeparator(sentence.toUtf8().constData()).replace(QLatin1Char('@'), folder.path()) +
+            QLatin1Char('\n'));
     QCOMPARE(outcome.out, QByteArray());
     QCOMPARE(outcome.exitCode, exitCode);
     QCOMPARE(ReadFile(folder.filePath(earlier)), before);
@@ -638,7 +635,7 @@ void CommandLineTest::help()
         QVERIFY2(text.contains(QLatin1String(name)), name);
     const QString flat = text.simplified();
     for (const char *range : {"0#00 bis 4#00", "-0#90 bis 0#90", "0#10 bis 5#00"})
-        QVERIFY2(flat.contains(InLocale(range)), range);
+        QVERIFY2(flat.contains(WithSeparator(range)), range);
 }
 
 void CommandLineTest::version()

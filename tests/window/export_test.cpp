@@ -52,31 +52,14 @@
 
 using koax::ExportActions;
 using koax::TForm1;
+using koax::test::AskedLocale;
+using koax::test::AskedSeparator;
+using koax::test::CommaLocale;
+using koax::test::InLocale;
 using koax::test::PictureDifference;
 using koax::test::Rgb;
 
 namespace {
-
-QString AskedLocale()
-{
-    return qEnvironmentVariable("LC_ALL");
-}
-
-bool CommaLocale()
-{
-    return AskedLocale().startsWith(QLatin1String("de_"));
-}
-
-QString Decimal()
-{
-    return CommaLocale() ? QStringLiteral(",") : QStringLiteral(".");
-}
-
-// A text written for a comma, in the separator of the locale in force.
-QString InLocale(const char *textWithComma)
-{
-    return QString::fromUtf8(textWithComma).replace(QLatin1Char(','), Decimal());
-}
 
 // A number written in the locale's separator, read back.
 double Number(QString text, bool *ok)

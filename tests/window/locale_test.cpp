@@ -29,26 +29,11 @@
 #include <memory>
 
 using koax::TForm1;
+using koax::test::AskedLocale;
+using koax::test::AskedSeparator;
+using koax::test::InLocale;
 
 namespace {
-
-QString AskedLocale()
-{
-    return qEnvironmentVariable("LC_ALL");
-}
-
-// German writes a decimal comma; C and English a point.
-QString SeparatorOfAskedLocale()
-{
-    return AskedLocale().startsWith(QLatin1String("de_")) ? QStringLiteral(",")
-                                                          : QStringLiteral(".");
-}
-
-// A text as written for a comma, in the separator of the locale in force.
-QString InLocale(const char *textWithComma)
-{
-    return QString::fromUtf8(textWithComma).replace(QLatin1Char(','), SeparatorOfAskedLocale());
-}
 
 // The texts of a menu's actions, without the mnemonic marks and the shortcut
 // that Qt appends after a tab.
@@ -95,7 +80,7 @@ void LocaleTest::initTestCase()
         // The locale must really be in force, or every comparison below would
         // test the C locale under another name.
         QCOMPARE(QString::fromLatin1(std::setlocale(LC_ALL, nullptr)), asked);
-        QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), SeparatorOfAskedLocale());
+        QCOMPARE(QString::fromLatin1(std::localeconv()->decimal_point), AskedSeparator());
     }
     m_translated = koax::InstallQtTranslations(*qApp);
 }
@@ -112,7 +97,7 @@ void LocaleTest::cleanup()
 
 void LocaleTest::startTexts()
 {
-    QCOMPARE(QString::fromStdString(m_form->decimalSeparator()), SeparatorOfAskedLocale());
+    QCOMPARE(QString::fromStdString(m_form->decimalSeparator()), AskedSeparator());
     QCOMPARE(text("Label2"), InLocale(" 1,00 "));
     QCOMPARE(text("Edit1"), InLocale("0,00 R"));
     for (const char *field : {"Edit2", "Edit3", "Edit4", "Edit5"})
@@ -205,7 +190,7 @@ void LocaleTest::distanceLabelAtEveryPosition()
         slide("ScrollBar1", position);
         const QString expected = QStringLiteral(" %1%2%3 ")
                                      .arg(position / 100)
-                                     .arg(SeparatorOfAskedLocale())
+                                     .arg(AskedSeparator())
                                      .arg(position % 100, 2, 10, QLatin1Char('0'));
         QCOMPARE(text("Label2"), expected);
     }

@@ -43,6 +43,29 @@ template <class T = QWidget> T *Control(const QObject &form, const QString &name
     return control;
 }
 
+// The locale the test runs under, as its runner sets LC_ALL.
+inline QString AskedLocale()
+{
+    return qEnvironmentVariable("LC_ALL");
+}
+
+// German writes a decimal comma; C and English a point.
+inline bool CommaLocale()
+{
+    return AskedLocale().startsWith(QLatin1String("de_"));
+}
+
+inline QString AskedSeparator()
+{
+    return CommaLocale() ? QStringLiteral(",") : QStringLiteral(".");
+}
+
+// A text written for a comma, in the separator of the locale in force.
+inline QString InLocale(const char *textWithComma)
+{
+    return QString::fromUtf8(textWithComma).replace(QLatin1Char(','), AskedSeparator());
+}
+
 // The text a label, field or button shows.
 inline QString ControlText(const QObject &form, const QString &name)
 {
