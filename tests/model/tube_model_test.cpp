@@ -217,6 +217,13 @@ TEST(TubeModel, OperationsDrawTheTubeAndSayWhatChanged)
     model.setView(View::Strength);
     model.setTubeView(true);
     model.setVoltage(200);
+    {
+        BeamTubeSettings at200;
+        at200.voltage = 200;
+        DrawingArea drawn;
+        DrawBeamTube(drawn, ComputeBeamTube(at200));
+        EXPECT_TRUE(model.area().image() == drawn.image());
+    }
     model.setVoltage(200);
     model.setDistance(150);
     model.setThickLines(true);
