@@ -12,6 +12,10 @@
 //   beside the same 100 pictures traced on their own;
 // - the field meter: one readout update for a mouse move over the area, and
 //   its share of a 60 Hz frame (16.7 ms) as frame_percent;
+// - the fine-beam tube: U dragged through all 251 positions and the current
+//   through 100, each through the window (the beam traced and drawn, the
+//   page's readout and e/m, Edit5, the repaint), frame_percent per position;
+//   the same for the strength view's probe slider as the baseline;
 // - the command line's export of the densest picture as a PNG: in this process
 //   (the model and its writer, no window), and the built program run as a
 //   user runs it; both with wall and processor time, whose ratio
@@ -219,6 +223,62 @@ void BM_FieldMeterReadout(benchmark::State &state)
     state.SetLabel("mouse move over the area, reading set");
 }
 
+// The window shown in the tube view with a typed diameter, so that every
+// position also writes e/m.
+void ShowTube(koax::TForm1 &form)
+{
+    form.show();
+    form.findChild<QPushButton *>("Button8")->click();
+    form.findChild<QCheckBox *>("TubeShown")->setChecked(true);
+    form.model().setMeasuredDiameter(975);
+    QCoreApplication::processEvents();
+}
+
+// Positions of a slider moved through the window, with the repaint each
+// asks for, as frame_percent per position.
+void DragThroughWindow(benchmark::State &state, QScrollBar *slider, int from, int to)
+{
+    long long positions = 0;
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state)
+        for (int v = from; v <= to; ++v) {
+            slider->setValue(v);
+            QCoreApplication::processEvents();
+            ++positions;
+        }
+    const double perUpdate =
+        std::chrono::duration<double, std::milli>(Clock::now() - start).count() /
+        static_cast<double>(std::max(positions, 1LL));
+    state.counters["frame_percent"] = perUpdate / (1000.0 / 60) * 100;
+}
+
+void BM_TubeVoltageDrag(benchmark::State &state)
+{
+    koax::TForm1 form;
+    ShowTube(form);
+    DragThroughWindow(state, form.findChild<QScrollBar *>("VoltageSlider"), 50, 300);
+    state.SetLabel("U 50 ... 300 V at d = R, per position");
+}
+
+void BM_TubeCurrentDrag(benchmark::State &state)
+{
+    koax::TForm1 form;
+    ShowTube(form);
+    DragThroughWindow(state, form.findChild<QScrollBar *>("ScrollBar5"), 100, 199);
+    state.SetLabel("I 1,00 ... 1,99 A at d = R, U = 100 V, per position");
+}
+
+void BM_StrengthProbeDrag(benchmark::State &state)
+{
+    koax::TForm1 form;
+    form.show();
+    form.findChild<QPushButton *>("Button8")->click();
+    form.findChild<QRadioButton *>("RadioButton5")->setChecked(true);
+    QCoreApplication::processEvents();
+    DragThroughWindow(state, form.findChild<QScrollBar *>("ScrollBar2"), 10, 109);
+    state.SetLabel("probe line, the baseline, per position");
+}
+
 template <typename Window> void ShowAndWait(Window &window)
 {
     window.show();
@@ -310,6 +370,9 @@ BENCHMARK(BM_LiveRedrawTraced)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveRedrawThroughWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DistanceChangeAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FieldMeterReadout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StrengthProbeDrag)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TubeVoltageDrag)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TubeCurrentDrag)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpEmptyWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpMainWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommandLineExportInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();

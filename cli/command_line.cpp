@@ -234,11 +234,12 @@ QString HelpDescription()
               "\n"
               "Ohne Argumente öffnet koaxring sein Fenster. Mit --export DATEI schreibt es\n"
               "ohne Fenster und ohne Bildschirm das Bild (.png; .svg und .pdf als\n"
-              "Vektorgrafik) oder die Messwerte der Feldstärke-Ansicht (.csv), genau so,\n"
-              "wie das Fenster sie für dieselben Einstellungen macht; die Feldlinien werden\n"
-              "dafür zu Ende gezeichnet. Nicht angegebene Einstellungen stehen auf ihren\n"
-              "Startwerten. Zahlen nehmen Komma oder Punkt (1,25 oder 1.25). Ohne\n"
-              "--ansicht gilt für .csv die Feldstärke-Ansicht, sonst der Feldlinienverlauf.\n"
+              "Vektorgrafik) oder die Messwerte der Feldstärke-Ansicht oder des\n"
+              "Fadenstrahlrohrs (.csv), genau so, wie das Fenster sie für dieselben\n"
+              "Einstellungen macht; die Feldlinien werden dafür zu Ende gezeichnet. Nicht\n"
+              "angegebene Einstellungen stehen auf ihren Startwerten. Zahlen nehmen Komma\n"
+              "oder Punkt (1,25 oder 1.25). Ohne --ansicht gilt für .csv die\n"
+              "Feldstärke-Ansicht, sonst der Feldlinienverlauf.\n"
               "\n"
               "Exit-Status: 0 bei Erfolg, 1 wenn die Datei nicht geschrieben werden konnte,\n"
               "2 bei einer unbekannten Option oder einem ungültigen Wert; der Grund steht\n"
@@ -330,25 +331,28 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
         viewOption.apply(settings, *view);
     else
         settings.view = suffix == QLatin1String("csv") ? View::Strength : View::FieldLines;
-    const bool strength = settings.strengthView();
-    const QString viewName =
-        strength ? QStringLiteral("feldstaerke") : QStringLiteral("feldlinien");
-    if (!read.failed() && !strength && suffix == QLatin1String("csv"))
-        read.fail(Tr("Messwerte (.csv) gibt es nur in der Ansicht feldstaerke, nicht im "
-                     "Feldlinienverlauf."));
-    // Each view's own settings sit on its own panel; the other view's would
+    const QString viewName = ViewWord(settings.view);
+    if (!read.failed() && settings.fieldLineView() && suffix == QLatin1String("csv"))
+        read.fail(Tr("Messwerte (.csv) gibt es nur in den Ansichten feldstaerke und "
+                     "fadenstrahlrohr, nicht im Feldlinienverlauf."));
+    // Each view's own settings sit on its own panel; another view's would
     // change nothing in the file.
-    const SettingViews otherView = strength ? SettingViews::FieldLines : SettingViews::Strength;
     for (const SettingRow &row : SettingsTable())
-        if (row.views == otherView)
+        if (!SettingActsIn(row.views, settings.view))
             for (const SettingOption &option : row.options)
-                if (!read.failed() && parser.isSet(option.name))
-                    read.fail(Tr("Die Option --%1 gilt nur in der Ansicht %2, hier ist es die "
-                                 "Ansicht %3.")
-                                  .arg(option.name,
-                                       strength ? QStringLiteral("feldlinien")
-                                                : QStringLiteral("feldstaerke"),
-                                       viewName));
+                if (!read.failed() && parser.isSet(option.name)) {
+                    const QString where =
+                        row.views == SettingViews::StrengthAndTube
+                            ? Tr("in den Ansichten %1 und %2")
+                                  .arg(ViewWord(View::Strength), ViewWord(View::Tube))
+                            : Tr("in der Ansicht %1")
+                                  .arg(ViewWord(
+                                      row.views == SettingViews::FieldLines ? View::FieldLines
+                                      : row.views == SettingViews::Strength ? View::Strength
+                                                                            : View::Tube));
+                    read.fail(Tr("Die Option --%1 gilt nur %2, hier ist es die Ansicht %3.")
+                                  .arg(option.name, where, viewName));
+                }
     for (const SettingRow &row : SettingsTable())
         for (std::size_t i = 0; i < row.options.size(); ++i)
             for (std::size_t j = i + 1; j < row.options.size(); ++j)
@@ -448,7 +452,7 @@ bool RunExport(const QString &file, const Settings &settings, const QString &dec
     SettingsModel model;
     model.setDecimalSeparator(decimalSeparator.toStdString());
     model.setSettings(settings);
-    if (!settings.strengthView())
+    if (settings.fieldLineView())
         model.drawFieldLinesToEnd();
     const bool table =
         QFileInfo(file).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;

@@ -152,7 +152,7 @@ QImage PictureAlone(const SettingsModel &model)
 void PaintVectorPicture(QPainter &painter, const SettingsModel &model)
 {
     VectorPictureExtras extras;
-    if (model.settings().homogeneity)
+    if (model.settings().homogeneity && !model.settings().tubeView())
         extras.homogeneityDistance = model.settings().sliders.distance;
     extras.axisRow = model.axisRow();
     extras.caption = PictureCaption(model);
@@ -186,6 +186,16 @@ std::string ValuesTable(const SettingsModel &model, std::string_view fieldSepara
         AppendLine(table, {row.name.toStdString(), row.value.toStdString(), row.unit.toStdString()},
                    fieldSeparator);
     table += '\n';
+    if (model.settings().tubeView()) {
+        // The beam's positions as traced, in cm from the bulb's centre.
+        const auto cm = [&dec](double metres) { return FormatFixed(metres * 100, 15, 3, dec); };
+        AppendLine(table,
+                   {Tr("waagerecht in cm").toStdString(), Tr("senkrecht in cm").toStdString()},
+                   fieldSeparator);
+        for (const TubePoint &point : model.beamTube().path.points)
+            AppendLine(table, {cm(point.right), cm(point.up)}, fieldSeparator);
+        return table;
+    }
     // With "Komponenten" two more columns: the axial and the radial
     // component of both coils' field, signed.
     const bool components = model.settings().components;

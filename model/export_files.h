@@ -49,7 +49,9 @@ bool WritePicture(QIODevice &device, PictureFormat format, const SettingsModel &
 // by "\n"): the settings as a small table of their own (name, value, unit), an
 // empty line, a header line with the column names and units and one line per
 // sample; numbers in the model's decimal separator, positions with two
-// decimals, flux densities with six significant digits.
+// decimals, flux densities with six significant digits. In the tube view the
+// beam's traced positions instead of the samples, across and up from the
+// bulb's centre in cm with three decimals.
 std::string ValuesTable(const SettingsModel &model, std::string_view fieldSeparator);
 
 // The CSV file as the spreadsheets of the locale read it: a semicolon between
@@ -70,7 +72,7 @@ struct WriteFailure {
 // Writes the picture in the format the extension asks for; an unknown
 // extension is refused.
 std::optional<WriteFailure> SavePicture(const QString &path, const SettingsModel &model);
-// Writes the CSV file (the strength view's values).
+// Writes the CSV file (the strength view's or the tube's values).
 std::optional<WriteFailure> SaveValues(const QString &path, const SettingsModel &model);
 
 // Why a file could not be written, in German, from what the path is; the

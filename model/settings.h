@@ -7,14 +7,22 @@
 // it through the settings model (settings_model.h); nothing else keeps a
 // setting of its own.
 
+#include "field/beam_tube.h"
 #include "field/line_density.h"
 #include "field/readout.h"
 #include "pictures/drawing_area.h"
 
 namespace koax {
 
-// "Feldlinienverlauf" or "Feldstärke".
-enum class View { FieldLines, Strength };
+// "Feldlinienverlauf", "Feldstärke" or "Fadenstrahlrohr" (the fine-beam tube,
+// chosen on its Extras page, not by the view's radio buttons).
+enum class View { FieldLines, Strength, Tube };
+
+// The beam's diameter as the class may type it, in hundredths of a
+// centimetre: from 1 mm up to 13 cm, the widest circle from the gun that
+// stays in the bulb (its top 8 cm above the centre, the gun 5 cm below); at
+// the start none is typed.
+inline constexpr SliderRange MeasuredDiameterRange{10, 1300, 0};
 
 struct Settings {
     View view = View::FieldLines;
@@ -35,10 +43,20 @@ struct Settings {
     bool homogeneity = false; // "Homogenitätsbereich"
     // The lab group.
     bool components = false; // "Komponenten": axial and radial along the probe line
+    // The tube view.
+    int voltage = VoltageSlider.start; // U in V, "Beschleunigungsspannung U"
+    // The beam's diameter as the class measured it, in hundredths of a
+    // centimetre (0 while none is typed).
+    int measuredDiameter = 0;
+    // The view of the radio buttons, shown again when the tube view is left
+    // (the same as view outside the tube view).
+    View viewOfChoices = View::FieldLines;
 
     bool operator==(const Settings &) const = default;
 
     bool strengthView() const { return view == View::Strength; }
+    bool tubeView() const { return view == View::Tube; }
+    bool fieldLineView() const { return view == View::FieldLines; }
     // The fixed millitesla scale holds only where the axes carry numbers.
     bool fixedScaleInEffect() const { return axisLabels && fixedScale; }
 };

@@ -2,7 +2,9 @@
 #include "model/settings_model.h"
 
 #include "field/coil_pictures.h"
+#include "field/pixel_scale.h"
 #include "field/strength_scale.h"
+#include "pictures/beam_tube_view.h"
 #include "pictures/homogeneity_style.h"
 #include "pictures/picture_font.h"
 #include "pictures/strength_labels.h"
@@ -57,6 +59,26 @@ void SettingsModel::drawStrengthView()
     showPicture();
 }
 
+// The tube seen along the axis: the bulb, the gun, the marks and the beam in
+// the field of the coils set, its lines as wide as the field lines.
+void SettingsModel::drawTubeView()
+{
+    BeamTubeStyle style;
+    style.beamWidth = lineWidth();
+    DrawBeamTube(m_area, beamTube(), style);
+    showPicture();
+}
+
+void SettingsModel::drawView()
+{
+    if (m_settings.tubeView())
+        drawTubeView();
+    else if (m_settings.strengthView())
+        drawStrengthView();
+    else
+        refresh();
+}
+
 void SettingsModel::strengthCurvesChanged()
 {
     if (m_settings.strengthView())
@@ -72,32 +94,33 @@ void SettingsModel::setDistance(int position)
         return;
     m_settings.sliders.distance = position;
     placeCoilPictures();
-    if (m_settings.strengthView())
-        drawStrengthView();
-    else
-        refresh();
+    drawView();
     changed(Change::Distance);
     fieldLinePictureCleared();
 }
 
-// Draws the strength view for the new probe line, whichever view is shown.
+// Draws the strength view for the new probe line, whichever view of the radio
+// buttons is shown; the tube has no probe line.
 void SettingsModel::setProbe(int position)
 {
     if (position == m_settings.sliders.probe)
         return;
     m_settings.sliders.probe = position;
-    drawStrengthView();
+    if (!m_settings.tubeView())
+        drawStrengthView();
     changed(Change::Probe);
 }
 
 // Radius, turns and current enter the readout only; the curves change with
-// them only on the fixed millitesla scale.
+// them only on the fixed millitesla scale, the tube's beam always.
 void SettingsModel::setRadius(int position)
 {
     if (position == m_settings.sliders.radius)
         return;
     m_settings.sliders.radius = position;
-    if (m_settings.fixedScaleInEffect())
+    if (m_settings.tubeView())
+        drawTubeView();
+    else if (m_settings.fixedScaleInEffect())
         strengthCurvesChanged();
     changed(Change::Readout);
 }
@@ -107,7 +130,9 @@ void SettingsModel::setTurns(int position)
     if (position == m_settings.sliders.turns)
         return;
     m_settings.sliders.turns = position;
-    if (m_settings.fixedScaleInEffect())
+    if (m_settings.tubeView())
+        drawTubeView();
+    else if (m_settings.fixedScaleInEffect())
         strengthCurvesChanged();
     changed(Change::Readout);
 }
@@ -117,7 +142,9 @@ void SettingsModel::setCurrent(int position)
     if (position == m_settings.sliders.current)
         return;
     m_settings.sliders.current = position;
-    if (m_settings.fixedScaleInEffect())
+    if (m_settings.tubeView())
+        drawTubeView();
+    else if (m_settings.fixedScaleInEffect())
         strengthCurvesChanged();
     changed(Change::Readout);
 }
@@ -134,11 +161,23 @@ void SettingsModel::setDensity(LineDensity density)
 
 // Entering the strength view erases the area twice and draws the axes before
 // the curves, as the view always has; the pixels are those of the curves.
+// The tube view hides the coil pictures, which the other views show again,
+// and ends a running field-line drawing, whose lines would cross the tube.
 void SettingsModel::setView(View view)
 {
     if (view == m_settings.view)
         return;
+    const bool fromTube = m_settings.tubeView();
     m_settings.view = view;
+    if (view == View::Tube) {
+        m_drawing.stop();
+        drawTubeView();
+        changed(Change::View);
+        return;
+    }
+    m_settings.viewOfChoices = view;
+    if (fromTube)
+        m_area.setCoilPicturesShown(true);
     refresh();
     if (view == View::Strength) {
         refresh();
@@ -156,7 +195,9 @@ void SettingsModel::setBackground(Background background)
         return;
     m_settings.background = background;
     m_area.setBackground(background);
-    if (m_settings.strengthView())
+    if (m_settings.tubeView())
+        drawTubeView();
+    else if (m_settings.strengthView())
         drawStrengthView();
     else
         showPicture();
@@ -201,10 +242,7 @@ void SettingsModel::setThickLines(bool on)
     if (on == m_settings.thickLines)
         return;
     m_settings.thickLines = on;
-    if (m_settings.strengthView())
-        drawStrengthView();
-    else
-        refresh();
+    drawView();
     changed(Change::Display);
     fieldLinePictureCleared();
 }
@@ -253,6 +291,33 @@ void SettingsModel::setComponents(bool on)
     changed(Change::Lab);
 }
 
+void SettingsModel::setTubeView(bool on)
+{
+    if (on)
+        setView(View::Tube);
+    else if (m_settings.tubeView())
+        setView(m_settings.viewOfChoices);
+}
+
+void SettingsModel::setVoltage(int volts)
+{
+    if (volts == m_settings.voltage)
+        return;
+    m_settings.voltage = volts;
+    if (m_settings.tubeView())
+        drawTubeView();
+    changed(Change::Tube);
+}
+
+// The class's measurement enters the readout, not the picture.
+void SettingsModel::setMeasuredDiameter(int hundredthsCm)
+{
+    if (hundredthsCm == m_settings.measuredDiameter)
+        return;
+    m_settings.measuredDiameter = hundredthsCm;
+    changed(Change::Tube);
+}
+
 void SettingsModel::setDecimalSeparator(const std::string &separator)
 {
     if (separator == m_separator)
@@ -265,17 +330,21 @@ void SettingsModel::setSettings(const Settings &settings)
 {
     m_settings = settings;
     m_drawing.setStepsPerSecond(settings.slowDrawing ? SlowStepsPerSecond : 0);
+    if (!settings.tubeView())
+        m_settings.viewOfChoices = settings.view;
     m_area.setBackground(settings.background);
+    if (!settings.tubeView() && !m_area.coilPicturesShown())
+        m_area.setCoilPicturesShown(true);
     placeCoilPictures();
-    if (settings.strengthView())
-        drawStrengthView();
-    else
-        refresh();
+    drawView();
     changed(~Changes());
 }
 
 void SettingsModel::drawFieldLines()
 {
+    // The tube view has no field lines to draw.
+    if (m_settings.tubeView())
+        return;
     // A slow drawing grows on an empty area: over the lines already there its
     // steps would not be seen. (At full speed "Zeichnen" draws over the
     // picture, the same lines again.)
@@ -292,6 +361,8 @@ void SettingsModel::drawFieldLines()
 
 void SettingsModel::drawFieldLinesToEnd()
 {
+    if (m_settings.tubeView())
+        return;
     FieldLineTracer tracer(densitySetting());
     while (!tracer.finished())
         tracer.step(m_area, traceSettings());
@@ -312,7 +383,7 @@ void SettingsModel::fieldLinePictureCleared()
 // change's own handling is over, never nested in it.
 void SettingsModel::redrawLive()
 {
-    if (!m_settings.liveRedraw || m_settings.strengthView() || !m_pictureShown)
+    if (!m_settings.liveRedraw || !m_settings.fieldLineView() || !m_pictureShown)
         return;
     if (m_drawing.running()) {
         m_drawing.restart();
@@ -329,7 +400,7 @@ void SettingsModel::runLiveRedraw()
     m_redrawPending = false;
     // A drawing begun since the change draws the newest settings already; a
     // change of view, of the option or a closed window since then cancel it.
-    if (m_drawing.running() || !m_settings.liveRedraw || m_settings.strengthView() ||
+    if (m_drawing.running() || !m_settings.liveRedraw || !m_settings.fieldLineView() ||
         !m_pictureShown)
         return;
     m_drawing.run();
@@ -387,8 +458,67 @@ int SettingsModel::axisRow() const
     return m_settings.strengthView() ? StrengthAxisRow : FieldLineAxisRow;
 }
 
+BeamTubeSettings SettingsModel::beamTubeSettings() const
+{
+    BeamTubeSettings tube;
+    tube.sliders = m_settings.sliders;
+    tube.sliders.probe = ProbeAxisPosition;
+    tube.voltage = m_settings.voltage;
+    tube.right = m_settings.sliders.rightCoil;
+    return tube;
+}
+
+const BeamTube &SettingsModel::beamTube() const
+{
+    const BeamTubeSettings wanted = beamTubeSettings();
+    const auto same = [](const BeamTubeSettings &a, const BeamTubeSettings &b) {
+        return a.sliders == b.sliders && a.voltage == b.voltage && a.left == b.left &&
+               a.right == b.right;
+    };
+    if (!m_tube || !same(wanted, m_tubeSettings)) {
+        m_tube = ComputeBeamTube(wanted);
+        m_tubeSettings = wanted;
+    }
+    return *m_tube;
+}
+
+std::optional<double> SettingsModel::measuredChargeToMass() const
+{
+    if (m_settings.measuredDiameter <= 0)
+        return std::nullopt;
+    const BeamTube &tube = beamTube();
+    if (tube.field != MidPlaneField::Axial)
+        return std::nullopt;
+    return ChargeToMassFromDiameter(tube.voltage, tube.centreTesla,
+                                    m_settings.measuredDiameter / 10000.0);
+}
+
+QString SettingsModel::radialFieldSentence()
+{
+    return tr("Bei entgegengesetzten Strömen zeigt das Feld in der Mittelebene von der Achse "
+              "weg: Es liegt in der Ebene des Strahls und lenkt die Elektronen aus ihr heraus, "
+              "daher gibt es keine Kreisbahn.");
+}
+
+// Across the bulb above the gun, in the colour of the strength view's curve.
+void SettingsModel::paintTubeNote(QPainter &painter) const
+{
+    if (beamTube().field != MidPlaneField::Radial)
+        return;
+    painter.save();
+    painter.setPen(QColor::fromRgb(curveColor()));
+    painter.setFont(UiFont(13, false));
+    painter.drawText(QRect(120, 240, 360, 80), Qt::AlignCenter | Qt::TextWordWrap,
+                     radialFieldSentence());
+    painter.restore();
+}
+
 void SettingsModel::paintLabels(QPainter &painter) const
 {
+    if (m_settings.tubeView()) {
+        paintTubeNote(painter);
+        return;
+    }
     if (!m_settings.axisLabels || !m_settings.strengthView())
         return;
     StrengthLabelSettings labels;
@@ -417,7 +547,8 @@ const std::vector<HomogeneityLevel> &SettingsModel::homogeneityContours() const
 void SettingsModel::paintOverPicture(QPainter &painter) const
 {
     paintLabels(painter);
-    if (!m_settings.homogeneity)
+    // The homogeneity lines belong to the side views' plane.
+    if (!m_settings.homogeneity || m_settings.tubeView())
         return;
     const std::vector<HomogeneityLevel> &contours = homogeneityContours();
     const double axis = axisRow();

@@ -14,6 +14,7 @@
 // to come. Every change that clears the field-line picture starts it again
 // when "sofort neu zeichnen" is on: one rule, in this class.
 
+#include "field/beam_tube.h"
 #include "field/homogeneity.h"
 #include "model/field_line_drawing.h"
 #include "model/settings.h"
@@ -26,6 +27,7 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,8 @@ public:
         Drawing = 1u << 8,   // live redraw, slow drawing
         Measuring = 1u << 9, // field meter, homogeneity region
         Separator = 1u << 10,
-        Lab = 1u << 11, // measured values, components, compared distances
+        Lab = 1u << 11,  // measured values, components, compared distances
+        Tube = 1u << 13, // the tube's voltage, the measured diameter
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -70,6 +73,8 @@ public:
     void setTurns(int position);
     void setCurrent(int position);
     void setDensity(LineDensity density);
+    // A view of the radio buttons leaves the tube view; the tube view keeps
+    // them as they are.
     void setView(View view);
     void setBackground(Background background);
     void setGreyLevels(bool on);
@@ -81,6 +86,12 @@ public:
     void setFieldMeter(bool on);
     void setHomogeneity(bool on);
     void setComponents(bool on);
+    // "Fadenstrahlrohr zeigen": the tube view, or back to the view of the
+    // radio buttons.
+    void setTubeView(bool on);
+    void setVoltage(int volts);
+    // In hundredths of a centimetre; 0 takes the typed diameter away.
+    void setMeasuredDiameter(int hundredthsCm);
     void setDecimalSeparator(const std::string &separator);
     // Every setting at once (the command line): the area drawn afresh for
     // them, the strength view's curves or an empty field-line picture, which
@@ -117,16 +128,25 @@ public:
 
     // What is painted over the area's pixels wherever the picture is shown
     // or saved, in area pixels: the strength view's labels, the homogeneity
-    // lines.
+    // lines, the tube's note on a radial field.
     void paintOverPicture(QPainter &painter) const;
-    // The strength view's labels alone (the vector picture draws its own
-    // homogeneity lines).
+    // The strength view's labels alone, or the tube's note (the vector
+    // picture draws its own homogeneity lines).
     void paintLabels(QPainter &painter) const;
     // The homogeneity lines for the distance set (kept until it changes).
     const std::vector<HomogeneityLevel> &homogeneityContours() const;
     // The axis row of the view shown: 300 for the field lines, 303 for the
     // strength view.
     int axisRow() const;
+    // Why the tube shows no circle with opposite currents.
+    static QString radialFieldSentence();
+    // The beam and its readout for the settings as they are (kept until
+    // they change).
+    const BeamTube &beamTube() const;
+    BeamTubeSettings beamTubeSettings() const;
+    // e / m_e from the typed diameter with U and B of the settings, if one
+    // is typed.
+    std::optional<double> measuredChargeToMass() const;
 
     // For tests: the drawing's own controls (hand-overs, pace clock) and
     // whether a live redraw has been asked for and not yet begun.
@@ -150,6 +170,11 @@ private:
     void showPicture();
     void refresh();
     void drawStrengthView();
+    void drawTubeView();
+    // The view's picture after a change of its settings.
+    void drawView();
+    // Over the tube: why there is no circle where the field is radial.
+    void paintTubeNote(QPainter &painter) const;
     void placeCoilPictures();
     // The strength curves are drawn again if the strength view is shown.
     void strengthCurvesChanged();
@@ -166,6 +191,8 @@ private:
     bool m_redrawPending = false;
     mutable std::vector<HomogeneityLevel> m_contours;
     mutable int m_contoursDistance = -1;
+    mutable std::optional<BeamTube> m_tube;
+    mutable BeamTubeSettings m_tubeSettings;
 };
 
 } // namespace koax

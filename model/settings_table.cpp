@@ -40,6 +40,24 @@ bool Strength(const SettingsModel &model)
     return model.settings().strengthView();
 }
 
+bool Tube(const SettingsModel &model)
+{
+    return model.settings().tubeView();
+}
+
+// The views that show the coils' radius, turns and current.
+bool Readout(const SettingsModel &model)
+{
+    return Strength(model) || Tube(model);
+}
+
+// A length in metres as centimetres with four decimals: four significant
+// digits or more down to the smallest circle, 1.3 mm across.
+QString Centimetres(double metres, const SettingsModel &model)
+{
+    return FromStd(FormatFixed(metres * 100, 15, 4, model.decimalSeparator()));
+}
+
 const std::string &Separator(const SettingsModel &model)
 {
     return model.decimalSeparator();
@@ -116,21 +134,28 @@ std::vector<SettingRow> MakeTable()
             {Choice(
                 "ansicht", "ANSICHT",
                 {{QStringLiteral("feldlinien")},
-                 {QStringLiteral("feldstaerke"), QStringLiteral("feldstärke")}},
+                 {QStringLiteral("feldstaerke"), QStringLiteral("feldstärke")},
+                 {QStringLiteral("fadenstrahlrohr")}},
                 [](const QString &) {
-                    return Tr("Die Ansicht: feldlinien (Feldlinienverlauf, Start) oder "
-                              "feldstaerke (Feldstärke).");
+                    return Tr("Die Ansicht: feldlinien (Feldlinienverlauf, Start), "
+                              "feldstaerke (Feldstärke) oder fadenstrahlrohr (Fadenstrahlrohr).");
                 },
                 [](Settings &settings, int choice) {
-                    settings.view = choice == 1 ? View::Strength : View::FieldLines;
+                    settings.view = choice == 2   ? View::Tube
+                                    : choice == 1 ? View::Strength
+                                                  : View::FieldLines;
                 })});
     view.captionPlace = 0;
     view.caption = [](const SettingsModel &model) {
-        return Strength(model) ? Tr("Feldstärke") : Tr("Feldlinien");
+        return Tube(model)       ? Tr("Fadenstrahlrohr")
+               : Strength(model) ? Tr("Feldstärke")
+                                 : Tr("Feldlinien");
     };
     view.fileNamePlace = 0;
     view.fileName = [](const SettingsModel &model) {
-        return Strength(model) ? Tr("feldstaerke") : QString();
+        return Tube(model)       ? Tr("fadenstrahlrohr")
+               : Strength(model) ? Tr("feldstaerke")
+                                 : QString();
     };
     table.push_back(std::move(view));
 
@@ -196,12 +221,12 @@ std::vector<SettingRow> MakeTable()
                 })});
     density.captionPlace = 2;
     density.caption = [](const SettingsModel &model) {
-        return Strength(model) ? QString()
-                               : Tr("Liniendichte %1").arg(DensityName(model.settings().density));
+        return Readout(model) ? QString()
+                              : Tr("Liniendichte %1").arg(DensityName(model.settings().density));
     };
     density.fileNamePlace = 2;
     density.fileName = [](const SettingsModel &model) {
-        return Strength(model) ? QString() : DensityName(model.settings().density);
+        return Readout(model) ? QString() : DensityName(model.settings().density);
     };
     table.push_back(std::move(density));
 
@@ -262,6 +287,8 @@ std::vector<SettingRow> MakeTable()
     };
     probe.csvPlace = 4;
     probe.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        if (Tube(model))
+            return std::nullopt;
         const long double radii =
             static_cast<long double>(std::abs(model.settings().sliders.probe - ProbeAxisPosition)) /
             ProbePositionsPerRadius;
@@ -272,18 +299,18 @@ std::vector<SettingRow> MakeTable()
 
     // The readout's radius, turns and current.
     SettingRow radius =
-        Row(SettingViews::Strength,
+        Row(SettingViews::StrengthAndTube,
             {Number(
                 OptionKind::Integer, "radius", "CM", RadiusSlider.minimum, RadiusSlider.maximum,
                 QStringLiteral("cm"),
                 [](const QString &) {
-                    return Tr("Feldstärke-Ansicht: Radius R der Spulen in cm, 5 bis 30 (Start "
-                              "20).");
+                    return Tr("Feldstärke und Fadenstrahlrohr: Radius R der Spulen in cm, 5 "
+                              "bis 30 (Start 20).");
                 },
                 [](Settings &settings, int value) { settings.sliders.radius = value; })});
     radius.captionPlace = 3;
     radius.caption = [](const SettingsModel &model) {
-        return Strength(model)
+        return Readout(model)
                    ? Tr("R = %1 cm").arg(FromStd(FormatInteger(model.settings().sliders.radius)))
                    : QString();
     };
@@ -295,18 +322,18 @@ std::vector<SettingRow> MakeTable()
     table.push_back(std::move(radius));
 
     SettingRow turns =
-        Row(SettingViews::Strength,
+        Row(SettingViews::StrengthAndTube,
             {Number(
                 OptionKind::Integer, "windungen", "ANZAHL", TurnsSlider.minimum,
                 TurnsSlider.maximum, QString(),
                 [](const QString &) {
-                    return Tr("Feldstärke-Ansicht: Windungszahl n jeder Spule, 50 bis 400 "
-                              "(Start 154).");
+                    return Tr("Feldstärke und Fadenstrahlrohr: Windungszahl n jeder Spule, 50 "
+                              "bis 400 (Start 154).");
                 },
                 [](Settings &settings, int value) { settings.sliders.turns = value; })});
     turns.captionPlace = 4;
     turns.caption = [](const SettingsModel &model) {
-        return Strength(model)
+        return Readout(model)
                    ? Tr("n = %1").arg(FromStd(FormatInteger(model.settings().sliders.turns)))
                    : QString();
     };
@@ -318,13 +345,13 @@ std::vector<SettingRow> MakeTable()
     table.push_back(std::move(turns));
 
     SettingRow current =
-        Row(SettingViews::Strength,
+        Row(SettingViews::StrengthAndTube,
             {Number(
                 OptionKind::Hundredths, "strom", "AMPERE", CurrentSlider.minimum,
                 CurrentSlider.maximum, QStringLiteral("A"),
                 [](const QString &separator) {
-                    return Tr("Feldstärke-Ansicht: Stromstärke I in A, %1 bis %2, höchstens zwei "
-                              "Nachkommastellen (Start %3).")
+                    return Tr("Feldstärke und Fadenstrahlrohr: Stromstärke I in A, %1 bis %2, "
+                              "höchstens zwei Nachkommastellen (Start %3).")
                         .arg(HundredthsText(CurrentSlider.minimum, separator),
                              HundredthsText(CurrentSlider.maximum, separator),
                              HundredthsText(CurrentSlider.start, separator));
@@ -335,7 +362,7 @@ std::vector<SettingRow> MakeTable()
     };
     current.captionPlace = 5;
     current.caption = [amperes](const SettingsModel &model) {
-        return Strength(model) ? Tr("I = %1 A").arg(amperes(model)) : QString();
+        return Readout(model) ? Tr("I = %1 A").arg(amperes(model)) : QString();
     };
     current.csvPlace = 2;
     current.csv = [amperes](const SettingsModel &model) -> std::optional<CsvHeadRow> {
@@ -343,24 +370,142 @@ std::vector<SettingRow> MakeTable()
     };
     table.push_back(std::move(current));
 
-    // The flux density between the coils: no setting but what they give.
-    SettingRow flux = Row(SettingViews::Strength, {});
+    // The flux density between the coils: no setting but what they give (in
+    // the tube view at the centre, where the beam's circle has its radius).
+    SettingRow flux = Row(SettingViews::StrengthAndTube, {});
     flux.captionPlace = 7;
     flux.caption = [](const SettingsModel &model) {
-        return Strength(model)
+        SliderPositions sliders = model.settings().sliders;
+        if (Tube(model))
+            sliders.probe = ProbeAxisPosition;
+        return Readout(model)
                    ? Tr("B = %1 mT")
-                         .arg(FromStd(
-                             ReadoutTexts(model.settings().sliders, Separator(model)).fluxDensity))
+                         .arg(FromStd(ReadoutTexts(sliders, Separator(model)).fluxDensity))
                    : QString();
     };
     flux.csvPlace = 5;
     flux.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        if (Tube(model))
+            return std::nullopt;
         return CsvHeadRow{Tr("Flussdichte zwischen den Spulen (x=0)"),
                           FromStd(FormatFixed(FluxDensityMillitesla(model.settings().sliders), 5, 3,
                                               Separator(model))),
                           QStringLiteral("mT")};
     };
     table.push_back(std::move(flux));
+
+    // The tube's accelerating voltage.
+    SettingRow voltage =
+        Row(SettingViews::Tube,
+            {Number(
+                OptionKind::Integer, "spannung", "VOLT", VoltageSlider.minimum,
+                VoltageSlider.maximum, QStringLiteral("V"),
+                [](const QString &) {
+                    return Tr("Fadenstrahlrohr: Beschleunigungsspannung U in V, 50 bis 300 (Start "
+                              "100).");
+                },
+                [](Settings &settings, int value) { settings.voltage = value; })});
+    const auto volts = [](const SettingsModel &model) {
+        return FromStd(FormatInteger(model.settings().voltage));
+    };
+    voltage.captionPlace = 30;
+    voltage.caption = [volts](const SettingsModel &model) {
+        return Tube(model) ? Tr("U = %1 V").arg(volts(model)) : QString();
+    };
+    voltage.fileNamePlace = 30;
+    voltage.fileName = [volts](const SettingsModel &model) {
+        return Tube(model) ? Tr("spannung-%1").arg(volts(model)) : QString();
+    };
+    voltage.csvPlace = 30;
+    voltage.csv = [volts](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        if (!Tube(model))
+            return std::nullopt;
+        return CsvHeadRow{Tr("Beschleunigungsspannung U"), volts(model), QStringLiteral("V")};
+    };
+    table.push_back(std::move(voltage));
+
+    // What the tube shows for the settings: the field at the centre, the
+    // circle's diameter in a homogeneous field of that strength and the
+    // traced beam's.
+    SettingRow beam = Row(SettingViews::Tube, {});
+    beam.csvPlace = 31;
+    beam.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        if (!Tube(model))
+            return std::nullopt;
+        return CsvHeadRow{
+            Tr("Flussdichte in der Mitte"),
+            // Six decimals: four digits down to the weakest field, 1.9 µT.
+            FromStd(FormatFixed(model.beamTube().centreTesla * 1000, 15, 6, Separator(model))),
+            QStringLiteral("mT")};
+    };
+    table.push_back(std::move(beam));
+    SettingRow homogeneous = Row(SettingViews::Tube, {});
+    homogeneous.csvPlace = 32;
+    homogeneous.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        const std::optional<double> diameter = model.beamTube().homogeneousDiameter;
+        if (!Tube(model) || !diameter)
+            return std::nullopt;
+        return CsvHeadRow{Tr("Durchmesser (homogenes Feld)"), Centimetres(*diameter, model),
+                          QStringLiteral("cm")};
+    };
+    table.push_back(std::move(homogeneous));
+    SettingRow traced = Row(SettingViews::Tube, {});
+    traced.csvPlace = 33;
+    traced.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        const std::optional<double> diameter = model.beamTube().tracedDiameter;
+        if (!Tube(model) || !diameter)
+            return std::nullopt;
+        return CsvHeadRow{Tr("Durchmesser der Bahn"), Centimetres(*diameter, model),
+                          QStringLiteral("cm")};
+    };
+    table.push_back(std::move(traced));
+
+    // The diameter the class measured, and e / m_e from it.
+    SettingRow measured =
+        Row(SettingViews::Tube,
+            {Number(
+                OptionKind::Hundredths, "durchmesser", "CM", MeasuredDiameterRange.minimum,
+                MeasuredDiameterRange.maximum, QStringLiteral("cm"),
+                [](const QString &separator) {
+                    return Tr("Fadenstrahlrohr: der gemessene Durchmesser der Bahn in cm, %1 bis "
+                              "%2, höchstens zwei Nachkommastellen; die Datei nennt e/m daraus.")
+                        .arg(HundredthsText(MeasuredDiameterRange.minimum, separator),
+                             HundredthsText(MeasuredDiameterRange.maximum, separator));
+                },
+                [](Settings &settings, int value) { settings.measuredDiameter = value; })});
+    measured.csvPlace = 34;
+    measured.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        if (!Tube(model) || model.settings().measuredDiameter <= 0)
+            return std::nullopt;
+        return CsvHeadRow{
+            Tr("Gemessener Durchmesser"),
+            HundredthsText(model.settings().measuredDiameter, FromStd(Separator(model))),
+            QStringLiteral("cm")};
+    };
+    table.push_back(std::move(measured));
+    SettingRow chargeToMass = Row(SettingViews::Tube, {});
+    chargeToMass.csvPlace = 35;
+    chargeToMass.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        const std::optional<double> value = model.measuredChargeToMass();
+        if (!Tube(model) || !value)
+            return std::nullopt;
+        return CsvHeadRow{Tr("e/m aus dem gemessenen Durchmesser"),
+                          FromStd(FormatGeneral(*value, Separator(model), 6)),
+                          QStringLiteral("C/kg")};
+    };
+    table.push_back(std::move(chargeToMass));
+    SettingRow deviation = Row(SettingViews::Tube, {});
+    deviation.csvPlace = 36;
+    deviation.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        const std::optional<double> value = model.measuredChargeToMass();
+        if (!Tube(model) || !value)
+            return std::nullopt;
+        return CsvHeadRow{
+            Tr("Abweichung vom anerkannten Wert"),
+            FromStd(FormatFixed(ChargeToMassDeviationPercent(*value), 15, 2, Separator(model))),
+            QStringLiteral("%")};
+    };
+    table.push_back(std::move(deviation));
 
     return table;
 }
@@ -392,6 +537,36 @@ QString FileNameStem(const SettingsModel &model)
 }
 
 } // namespace
+
+bool SettingActsIn(SettingViews views, View view)
+{
+    switch (views) {
+    case SettingViews::Both:
+        return true;
+    case SettingViews::FieldLines:
+        return view == View::FieldLines;
+    case SettingViews::Strength:
+        return view == View::Strength;
+    case SettingViews::StrengthAndTube:
+        return view != View::FieldLines;
+    case SettingViews::Tube:
+        break;
+    }
+    return view == View::Tube;
+}
+
+QString ViewWord(View view)
+{
+    switch (view) {
+    case View::FieldLines:
+        return QStringLiteral("feldlinien");
+    case View::Strength:
+        return QStringLiteral("feldstaerke");
+    case View::Tube:
+        break;
+    }
+    return QStringLiteral("fadenstrahlrohr");
+}
 
 QString HundredthsText(int hundredths, const QString &separator)
 {

@@ -54,9 +54,17 @@ struct SettingOption {
     std::function<void(Settings &settings, int value)> apply;
 };
 
-// Which view a setting belongs to: an option of the other view changes
-// nothing in a file and is refused.
-enum class SettingViews { Both, FieldLines, Strength };
+// Which view a setting belongs to: an option of another view changes
+// nothing in a file and is refused. The tube view takes the coils' radius,
+// turns and current as the strength view does.
+enum class SettingViews { Both, FieldLines, Strength, StrengthAndTube, Tube };
+
+// Whether a setting of these views acts in the view.
+bool SettingActsIn(SettingViews views, View view);
+
+// The command line's name of a view: "feldlinien", "feldstaerke",
+// "fadenstrahlrohr".
+QString ViewWord(View view);
 
 // A row of the CSV file's head: name, value, unit.
 struct CsvHeadRow {
@@ -77,7 +85,7 @@ struct SettingRow {
     int fileNamePlace = 0;
     std::function<QString(const SettingsModel &)> fileName;
     // The CSV head's row and its place (the CSV is written in the strength
-    // view only).
+    // view and the tube view).
     int csvPlace = 0;
     std::function<std::optional<CsvHeadRow>(const SettingsModel &)> csv;
 };
@@ -92,7 +100,8 @@ QString PictureCaption(const SettingsModel &model);
 // The file names offered, with the locale's decimal separator where it is a
 // comma or a point: "koaxring-abstand-1,00-mittel.png" in the field-line
 // view, "koaxring-feldstaerke-abstand-1,00-sonde-0,00.png" and ".csv" in the
-// field-strength view.
+// field-strength view, "koaxring-fadenstrahlrohr-abstand-1,00-spannung-100.png"
+// in the tube view.
 QString SuggestedPictureName(const SettingsModel &model);
 QString SuggestedTableName(const SettingsModel &model);
 

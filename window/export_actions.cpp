@@ -112,11 +112,11 @@ ExportActions::ExportActions(ExtrasPage &page, QWidget *drawingArea, QWidget *wi
 
 void ExportActions::followView()
 {
-    const bool strength = m_model.settings().strengthView();
-    m_copyTableButton->setEnabled(strength);
-    m_saveTableButton->setEnabled(strength);
-    m_copyTableAction->setEnabled(strength);
-    m_saveTableAction->setEnabled(strength);
+    const bool values = m_model.settings().strengthView() || m_model.settings().tubeView();
+    m_copyTableButton->setEnabled(values);
+    m_saveTableButton->setEnabled(values);
+    m_copyTableAction->setEnabled(values);
+    m_saveTableAction->setEnabled(values);
 }
 
 QString ExportActions::suggestedPictureName() const
@@ -229,7 +229,7 @@ bool ExportActions::printPicture(QPrinter &printer)
 // cells.
 void ExportActions::CopyTable()
 {
-    if (!m_model.settings().strengthView())
+    if (m_model.settings().fieldLineView())
         return;
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(QString::fromStdString(ValuesTable(m_model, "\t")));
@@ -238,7 +238,7 @@ void ExportActions::CopyTable()
 // "Messwerte speichern …": the CSV file of the model (export_files.h).
 void ExportActions::SaveTable()
 {
-    if (!m_model.settings().strengthView())
+    if (m_model.settings().fieldLineView())
         return;
     const QString path =
         ChooseFile(tr("Messwerte speichern"), suggestedTableName(), tr("CSV-Dateien (*.csv)"));
@@ -248,7 +248,7 @@ void ExportActions::SaveTable()
 
 bool ExportActions::writeTableFile(const QString &path)
 {
-    if (!m_model.settings().strengthView())
+    if (m_model.settings().fieldLineView())
         return false;
     if (const std::optional<WriteFailure> failure = SaveValues(path, m_model)) {
         ShowWarning(failure->title, failure->message);

@@ -5,6 +5,7 @@
 #include "field/field_meter.h"
 #include "field/number_text.h"
 #include "field/pixel_scale.h"
+#include "pictures/beam_tube_view.h"
 #include "window/extras_panel.h"
 #include "window/form_style.h"
 #include "window/paint_box.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace koax {
 
@@ -144,6 +147,13 @@ void MeasuringAids::showMeterReading()
     point.across = m_model.axisRow() - m_point->y();
     point.acrossPixelsPerRadius = strength ? StrengthAcrossPixelsPerRadius : PixelsPerRadius;
     const SliderPositions &sliders = m_model.settings().sliders;
+    if (m_model.settings().tubeView()) {
+        // The tube lies in the mid-plane, seen along the axis: the point's
+        // distance from the bulb's centre is its distance from the axis.
+        point.along = 0;
+        point.across = std::hypot(m_point->x() - CentreColumn, AreaSize / 2 - m_point->y());
+        point.acrossPixelsPerRadius = TubePixelsPerMetre * sliders.radius / 100.0;
+    }
     const FieldMeterReading reading = FieldMeterAt(sliders, point);
     const std::string &sep = m_model.decimalSeparator();
 

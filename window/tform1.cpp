@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window/tform1.h"
 
+#include "field/pixel_scale.h"
 #include "field/slider_ranges.h"
 #include "jpeg/jpeg_decoder.h"
+#include "window/beam_tube_group.h"
 #include "window/display_options.h"
 #include "window/drawing_options.h"
 #include "window/export_actions.h"
@@ -104,6 +106,16 @@ void TForm1::ConnectHandlers()
     whenChecked(RadioButton5, &TForm1::RadioButton5Click);
     whenChecked(RadioButton6, &TForm1::RadioButton6Click);
     whenChecked(RadioButton7, &TForm1::RadioButton7Click);
+    // In the tube view the view's radio buttons keep the view to come back
+    // to; a click on either, the checked one too, goes to its view.
+    const auto leaveTube = [this](QRadioButton *button, View view) {
+        connect(button, &QRadioButton::clicked, this, [this, view] {
+            if (m_model.settings().tubeView())
+                m_model.setView(view);
+        });
+    };
+    leaveTube(RadioButton4, View::FieldLines);
+    leaveTube(RadioButton5, View::Strength);
 
     // "Graustufen" has no handler of its own: the tracer reads it at every
     // step, from the model.
@@ -154,6 +166,8 @@ void TForm1::CreateExtras()
     m_display = new DisplayOptions(display, m_model);
     m_drawingOptions = new DrawingOptions(display, m_model);
     m_display->addPresentationButton(display);
+    ExtrasPage &tube = m_extras->addPage(tr("Fadenstrahlrohr"), "TubePage");
+    m_tube = new BeamTubeGroup(tube, m_model);
     connect(m_display->presentationButton(), &QPushButton::clicked, this,
             &TForm1::TogglePresentation);
     auto *presentationKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -361,18 +375,21 @@ void TForm1::Button9Click()
 // new distance.
 void TForm1::ScrollBar1Change()
 {
-    if (RadioButton5->isChecked())
+    const Settings &settings = m_model.settings();
+    if (settings.strengthView())
         Panel1->show();
     m_model.setDistance(ScrollBar1->value());
     SetLabelText(
         Label2, QString::fromStdString(DistanceLabelText(ScrollBar1->value(), decimalSeparator())));
-    if (RadioButton5->isChecked())
+    if (settings.strengthView() || settings.tubeView())
         ShowFluxDensity();
 }
 
+// The tube view has no probe line to show.
 void TForm1::ScrollBar2Change()
 {
-    Panel1->show();
+    if (!m_model.settings().tubeView())
+        Panel1->show();
     m_model.setProbe(ScrollBar2->value());
     Edit1->setText(QString::fromStdString(m_model.probeLabelText()));
     ShowFluxDensity();
@@ -438,9 +455,23 @@ void TForm1::RadioButton7Click()
     m_model.setBackground(Background::Black);
 }
 
+void TForm1::ShowTubePanels()
+{
+    Panel3->show();
+    Panel2->hide();
+    Panel1->hide();
+    ShowFluxDensity();
+    m_tubePanels = true;
+}
+
+// In the tube view the flux density at the centre, where the beam's circle
+// has its radius (the probe line is not shown there).
 void TForm1::ShowFluxDensity()
 {
-    const ReadoutFields texts = ReadoutTexts(m_model.settings().sliders, decimalSeparator());
+    SliderPositions sliders = m_model.settings().sliders;
+    if (m_model.settings().tubeView())
+        sliders.probe = ProbeAxisPosition;
+    const ReadoutFields texts = ReadoutTexts(sliders, decimalSeparator());
     Edit2->setText(QString::fromStdString(texts.radius));
     Edit3->setText(QString::fromStdString(texts.turns));
     Edit4->setText(QString::fromStdString(texts.current));
@@ -473,8 +504,21 @@ void TForm1::FollowModel(SettingsModel::Changes what)
          : settings.density == LineDensity::Medium ? RadioButton2
                                                    : RadioButton3)
             ->setChecked(true);
-    if (what & Change::View)
-        (settings.strengthView() ? RadioButton5 : RadioButton4)->setChecked(true);
+    if ((what & Change::View) && settings.tubeView()) {
+        ShowTubePanels();
+    } else if (what & Change::View) {
+        QRadioButton *choice = settings.strengthView() ? RadioButton5 : RadioButton4;
+        // Back from the tube view to the view still checked: its panels again.
+        if (m_tubePanels && choice->isChecked()) {
+            m_tubePanels = false;
+            if (settings.strengthView())
+                RadioButton5Click();
+            else
+                RadioButton4Click();
+        }
+        m_tubePanels = false;
+        choice->setChecked(true);
+    }
     if (what & Change::Background)
         (settings.background == Background::Black ? RadioButton7 : RadioButton6)->setChecked(true);
     if (what & Change::GreyLevels)

@@ -21,6 +21,7 @@
 
 namespace koax {
 
+class BeamTubeGroup;
 class DisplayOptions;
 class DrawingOptions;
 class ExportActions;
@@ -105,6 +106,9 @@ private:
 
     // The routines the handlers share.
     void ShowFluxDensity();
+    // The panels of the tube view: the readout's, as in the strength view,
+    // without the probe line's.
+    void ShowTubePanels();
     void ShowDrawingArea(const QRect &areaRect);
     QImage AreaAsDisplayed();
     void ReadDecimalSeparator();
@@ -122,6 +126,8 @@ private:
     MeasuringAids *m_measuring = nullptr;       // field meter, homogeneity region, textbook value
     DisplayOptions *m_display = nullptr;        // labelled axes, fixed scale, thick lines
     DrawingOptions *m_drawingOptions = nullptr; // live redraw, slow drawing
+    BeamTubeGroup *m_tube = nullptr;            // the fine-beam tube
+    bool m_tubePanels = false;                  // the panels are the tube view's
     PresentationMode m_presentation{*this};
 };
 

@@ -106,6 +106,7 @@ struct Settings {
     int radius = 20;
     int turns = 154;
     int current = 100;
+    int voltage = 0; // the tube view at U in V, or 0
 };
 
 QByteArray ReadFile(const QString &path)
@@ -177,7 +178,15 @@ void CommandLineTest::drive(TForm1 &form, const Settings &settings)
     };
     click("Button8"); // "Information schließen"
     click(settings.black ? "RadioButton7" : "RadioButton6");
-    if (settings.strength) {
+    if (settings.voltage) {
+        click("TubePageTitle");
+        click("TubeShown"); // "Fadenstrahlrohr zeigen"
+        slide("ScrollBar1", settings.distance);
+        slide("ScrollBar3", settings.radius);
+        slide("ScrollBar4", settings.turns);
+        slide("ScrollBar5", settings.current);
+        slide("VoltageSlider", settings.voltage);
+    } else if (settings.strength) {
         click("RadioButton5");
         slide("ScrollBar1", settings.distance);
         slide("ScrollBar2", settings.probe);
@@ -254,6 +263,22 @@ void CommandLineTest::pictureAsTheWindowShowsIt_data()
         << QStringList{"--ansicht", "feldstaerke", "--sonde-position", "10", "--abstand", "4,00",
                        "--radius",  "5",           "--windungen",      "50", "--strom",   "0,1"}
         << strength(400, 10, 5, 50, 10, false);
+    Settings tube;
+    tube.distance = 300;
+    tube.voltage = 250;
+    tube.black = true;
+    QTest::newRow("tube, 3 radii apart, 250 V, on black")
+        << QStringList{"--ansicht", "fadenstrahlrohr", "--abstand", "3", "--spannung",
+                       "250",       "--hintergrund",   "schwarz"}
+        << tube;
+    tube = Settings{};
+    tube.voltage = 80;
+    tube.current = 175;
+    tube.radius = 15;
+    QTest::newRow("tube at d = R, 80 V, every readout slider")
+        << QStringList{"--ansicht", "fadenstrahlrohr", "--spannung", "80", "--strom",
+                       "1,75",      "--radius",        "15"}
+        << tube;
 }
 
 // The PNG the command line writes is the file the window saves for the same
@@ -378,6 +403,15 @@ void CommandLineTest::valuesAsTheWindowWritesThem_data()
         << QStringList{"--abstand-position", "37", "--sonde-position", "194"}
         << Settings{true, false, "RadioButton2", false, 37, 194}
         << QStringList{"Abstand der Spulen;0#37;R", "Abstand der Messlinie von der Achse;0#90;R"};
+    Settings tube;
+    tube.voltage = 180;
+    tube.turns = 130;
+    QTest::newRow("tube") << QStringList{"--ansicht", "fadenstrahlrohr", "--spannung",
+                                         "180",       "--windungen",     "130"}
+                          << tube
+                          << QStringList{"Windungszahl n;130;", "Abstand der Spulen;1#00;R",
+                                         "Beschleunigungsspannung U;180;V",
+                                         "waagerecht in cm;senkrecht in cm", "0#000;-5#000"};
 }
 
 // The CSV file is the one "Messwerte speichern …" writes for the same
@@ -465,16 +499,33 @@ void CommandLineTest::refused_data()
     add("unknown background", {"--export", "alt.png", "--hintergrund", "grau"}, "alt.png", 2,
         "„grau“ ist kein Wert für --hintergrund: möglich sind weiss und schwarz.");
     add("unknown view", {"--export", "alt.png", "--ansicht", "3d"}, "alt.png", 2,
-        "„3d“ ist kein Wert für --ansicht: möglich sind feldlinien und feldstaerke.");
+        "„3d“ ist kein Wert für --ansicht: möglich sind feldlinien, feldstaerke und "
+        "fadenstrahlrohr.");
     add("unknown extension", {"--export", "alt.jpg"}, "alt.jpg", 2,
         "Die Endung der Datei „alt.jpg“ ist unbekannt: möglich sind .png, .svg, .pdf und .csv.");
     add("values in the field-line view", {"--export", "alt.csv", "--ansicht", "feldlinien"},
         "alt.csv", 2,
-        "Messwerte (.csv) gibt es nur in der Ansicht feldstaerke, nicht im Feldlinienverlauf.");
+        "Messwerte (.csv) gibt es nur in den Ansichten feldstaerke und fadenstrahlrohr, nicht im "
+        "Feldlinienverlauf.");
     add("readout setting in the field-line view", {"--export", "alt.png", "--strom", "2"},
         "alt.png", 2,
-        "Die Option --strom gilt nur in der Ansicht feldstaerke, hier ist es die Ansicht "
+        "Die Option --strom gilt nur in den Ansichten feldstaerke und fadenstrahlrohr, hier ist es "
+        "die Ansicht feldlinien.");
+    add("voltage in the field-line view", {"--export", "alt.png", "--spannung", "200"}, "alt.png",
+        2,
+        "Die Option --spannung gilt nur in der Ansicht fadenstrahlrohr, hier ist es die Ansicht "
         "feldlinien.");
+    add("voltage below 50 V",
+        {"--export", "alt.png", "--ansicht", "fadenstrahlrohr", "--spannung", "49"}, "alt.png", 2,
+        "Der Wert „49“ für --spannung liegt nicht im Bereich von 50 bis 300 V.");
+    add("probe in the tube view",
+        {"--export", "alt.csv", "--ansicht", "fadenstrahlrohr", "--sonde", "0,5"}, "alt.csv", 2,
+        "Die Option --sonde gilt nur in der Ansicht feldstaerke, hier ist es die Ansicht "
+        "fadenstrahlrohr.");
+    add("measured diameter beyond the bulb",
+        {"--export", "alt.csv", "--ansicht", "fadenstrahlrohr", "--durchmesser", "13,01"},
+        "alt.csv", 2,
+        "Der Wert „13,01“ für --durchmesser liegt nicht im Bereich von 0#10 bis 13#00 cm.");
     add("field-line setting in the strength view", {"--export", "alt.csv", "--dichte", "hoch"},
         "alt.csv", 2,
         "Die Option --dichte gilt nur in der Ansicht feldlinien, hier ist es die Ansicht "
@@ -627,14 +678,15 @@ void CommandLineTest::help()
     }
     // Qt's options for its own use are not the program's.
     QVERIFY(!text.contains(QLatin1String("--help-all")));
-    for (const char *name :
-         {"--export <DATEI>", "--ansicht <ANSICHT>", "--abstand <RADIEN>",
-          "--abstand-position <STELLUNG>", "--dichte <DICHTE>", "--graustufen",
-          "--hintergrund <FARBE>", "--sonde <RADIEN>", "--sonde-position <STELLUNG>",
-          "--radius <CM>", "--windungen <ANZAHL>", "--strom <AMPERE>"})
+    for (const char *name : {"--export <DATEI>", "--ansicht <ANSICHT>", "--abstand <RADIEN>",
+                             "--abstand-position <STELLUNG>", "--dichte <DICHTE>", "--graustufen",
+                             "--hintergrund <FARBE>", "--sonde <RADIEN>",
+                             "--sonde-position <STELLUNG>", "--radius <CM>", "--windungen <ANZAHL>",
+                             "--strom <AMPERE>", "--spannung <VOLT>", "--durchmesser <CM>"})
         QVERIFY2(text.contains(QLatin1String(name)), name);
     const QString flat = text.simplified();
-    for (const char *range : {"0#00 bis 4#00", "-0#90 bis 0#90", "0#10 bis 5#00"})
+    for (const char *range :
+         {"0#00 bis 4#00", "-0#90 bis 0#90", "0#10 bis 5#00", "50 bis 300", "0#10 bis 13#00"})
         QVERIFY2(flat.contains(WithSeparator(range)), range);
 }
 

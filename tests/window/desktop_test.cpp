@@ -70,6 +70,7 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "ExportPageTitle",
                                        "MeasuringPageTitle",
                                        "DisplayPageTitle",
+                                       "TubePageTitle",
                                        "SavePictureButton",
                                        "PrintButton",
                                        "CopyValuesButton",
@@ -82,6 +83,9 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "LiveRedraw",
                                        "SlowDrawing",
                                        "Presentation",
+                                       "TubeShown",
+                                       "VoltageSlider",
+                                       "MeasuredDiameter",
                                        "Button8"};
 
 // Compares an unscaled picture with the same part of the screen at k screen
@@ -282,6 +286,10 @@ void DesktopTest::enterState(const QString &state) const
         click("DisplayPageTitle");
     if (state == QLatin1String("labelled"))
         click("AxisLabels");
+    if (state == QLatin1String("tube")) {
+        click("TubePageTitle");
+        click("TubeShown");
+    }
 }
 
 // --- high density ----------------------------------------------------------------
@@ -426,7 +434,8 @@ void DesktopTest::tabReachesEveryControl_data()
     // The Extras panel's page titles and the controls of the page open, those
     // that the view enables; never covered. The display group's "feste
     // Skala" waits, disabled, until the axes are labelled.
-    const QStringList titles = {"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle"};
+    const QStringList titles = {"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle",
+                                "TubePageTitle"};
     const QStringList picture = QStringList{"SavePictureButton", "PrintButton"} + titles;
     const QStringList values =
         QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton"} +
@@ -461,6 +470,13 @@ void DesktopTest::tabReachesEveryControl_data()
                        "Edit2",      "Edit3",   "Edit4", "Edit5",      "RadioButton5"} +
                rightColumn + titles + QStringList{"AxisLabels", "FixedScale",  "ThickLines",
                                                   "LiveRedraw", "SlowDrawing", "Presentation"};
+    // The tube: the readout's panel without the probe line's, and the
+    // tube's own controls.
+    QTest::newRow("tube page, tube shown")
+        << "tube"
+        << QStringList{"ScrollBar3", "ScrollBar4", "ScrollBar5", "Edit2",
+                       "Edit3",      "Edit4",      "Edit5",      "RadioButton4"} +
+               rightColumn + titles + QStringList{"TubeShown", "VoltageSlider", "MeasuredDiameter"};
 }
 
 // Tab visits the controls a user can see, in the window's tab order, each
@@ -503,7 +519,7 @@ void DesktopTest::tabCyclesCoverEveryControl()
 
     QSet<QString> reached;
     for (const char *state :
-         {"information", "lines", "note", "strength", "measuring", "display", "labelled"}) {
+         {"information", "lines", "note", "strength", "measuring", "display", "labelled", "tube"}) {
         init();
         enterState(QLatin1String(state));
         const QStringList cycle = tabCycle();

@@ -181,6 +181,12 @@ void ExportTest::cleanup()
 
 void ExportTest::enterView(const QString &view) const
 {
+    // "Fadenstrahlrohr zeigen" on its page, checked or unchecked.
+    if (view == QLatin1String("tube")) {
+        openPage("TubePage");
+        find<QAbstractButton>("TubeShown")->click();
+        return;
+    }
     find<QRadioButton>(view == QLatin1String("strength") ? "RadioButton5" : "RadioButton4")
         ->click();
 }
@@ -313,12 +319,13 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(
-        chain.mid(0, 16),
-        (QStringList{"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle",
-                     "SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton",
-                     "FieldMeter", "HomogeneityRegion", "AxisLabels", "FixedScale", "ThickLines",
-                     "LiveRedraw", "SlowDrawing", "Presentation", "Button8"}));
+    QCOMPARE(chain.mid(0, 20),
+             (QStringList{
+                 "ExportPageTitle",   "MeasuringPageTitle", "DisplayPageTitle", "TubePageTitle",
+                 "SavePictureButton", "PrintButton",        "CopyValuesButton", "SaveValuesButton",
+                 "FieldMeter",        "HomogeneityRegion",  "AxisLabels",       "FixedScale",
+                 "ThickLines",        "LiveRedraw",         "SlowDrawing",      "Presentation",
+                 "TubeShown",         "VoltageSlider",      "MeasuredDiameter", "Button8"}));
 }
 
 void ExportTest::enabledPerView_data()
@@ -328,10 +335,13 @@ void ExportTest::enabledPerView_data()
     QTest::newRow("field-line view at the start") << QStringList{} << false;
     QTest::newRow("field-strength view") << QStringList{"strength"} << true;
     QTest::newRow("back to the field lines") << QStringList{"strength", "lines"} << false;
+    QTest::newRow("tube view") << QStringList{"tube"} << true;
+    QTest::newRow("out of the tube view") << QStringList{"tube", "tube"} << false;
 }
 
-// The values exist only in the field-strength view: its buttons, menu entries
-// and shortcut are off elsewhere; the picture is always there.
+// The values exist only in the field-strength view and the tube's: their
+// buttons, menu entries and shortcut are off elsewhere; the picture is always
+// there.
 void ExportTest::enabledPerView()
 {
     QFETCH(QStringList, views);

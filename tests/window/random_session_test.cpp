@@ -44,6 +44,7 @@
 #include "field/coil_pair.h"
 #include "field/readout.h"
 #include "field/strength_scale.h"
+#include "pictures/beam_tube_view.h"
 #include "pictures/field_strength_view.h"
 #include "window/display_options.h"
 #include "window/drawing_options.h"
@@ -126,6 +127,7 @@ struct SessionFigures {
     int drawingsRestarted = 0;      // "Zeichnen" pressed again inside a drawing
     int strengthCurvesChecked = 0;  // times the shown strength curve was compared
     int emptyAreasChecked = 0;      // times the cleared field-line area was compared
+    int tubesChecked = 0;           // times the tube was compared with its view's drawing
     int picturesTraced = 0;         // drawing pictures compared with their own tracing
     int drawingsCompared = 0;       // of them, complete drawings
     int picturesBegun = 0;          // starts and restarts of the drawing, all causes
@@ -159,6 +161,8 @@ public:
         m_backgroundGroup = {find<QRadioButton>("RadioButton6"),
                              find<QRadioButton>("RadioButton7")};
         m_liveBox = find<QCheckBox>("LiveRedraw");
+        m_tubeBox = find<QCheckBox>("TubeShown");
+        m_voltage = find<QScrollBar>("VoltageSlider");
         m_options = m_form.findChild<koax::DrawingOptions *>();
         if (!m_options)
             qFatal("the window has no drawing options");
@@ -338,7 +342,12 @@ private:
             afterClose(nested);
             return;
         }
-        if (nested) {
+        if (nested && m_tubeBox->isChecked()) {
+            // The tube view ended the drawing at this hand-over.
+            m_traced.reset();
+            m_restartPending = false;
+            m_liveRestartAfter = -1;
+        } else if (nested) {
             // The action's own effect on the area is the window's; the drawing
             // goes on from there, or starts again after "Zeichnen".
             if (m_traced)
@@ -347,7 +356,7 @@ private:
             // With "sofort neu zeichnen" a new distance in the field-line
             // view starts the picture again at the next hand-over.
             m_liveRestartAfter = -1;
-            if (m_liveBox->isChecked() && !m_viewGroup[1]->isChecked() &&
+            if (m_liveBox->isChecked() && !m_viewGroup[1]->isChecked() && !m_tubeBox->isChecked() &&
                 m_sliders[0]->value() != before.distance)
                 m_liveRestartAfter = m_options->picturesBegun();
         } else if (m_traced && !m_form.isDrawing()) {
@@ -406,7 +415,7 @@ private:
     // before its first step.
     bool traceDrawing()
     {
-        if (m_handOverSteps <= 0)
+        if (m_handOverSteps <= 0 || m_tubeBox->isChecked())
             return true;
         const int begun = m_options->picturesBegun();
         if (!m_traced || m_restartPending || begun != m_begunSeen) {
@@ -486,7 +495,8 @@ private:
                         if (m_form.isVisible())
                             fail(QStringLiteral("\"Ende\" did not close the window"));
                     }};
-        if (m_viewGroup[1]->isChecked())
+        // From the tube view too: "Feldlinienverlauf" leaves it, checked or not.
+        if (m_viewGroup[1]->isChecked() || m_tubeBox->isChecked())
             return {QStringLiteral("click \"Feldlinienverlauf\" before the last drawing"),
                     [this] { click(m_viewGroup[0]); }};
         return {QStringLiteral("click \"Zeichnen\" for the last drawing"),
@@ -594,6 +604,36 @@ private:
         // The presentation mode, in and out: the controls move and grow, and
         // the actions reach them where they are then.
         addButton("Presentation", "Präsentation (F11)", 1);
+        // The tube's page of the Extras panel, and back to the first page.
+        addButton("ExportPageTitle", "Bild und Messwerte", 1);
+        addButton("TubePageTitle", "Fadenstrahlrohr", 1);
+        // The tube: the view on and off, also inside drawings (which it
+        // ends), U, and a diameter typed, taken or refused.
+        addButton("TubeShown", "Fadenstrahlrohr zeigen", 2);
+        m_actions.push_back({"voltage", 2, [this]() -> std::optional<Step> {
+                                 if (!reachable(m_voltage))
+                                     return std::nullopt;
+                                 const int value =
+                                     uniform(m_voltage->minimum() - 10, m_voltage->maximum() + 10);
+                                 return Step{QStringLiteral("drag VoltageSlider to %1").arg(value),
+                                             [this, value] { m_voltage->setValue(value); }};
+                             }});
+        m_actions.push_back(
+            {"measured diameter", 1, [this]() -> std::optional<Step> {
+                 auto *edit = find<QLineEdit>("MeasuredDiameter");
+                 if (!reachable(edit))
+                     return std::nullopt;
+                 static const char *const typed[] = {"9,75", "7.3", "neun", "14", "0", "0,1", ""};
+                 const QString text = QString::fromUtf8(typed[uniform(0, 6)]);
+                 return Step{
+                     QStringLiteral("type \"%1\" and Return into MeasuredDiameter").arg(text),
+                     [edit, text] {
+                         edit->setFocus(Qt::TabFocusReason);
+                         edit->selectAll();
+                         QTest::keyClicks(edit, text);
+                         QTest::keyClick(edit, Qt::Key_Return);
+                     }};
+             }});
 
         // The vector picture, often inside a drawing: "Drucken …" clicked
         // (the printer writes a PDF file into the session's folder) or the
@@ -604,7 +644,9 @@ private:
                  auto *exports = m_form.findChild<koax::ExportActions *>();
                  if (!exports)
                      return std::nullopt;
-                 if (uniform(0, 1) == 0)
+                 // The button only while its page is open (what lies there on
+                 // another page would be clicked instead).
+                 if (uniform(0, 1) == 0 && reachable(find("PrintButton")))
                      return Step{QStringLiteral("click \"Drucken …\" (PrintButton)"), [this] {
                                      const QImage before = m_form.drawingArea().image();
                                      click(find<QAbstractButton>("PrintButton"));
@@ -731,6 +773,10 @@ private:
         bool fixedScale;
         long double pixelsPerSum;
         int lineWidth;
+        // The tube view and what redraws it.
+        bool tube;
+        int voltage;
+        int radius, turns, current;
     };
 
     State state() const
@@ -745,7 +791,12 @@ private:
                 m_backgroundGroup[1]->isChecked(),
                 fixedScale(),
                 koax::StrengthScaleFor(sliderPositions(), fixedScale()).pixelsPerSum,
-                lineWidth()};
+                lineWidth(),
+                m_tubeBox->isChecked(),
+                m_voltage->value(),
+                m_sliders[2]->value(),
+                m_sliders[3]->value(),
+                m_sliders[4]->value()};
     }
 
     void check(const State &before, bool nested)
@@ -781,15 +832,23 @@ private:
             if (QString fault = groupFault(*group, name); !fault.isEmpty())
                 return fault;
 
-        const bool strength = m_viewGroup[1]->isChecked();
+        // The tube view shows the readout's panel without the probe line's.
+        const bool tube = m_tubeBox->isChecked();
+        const bool strength = m_viewGroup[1]->isChecked() && !tube;
         const auto shown = [this](const char *panel) { return !find(panel)->isHidden(); };
-        if (shown("Panel2") == strength || shown("Panel3") != strength ||
+        if (shown("Panel2") == (strength || tube) || shown("Panel3") != (strength || tube) ||
             shown("Panel1") != strength)
             return QStringLiteral("panels shown: Panel1 %1, Panel2 %2, Panel3 %3 in the %4 view")
                 .arg(shown("Panel1"))
                 .arg(shown("Panel2"))
                 .arg(shown("Panel3"))
-                .arg(strength ? QStringLiteral("strength") : QStringLiteral("field-line"));
+                .arg(tube       ? QStringLiteral("tube")
+                     : strength ? QStringLiteral("strength")
+                                : QStringLiteral("field-line"));
+        if (m_form.model().settings().tubeView() != tube)
+            return QStringLiteral("\"Fadenstrahlrohr zeigen\" is %1, the view is %2")
+                .arg(tube)
+                .arg(static_cast<int>(m_form.model().settings().view));
         if (shown("Panel7") != shown("Panel8"))
             return QStringLiteral("the information page is half shown: Panel7 %1, Panel8 %2")
                 .arg(shown("Panel7"))
@@ -860,10 +919,11 @@ private:
                 .arg(find<QLineEdit>("Edit1")->text())
                 .arg(m_sliders[1]->value())
                 .arg(probeLabel);
-        if (strength) {
+        if (strength || tube) {
             koax::SliderPositions sliders;
             sliders.distance = distance;
-            sliders.probe = m_sliders[1]->value();
+            // The tube's readout is the field at the centre.
+            sliders.probe = tube ? 102 : m_sliders[1]->value();
             sliders.radius = m_sliders[2]->value();
             sliders.turns = m_sliders[3]->value();
             sliders.current = m_sliders[4]->value();
@@ -900,7 +960,7 @@ private:
             const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
             for (int column = 0; column < koax::AreaSize; ++column) {
                 const QRgb pixel = Rgb(line[column]);
-                if (IsGrey(pixel))
+                if (IsGrey(pixel) || (m_tubeBox->isChecked() && pixel == Rgb(koax::BeamColor)))
                     continue;
                 bool coilPixel = false;
                 for (const int edge : edges) {
@@ -920,8 +980,11 @@ private:
         const State now = state();
         const bool redrawn =
             now.strengthView != before.strengthView || now.distance != before.distance ||
-            now.black != before.black ||
-            (now.strengthView
+            now.black != before.black || now.tube != before.tube ||
+            (now.tube ? now.voltage != before.voltage || now.radius != before.radius ||
+                            now.turns != before.turns || now.current != before.current ||
+                            now.lineWidth != before.lineWidth
+             : now.strengthView
                  ? now.probe != before.probe || now.fixedScale != before.fixedScale ||
                        now.pixelsPerSum != before.pixelsPerSum || now.lineWidth != before.lineWidth
                  : now.density != before.density);
@@ -932,6 +995,22 @@ private:
         if (!m_fresh)
             return {};
 
+        if (now.tube) {
+            ++m_figures.tubesChecked;
+            koax::BeamTubeSettings settings;
+            settings.sliders = sliderPositions();
+            settings.sliders.probe = 102;
+            settings.voltage = now.voltage;
+            koax::DrawingArea tube;
+            tube.setBackground(area.background());
+            tube.placeCoilPictures(area.leftPictureEdge(), area.rightPictureEdge());
+            koax::DrawBeamTube(tube, koax::ComputeBeamTube(settings),
+                               {koax::BeamColor, now.lineWidth});
+            if (tube.image() != image)
+                return QStringLiteral("the tube is not the one its view draws for U = %1 V")
+                    .arg(now.voltage);
+            return {};
+        }
         if (now.strengthView) {
             ++m_figures.strengthCurvesChecked;
             const koax::StrengthCurves curves = koax::ComputeStrengthCurves(
@@ -969,8 +1048,10 @@ private:
     int m_handOverSteps;
     koax::DrawingOptions *m_options = nullptr;
     QCheckBox *m_liveBox = nullptr;
-    int m_liveRestartAfter = -1;  // pictures begun before a change that must restart
-    std::int64_t m_paceClock = 0; // nanoseconds
+    QCheckBox *m_tubeBox = nullptr;  // "Fadenstrahlrohr zeigen"
+    QScrollBar *m_voltage = nullptr; // U of the tube
+    int m_liveRestartAfter = -1;     // pictures begun before a change that must restart
+    std::int64_t m_paceClock = 0;    // nanoseconds
     int m_begunSeen = 0;
     std::optional<koax::test::TracedDrawing> m_traced;
     bool m_restartPending = false;
@@ -1101,12 +1182,12 @@ void RandomSessionTest::randomSession()
     qInfo("seed %llu: %d actions (%d of them during a drawing), %d drawings run, %d of them "
           "interrupted, %d restarted, %d strength curves and %d empty areas compared, "
           "%d drawing pictures traced (%d complete drawings, %d pictures begun), %d SVG pictures "
-          "compared, %.1f s%s",
+          "compared, %d tubes compared, %.1f s%s",
           settings.seed, figures.actions, figures.actionsDuringDrawing, figures.drawingsRun,
           figures.drawingsInterrupted, figures.drawingsRestarted, figures.strengthCurvesChecked,
           figures.emptyAreasChecked, figures.picturesTraced, figures.drawingsCompared,
-          figures.picturesBegun, figures.vectorPicturesCompared, result.milliseconds / 1000.0,
-          figures.stoppedByTime ? ", ended by the time bound" : "");
+          figures.picturesBegun, figures.vectorPicturesCompared, figures.tubesChecked,
+          result.milliseconds / 1000.0, figures.stoppedByTime ? ", ended by the time bound" : "");
     if (!result.failure.isEmpty()) {
         // Test messages are cut short; the actions before the fault go to the log.
         for (const QString &line : result.failure.split(QLatin1Char('\n')))
@@ -1130,6 +1211,8 @@ void RandomSessionTest::randomSession()
              qPrintable(QString::number(figures.strengthCurvesChecked)));
     QVERIFY2(figures.emptyAreasChecked >= share / 20,
              qPrintable(QString::number(figures.emptyAreasChecked)));
+    QVERIFY2(figures.tubesChecked >= share / 100,
+             qPrintable(QString::number(figures.tubesChecked)));
     if (settings.handOverSteps > 0) {
         QVERIFY2(figures.picturesTraced >= figures.actionsDuringDrawing,
                  qPrintable(QString::number(figures.picturesTraced)));

@@ -56,12 +56,13 @@ declare -A X_POINTS=(
   [ExportPageTitle]="924 24"    # "Bild und Messwerte"
   [MeasuringPageTitle]="924 52" # "Messhilfen"
   [DisplayPageTitle]="924 80"   # "Darstellung"
+  [TubePageTitle]="924 108"     # "Fadenstrahlrohr"
 )
 
 # The open page of the Extras panel begins below all the pages' titles (the
 # panel's top at 8, then 4, a title every 28 pixels, and 4): its controls'
 # points count from there.
-X_EXTRAS_PAGES=3
+X_EXTRAS_PAGES=4
 X_PAGE_TOP=$((16 + 28 * X_EXTRAS_PAGES))
 declare -A X_PAGE_POINTS=(
   [SavePictureButton]="923 20"  # "Bild speichern …"
@@ -75,6 +76,9 @@ declare -A X_PAGE_POINTS=(
   [LiveRedraw]="880 82"         # "sofort neu zeichnen"
   [SlowDrawing]="880 104"       # "langsam zeichnen"
   [Presentation]="923 138"      # "Präsentation (F11)"
+  [TubeShown]="880 16"          # "Fadenstrahlrohr zeigen"
+  [VoltageSlider]="923 74"      # the accelerating voltage U
+  [MeasuredDiameter]="968 285"  # the measured diameter in cm
 )
 
 x_point() {
