@@ -120,10 +120,11 @@ std::optional<WriteFailure> WriteFile(const QString &path, bool picture,
     // and renames it only when complete.
     const QString failed = picture ? ExportTr("Das Bild konnte nicht gespeichert werden.")
                                    : ExportTr("Die Messwerte konnten nicht gespeichert werden.");
-    return WriteFailure{picture ? ExportTr("Bild speichern") : ExportTr("Messwerte speichern"),
-                        ExportTr("%1\n\nDatei: %2\n\n%3\n\nEine schon vorhandene Datei dieses Namens "
-                           "ist unverändert.")
-                            .arg(failed, QDir::toNativeSeparators(path), reason)};
+    return WriteFailure{
+        picture ? ExportTr("Bild speichern") : ExportTr("Messwerte speichern"),
+        ExportTr("%1\n\nDatei: %2\n\n%3\n\nEine schon vorhandene Datei dieses Namens "
+                 "ist unverändert.")
+            .arg(failed, QDir::toNativeSeparators(path), reason)};
 }
 
 } // namespace
@@ -199,13 +200,14 @@ std::string ValuesTable(const SettingsModel &model, std::string_view fieldSepara
     // With "Komponenten" two more columns: the axial and the radial
     // component of both coils' field, signed.
     const bool components = model.settings().components;
-    std::vector<std::string> header{ExportTr("x in cm").toStdString(), ExportTr("x in R").toStdString(),
+    std::vector<std::string> header{ExportTr("x in cm").toStdString(),
+                                    ExportTr("x in R").toStdString(),
                                     ExportTr("B linke Spule in mT").toStdString(),
                                     ExportTr("B rechte Spule in mT").toStdString(),
                                     ExportTr("B beide Spulen in mT").toStdString()};
     if (components)
-        header.insert(header.end(),
-                      {ExportTr("B axial in mT").toStdString(), ExportTr("B radial in mT").toStdString()});
+        header.insert(header.end(), {ExportTr("B axial in mT").toStdString(),
+                                     ExportTr("B radial in mT").toStdString()});
     AppendLine(table, header, fieldSeparator);
     for (const ProbeCurveSample &sample : ProbeCurve(sliders)) {
         std::vector<std::string> row{fixed2(sample.positionCm), fixed2(sample.positionRadii),
@@ -231,9 +233,10 @@ std::optional<WriteFailure> SavePicture(const QString &path, const SettingsModel
     if (!format)
         return WriteFailure{
             ExportTr("Bild speichern"),
-            ExportTr("Das Bild konnte nicht gespeichert werden.\n\nDatei: %1\n\nDie Endung „.%2“ ist "
-               "kein Bildformat, das gespeichert werden kann: möglich sind „.png“, „.svg“ und "
-               "„.pdf“.")
+            ExportTr(
+                "Das Bild konnte nicht gespeichert werden.\n\nDatei: %1\n\nDie Endung „.%2“ ist "
+                "kein Bildformat, das gespeichert werden kann: möglich sind „.png“, „.svg“ und "
+                "„.pdf“.")
                 .arg(QDir::toNativeSeparators(path), QFileInfo(path).suffix())};
     return WriteFile(path, true,
                      [&](QIODevice &file) { return WritePicture(file, *format, model); });
