@@ -369,8 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
                   StrengthSettings({}),
                   ",",
                   "Feldstärke   Abstand der Spulen 1,00 R   R = 20 cm   n = 154   I = 1 A   "
-                  "Sonde 0,00 R   B = 0,692 mT",
-                  "koaxring-feldstaerke-abstand-1,00-sonde-0,00.png",
+                  "Messlinie 0,00 R   B = 0,692 mT",
+                  "koaxring-feldstaerke-abstand-1,00-messlinie-0,00.png",
                   {{"Größe", "Wert", "Einheit"},
                    {"Radius R", "20", "cm"},
                    {"Windungszahl n", "154", ""},
@@ -383,8 +383,8 @@ INSTANTIATE_TEST_SUITE_P(
                   StrengthSettings({0, 10, 5, 400, 500}),
                   "\u066b",
                   "Feldstärke   Abstand der Spulen 0\u066b00 R   R = 5 cm   n = 400   I = 5 A   "
-                  "Sonde 0\u066b90 R   B = 200\u066b710 mT",
-                  "koaxring-feldstaerke-abstand-0,00-sonde-0,90.png",
+                  "Messlinie 0\u066b90 R   B = 200\u066b710 mT",
+                  "koaxring-feldstaerke-abstand-0,00-messlinie-0,90.png",
                   {{"Größe", "Wert", "Einheit"},
                    {"Radius R", "5", "cm"},
                    {"Windungszahl n", "400", ""},
