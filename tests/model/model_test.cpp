@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       StrengthStyle style;
                                       style.pixelsPerSum =
                                           StrengthScaleFor(sliders, true).pixelsPerSum;
+                                      // The scale line's ticks at round values.
+                                      style.roundTickPixelsPerMillitesla = 5;
                                       return Strength(100, 102, Background::White, Black, style);
                                   }},
                     OperationCase{"ThickCurves",
