@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -478,9 +477,9 @@ TEST(VectorPicture, PaintsArrowheadsAndMarks)
     static char name[] = "direction_arrows_test";
     static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static std::optional<QGuiApplication> app;
+    // Made on first use, so that it goes before Qt's own statics at exit.
     if (!QGuiApplication::instance())
-        app.emplace(argc, argv);
+        static QGuiApplication app(argc, argv);
 
     Picture picture;
     Draw(picture, 100, LineDensity::Medium, Opposite);
@@ -518,9 +517,9 @@ TEST(VectorPicture, FieldLinesUnbrokenThroughTheMidPlane)
     static char name[] = "direction_arrows_test";
     static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static std::optional<QGuiApplication> app;
+    // Made on first use, so that it goes before Qt's own statics at exit.
     if (!QGuiApplication::instance())
-        app.emplace(argc, argv);
+        static QGuiApplication app(argc, argv);
 
     constexpr int Scale = 4;
     for (const bool grey : {false, true}) {

@@ -941,8 +941,12 @@ private:
                 {"Edit3", &texts.turns},
                 {"Edit4", &texts.current},
                 {"Edit5", &texts.fluxDensity}};
+            // A field being typed into (focused, its text edited) shows what
+            // is typed until Enter or leaving it.
             for (const auto &[field, expected] : fields)
-                if (find<QLineEdit>(field)->text() != QString::fromStdString(*expected))
+                if (const auto *edit = find<QLineEdit>(field);
+                    !(edit->hasFocus() && edit->isModified()) &&
+                    edit->text() != QString::fromStdString(*expected))
                     return QStringLiteral("%1 shows \"%2\", the sliders give \"%3\"")
                         .arg(QLatin1String(field), find<QLineEdit>(field)->text(),
                              QString::fromStdString(*expected));
