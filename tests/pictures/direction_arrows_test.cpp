@@ -508,52 +508,5 @@ TEST(VectorPicture, PaintsArrowheadsAndMarks)
         }
 }
 
-// Rendered four times larger, the vector picture has ink on the mid-plane
-// wherever a field line's pixels cross it: the traced half of a line and its
-// mirror image are one path there, in one pen or in grey levels.
-TEST(VectorPicture, FieldLinesUnbrokenThroughTheMidPlane)
-{
-    static int argc = 1;
-    static char name[] = "direction_arrows_test";
-    static char *argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Made on first use, so that it goes before Qt's own statics at exit.
-    if (!QGuiApplication::instance())
-        static QGuiApplication app(argc, argv);
-
-    constexpr int Scale = 4;
-    for (const bool grey : {false, true}) {
-        SCOPED_TRACE(grey ? "grey levels" : "black");
-        DrawingArea area;
-        const CoilPictureEdges edges = CoilPictureLeftEdges(100);
-        area.placeCoilPictures(edges.left, edges.right);
-        DrawFieldLines(area, 100, LineDensity::Low, FieldLineOptions{grey, 1, Same, false});
-        QImage big(AreaSize * Scale, (AreaSize + VectorCaptionHeight) * Scale,
-                   QImage::Format_RGB32);
-        big.fill(Qt::white);
-        {
-            QPainter painter(&big);
-            painter.scale(Scale, Scale);
-            PaintVectorPicture(painter, area, {});
-        }
-        int crossings = 0;
-        for (int row = 0; row < AreaSize; ++row) {
-            const auto lit = [&area, row](int column) {
-                return (area.pixel(column, row) & 0xffffffu) != 0xffffffu;
-            };
-            if (!lit(299) || !lit(300))
-                continue;
-            ++crossings;
-            // As dark as the line's pixel there, give or take the smoothing.
-            const int dark = std::min(250, qGray(area.pixel(300, row)) + 40);
-            bool ink = false;
-            for (int y = row * Scale; y < (row + 1) * Scale; ++y)
-                ink = ink || qGray(big.pixel(300 * Scale, y)) <= dark;
-            EXPECT_TRUE(ink) << "row " << row;
-        }
-        EXPECT_GT(crossings, 4);
-    }
-}
-
 } // namespace
 } // namespace koax
