@@ -34,6 +34,17 @@ QString Dashed(const QString &name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
+// The name under which an option of the table was given, its former name
+// where that was used; empty if neither was.
+QString GivenName(const QCommandLineParser &parser, const SettingOption &option)
+{
+    if (parser.isSet(option.name))
+        return option.name;
+    if (!option.formerName.isEmpty() && parser.isSet(option.formerName))
+        return option.formerName;
+    return {};
+}
+
 // A decimal text with at most two decimals, a comma or a point before them,
 // as a whole number of hundredths: "1,25" and "1.25" are 125, "-0,5" is -50.
 // Read digit by digit, so that no binary rounding enters.
@@ -269,13 +280,21 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
             "Format: .png, .svg, .pdf oder .csv."),
          Tr("DATEI")},
     };
-    // Every setting's options, from the table.
+    // Every setting's options, from the table; a former name is taken as well,
+    // as an option of its own that the help leaves out.
     for (const SettingRow &row : SettingsTable())
         for (const SettingOption &option : row.options)
-            options.append(
-                option.valueName.isEmpty()
-                    ? QCommandLineOption(option.name, option.help(separator))
-                    : QCommandLineOption(option.name, option.help(separator), option.valueName));
+            for (const QString &name : {option.name, option.formerName}) {
+                if (name.isEmpty())
+                    continue;
+                QCommandLineOption entry =
+                    option.valueName.isEmpty()
+                        ? QCommandLineOption(name, option.help(separator))
+                        : QCommandLineOption(name, option.help(separator), option.valueName);
+                if (name != option.name)
+                    entry.setFlags(QCommandLineOption::HiddenFromHelp);
+                options.append(entry);
+            }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(HelpDescription());
@@ -340,7 +359,7 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
     for (const SettingRow &row : SettingsTable())
         if (!SettingActsIn(row.views, settings.view))
             for (const SettingOption &option : row.options)
-                if (!read.failed() && parser.isSet(option.name)) {
+                if (!read.failed() && !GivenName(parser, option).isEmpty()) {
                     const QString where =
                         row.views == SettingViews::StrengthAndTube
                             ? Tr("in den Ansichten %1 und %2")
@@ -351,35 +370,44 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
                                       : row.views == SettingViews::Strength ? View::Strength
                                                                             : View::Tube));
                     read.fail(Tr("Die Option --%1 gilt nur %2, hier ist es die Ansicht %3.")
-                                  .arg(option.name, where, viewName));
+                                  .arg(GivenName(parser, option), where, viewName));
                 }
+    const auto same = [&read](const QString &one, const QString &other) {
+        read.fail(Tr("Die Optionen --%1 und --%2 geben dasselbe an; bitte nur eine von beiden.")
+                      .arg(one, other));
+    };
     for (const SettingRow &row : SettingsTable())
-        for (std::size_t i = 0; i < row.options.size(); ++i)
+        for (std::size_t i = 0; i < row.options.size(); ++i) {
+            const SettingOption &option = row.options[i];
+            if (!read.failed() && !option.formerName.isEmpty() && parser.isSet(option.name) &&
+                parser.isSet(option.formerName))
+                same(option.name, option.formerName);
             for (std::size_t j = i + 1; j < row.options.size(); ++j)
-                if (!read.failed() && parser.isSet(row.options[i].name) &&
-                    parser.isSet(row.options[j].name))
-                    read.fail(Tr("Die Optionen --%1 und --%2 geben dasselbe an; bitte nur eine "
-                                 "von beiden.")
-                                  .arg(row.options[i].name, row.options[j].name));
+                if (!read.failed() && !GivenName(parser, option).isEmpty() &&
+                    !GivenName(parser, row.options[j]).isEmpty())
+                    same(GivenName(parser, option), GivenName(parser, row.options[j]));
+        }
 
     for (const SettingRow &row : SettingsTable()) {
         if (&row == &viewRow)
             continue;
         for (const SettingOption &option : row.options) {
+            const QString given = GivenName(parser, option);
+            if (given.isEmpty())
+                continue;
             std::optional<int> value;
             switch (option.kind) {
             case OptionKind::Switch:
-                if (parser.isSet(option.name))
-                    value = 1;
+                value = 1;
                 break;
             case OptionKind::Choice:
-                value = read.choice(option.name, option.words);
+                value = read.choice(given, option.words);
                 break;
             case OptionKind::Hundredths:
-                value = read.hundredths(option.name, option.minimum, option.maximum, option.unit);
+                value = read.hundredths(given, option.minimum, option.maximum, option.unit);
                 break;
             case OptionKind::Integer:
-                value = read.integer(option.name, option.minimum, option.maximum, option.unit);
+                value = read.integer(given, option.minimum, option.maximum, option.unit);
                 break;
             }
             if (value && !read.failed())

@@ -160,6 +160,18 @@ std::string FormatGeneral(long double value, std::string_view separator, int pre
     return Positional(number, decimals, separator);
 }
 
+std::string WithMinusSign(std::string_view number)
+{
+    std::string text;
+    text.reserve(number.size() + 4);
+    for (const char c : number)
+        if (c == '-')
+            text += "\u2212";
+        else
+            text += c;
+    return text;
+}
+
 std::optional<TypedNumber> ReadTypedNumber(std::string_view text, int decimals)
 {
     const auto space = [](char c) { return c == ' ' || c == '\t'; };

@@ -32,6 +32,11 @@ std::string FormatFixed(long double value, int precision, int decimals, std::str
 // below -5 or not below `precision`) are written as mantissa and exponent, 1,5E-7.
 std::string FormatGeneral(long double value, std::string_view separator, int precision = 15);
 
+// A number text as the additions show it to a reader: each hyphen-minus of
+// the sign or the exponent becomes the minus sign U+2212, "\u22121,719" for
+// "-1,719". (The readouts of the original controls keep the hyphen-minus.)
+std::string WithMinusSign(std::string_view number);
+
 // A number as a user types it: spaces round it, an optional sign ("+", "-"
 // or the minus sign U+2212), digits, and a decimal comma or point with digits
 // after it ("1,5", "1.5", ",5", "-0.25"). Read on its digits, no binary

@@ -33,6 +33,37 @@ StrengthScale StrengthScaleFor(const SliderPositions &sliders, bool fixedScale)
     return scale;
 }
 
+RoundTicks RoundTicksFor(double pixelsPerMillitesla, double reach)
+{
+    RoundTicks ticks;
+    if (!(pixelsPerMillitesla > 0) || !(reach > 0))
+        return ticks;
+    // The smallest 1, 2, 5 x 10^k at or above the spacing's value in mT (with
+    // a hair of tolerance: 10 mT at 4 pixels per mT are 40 pixels).
+    const double least = MinimumMajorSpacing / pixelsPerMillitesla * (1 - 1e-12);
+    int mantissa = 0;
+    for (double power = std::pow(10.0, std::floor(std::log10(least))); mantissa == 0; power *= 10)
+        for (const int m : {1, 2, 5})
+            if (mantissa == 0 && m * power >= least) {
+                mantissa = m;
+                ticks.step = m * power;
+            }
+    const int parts = mantissa == 2 ? 4 : 5;
+    ticks.minorStep = ticks.step / parts;
+    // Counted in minor steps, so that no sum of steps drifts off the round value.
+    for (int k = 1; k * ticks.minorStep * pixelsPerMillitesla <= reach + 1e-9; ++k) {
+        const double value = k * ticks.minorStep;
+        (k % parts == 0 ? ticks.major : ticks.minor).push_back(value);
+    }
+    return ticks;
+}
+
+std::string RoundTickText(double millitesla, double step, std::string_view separator)
+{
+    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 6);
+    return FormatFixed(millitesla, 15, decimals, separator);
+}
+
 std::string TickNumberText(double millitesla, std::string_view separator)
 {
     // Three significant digits: as many decimals as the leading digit leaves,

@@ -16,6 +16,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace koax {
 
@@ -43,6 +44,25 @@ struct StrengthScale {
 // The scale for the settings: the view's own (the curves' shape only) or, with
 // a fixed scale, one that keeps pixels per millitesla constant.
 StrengthScale StrengthScaleFor(const SliderPositions &sliders, bool fixedScale);
+
+// Round ticks for a scale of pixelsPerMillitesla (with "feste Skala"): the
+// major step is 1, 2 or 5 times a power of ten millitesla, the smallest that
+// puts major ticks at least MinimumMajorSpacing pixels apart; minor ticks
+// divide it in five (a step of 2 x 10^k in four). Both lists hold the
+// positive multiples up to `reach` pixels from the zero line, in mT, the
+// majors not among the minors.
+struct RoundTicks {
+    double step = 0;
+    double minorStep = 0;
+    std::vector<double> major;
+    std::vector<double> minor;
+};
+inline constexpr double MinimumMajorSpacing = 40;
+RoundTicks RoundTicksFor(double pixelsPerMillitesla, double reach);
+
+// The number at a round tick: as few decimals as the step needs, "10", "2,5",
+// "0,05".
+std::string RoundTickText(double millitesla, double step, std::string_view separator);
 
 // A number at a tick of the B axis: three significant digits (at most four
 // decimals), no digit grouping: "0,162", "19,4", "247".

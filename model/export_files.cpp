@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QSvgGenerator>
 
 #include <functional>
@@ -101,6 +102,10 @@ void AppendLine(std::string &table, const std::vector<std::string> &fields,
 std::optional<WriteFailure> WriteFile(const QString &path, bool picture,
                                       const std::function<bool(QIODevice &)> &write)
 {
+    // What stood under the name before: QSaveFile leaves it as it was when the
+    // write fails, and the message says so only when there was such a file.
+    const QFileInfo before(path);
+    const bool earlierFile = before.exists() && !before.isDir();
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
@@ -120,11 +125,12 @@ std::optional<WriteFailure> WriteFile(const QString &path, bool picture,
     // and renames it only when complete.
     const QString failed = picture ? ExportTr("Das Bild konnte nicht gespeichert werden.")
                                    : ExportTr("Die Messwerte konnten nicht gespeichert werden.");
-    return WriteFailure{
-        picture ? ExportTr("Bild speichern") : ExportTr("Messwerte speichern"),
-        ExportTr("%1\n\nDatei: %2\n\n%3\n\nEine schon vorhandene Datei dieses Namens "
-                 "ist unverändert.")
-            .arg(failed, QDir::toNativeSeparators(path), reason)};
+    const QString left = earlierFile ? ExportTr("Die schon vorhandene Datei dieses Namens ist "
+                                          "unverändert.")
+                                     : ExportTr("Es wurde keine Datei angelegt.");
+    return WriteFailure{picture ? ExportTr("Bild speichern") : ExportTr("Messwerte speichern"),
+                        ExportTr("%1\n\nDatei: %2\n\n%3\n\n%4")
+                            .arg(failed, QDir::toNativeSeparators(path), reason, left)};
 }
 
 } // namespace
@@ -156,6 +162,7 @@ void PaintVectorPicture(QPainter &painter, const SettingsModel &model)
     if (model.settings().homogeneity && !model.settings().tubeView())
         extras.homogeneityDistance = model.settings().sliders.distance;
     extras.axisRow = model.axisRow();
+    extras.homogeneityLineWidth = model.lineWidth();
     extras.caption = PictureCaption(model);
     extras.captionFont = UiFont(14, false);
     extras.overViews = [&model](QPainter &over) { model.paintLabels(over); };
@@ -191,7 +198,7 @@ std::string ValuesTable(const SettingsModel &model, std::string_view fieldSepara
         // The beam's positions as traced, in cm from the bulb's centre.
         const auto cm = [&dec](double metres) { return FormatFixed(metres * 100, 15, 3, dec); };
         AppendLine(table,
-                   {Tr("waagerecht in cm").toStdString(), Tr("senkrecht in cm").toStdString()},
+                   {ExportTr("waagerecht in cm").toStdString(), ExportTr("senkrecht in cm").toStdString()},
                    fieldSeparator);
         for (const TubePoint &point : model.beamTube().path.points)
             AppendLine(table, {cm(point.right), cm(point.up)}, fieldSeparator);
@@ -264,8 +271,15 @@ QString WhyNotWritten(const QString &path, const QString &systemMessage)
     if (!folder.isWritable())
         return ExportTr("In den Ordner „%1“ darf nicht geschrieben werden.")
             .arg(QDir::toNativeSeparators(folder.filePath()));
-    return ExportTr("Beim Schreiben trat ein Fehler auf, etwa weil der Datenträger voll ist (%1).")
-        .arg(systemMessage);
+    // A full disk only where the folder's file system has no room left (under
+    // a mebibyte, more than any picture or table written here needs); any
+    // other failure in the system's own words.
+    const QStorageInfo storage(folder.absoluteFilePath());
+    constexpr qint64 LargestFile = 1 << 20;
+    if (storage.isValid() && storage.isReady() && storage.bytesAvailable() < LargestFile)
+        return ExportTr("Beim Schreiben trat ein Fehler auf: Der Datenträger ist voll (%1).")
+            .arg(systemMessage);
+    return ExportTr("Beim Schreiben trat ein Fehler auf (%1).").arg(systemMessage);
 }
 
 } // namespace koax

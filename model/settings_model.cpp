@@ -5,6 +5,8 @@
 #include "field/pixel_scale.h"
 #include "field/strength_scale.h"
 #include "pictures/beam_tube_view.h"
+#include "pictures/field_line_scales.h"
+#include "pictures/homogeneity_lines.h"
 #include "pictures/homogeneity_style.h"
 #include "pictures/picture_font.h"
 #include "pictures/strength_labels.h"
@@ -443,6 +445,9 @@ StrengthStyle SettingsModel::strengthStyle() const
         StrengthScaleFor(m_settings.sliders, m_settings.fixedScaleInEffect()).pixelsPerSum;
     style.curveWidth = lineWidth();
     style.components = m_settings.components;
+    if (m_settings.fixedScaleInEffect())
+        style.roundTickPixelsPerMillitesla =
+            StrengthScaleFor(m_settings.sliders, true).pixelsPerMillitesla;
     return style;
 }
 
@@ -519,8 +524,14 @@ void SettingsModel::paintLabels(QPainter &painter) const
         paintTubeNote(painter);
         return;
     }
-    if (!m_settings.axisLabels || !m_settings.strengthView())
+    if (!m_settings.axisLabels)
         return;
+    if (!m_settings.strengthView()) {
+        PaintFieldLineScales(painter,
+                             MakeFieldLineScales(m_settings.sliders.radius, m_area.background()),
+                             UiFont(13, false));
+        return;
+    }
     StrengthLabelSettings labels;
     labels.sliders = m_settings.sliders;
     labels.fixedScale = m_settings.fixedScaleInEffect();
@@ -550,35 +561,8 @@ void SettingsModel::paintOverPicture(QPainter &painter) const
     // The homogeneity lines belong to the side views' plane.
     if (!m_settings.homogeneity || m_settings.tubeView())
         return;
-    const std::vector<HomogeneityLevel> &contours = homogeneityContours();
-    const double axis = axisRow();
-    const auto pixel = [axis](PlanePoint point) {
-        return QPointF(CentreColumn + point.x * PixelsPerRadius, axis - point.y * PixelsPerRadius);
-    };
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(UiFont(11, false));
-    for (std::size_t i = 0; i < contours.size() && i < ContourStyles.size(); ++i) {
-        painter.setPen(QPen(ContourGrey(), 1, ContourStyles[i].pen));
-        std::optional<QPointF> top;
-        for (const Contour &contour : contours[i].contours) {
-            QPolygonF line;
-            line.reserve(static_cast<qsizetype>(contour.size()));
-            for (const PlanePoint &point : contour) {
-                line << pixel(point);
-                if (!top || pixel(point).y() < top->y())
-                    top = pixel(point);
-            }
-            painter.drawPolyline(line);
-        }
-        // The label above the line's highest point, left of the mid-plane.
-        if (top) {
-            painter.setPen(ContourGrey());
-            painter.drawText(top->toPoint() + QPoint(3, -3),
-                             QString::fromLatin1(ContourStyles[i].label));
-        }
-    }
-    painter.restore();
+    PaintHomogeneityLines(painter, homogeneityContours(),
+                          {m_area.background(), lineWidth(), axisRow()}, UiFont(11, false));
 }
 
 } // namespace koax

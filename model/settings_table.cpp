@@ -249,40 +249,43 @@ std::vector<SettingRow> MakeTable()
                     settings.background = choice == 1 ? Background::Black : Background::White;
                 })}));
 
-    // The probe line, in radii from the axis or as the slider's position.
-    SettingRow probe =
-        Row(SettingViews::Strength,
-            {Number(
-                 OptionKind::Hundredths, "sonde", "RADIEN", -ProbeReach, ProbeReach, Tr("Radien"),
-                 [](const QString &separator) {
-                     return Tr("Feldstärke-Ansicht: Abstand der Sondenlinie von der Achse in "
-                               "Radien, %1 bis %2, positiv oberhalb der Achse (Start %3).")
-                         .arg(HundredthsText(-ProbeReach, separator),
-                              HundredthsText(ProbeReach, separator), HundredthsText(0, separator));
-                 },
-                 [](Settings &settings, int value) {
-                     settings.sliders.probe = ProbePositionFor(value);
-                 }),
-             Number(
-                 OptionKind::Integer, "sonde-position", "STELLUNG", ProbeSlider.minimum,
-                 ProbeSlider.maximum, QString(),
-                 [](const QString &) {
-                     return Tr("Die Sondenlinie als Stellung ihres Schiebereglers, 10 (oben) bis "
-                               "194 (unten), 102 ist die Achse.");
-                 },
-                 [](Settings &settings, int value) { settings.sliders.probe = value; })});
+    // The probe line ("Messlinie", as the window calls it), in radii from the
+    // axis or as the slider's position.
+    SettingRow probe = Row(
+        SettingViews::Strength,
+        {Number(
+             OptionKind::Hundredths, "messlinie", "RADIEN", -ProbeReach, ProbeReach, Tr("Radien"),
+             [](const QString &separator) {
+                 return Tr("Feldstärke-Ansicht: Abstand der Messlinie von der Achse in "
+                           "Radien, %1 bis %2, positiv oberhalb der Achse (Start %3).")
+                     .arg(HundredthsText(-ProbeReach, separator),
+                          HundredthsText(ProbeReach, separator), HundredthsText(0, separator));
+             },
+             [](Settings &settings, int value) {
+                 settings.sliders.probe = ProbePositionFor(value);
+             }),
+         Number(
+             OptionKind::Integer, "messlinie-position", "STELLUNG", ProbeSlider.minimum,
+             ProbeSlider.maximum, QString(),
+             [](const QString &) {
+                 return Tr("Die Messlinie als Stellung ihres Schiebereglers, 10 (oben) bis "
+                           "194 (unten), 102 ist die Achse.");
+             },
+             [](Settings &settings, int value) { settings.sliders.probe = value; })});
+    probe.options[0].formerName = QStringLiteral("sonde");
+    probe.options[1].formerName = QStringLiteral("sonde-position");
     probe.captionPlace = 6;
     probe.caption = [](const SettingsModel &model) {
         if (!Strength(model))
             return QString();
-        return Tr("Sonde %1")
+        return Tr("Messlinie %1")
             .arg(FromStd(ProbeLabelText(model.settings().sliders.probe, Separator(model))));
     };
     probe.fileNamePlace = 3;
     probe.fileName = [](const SettingsModel &model) {
         if (!Strength(model))
             return QString();
-        return Tr("sonde-%1")
+        return Tr("messlinie-%1")
             .arg(FileNameNumber(ProbeLabelText(model.settings().sliders.probe, Separator(model))));
     };
     probe.csvPlace = 4;

@@ -36,7 +36,10 @@ enum class OptionKind {
 };
 
 struct SettingOption {
-    QString name;      // without dashes: "abstand"
+    QString name; // without dashes: "abstand"
+    // The option's earlier name, still taken but no longer in the help
+    // ("sonde" for "messlinie"); empty for most.
+    QString formerName;
     QString valueName; // in the help: "RADIEN"; empty for a switch
     OptionKind kind = OptionKind::Switch;
     // For Hundredths and Integer: the range of the value read (in hundredths
@@ -99,7 +102,7 @@ QString PictureCaption(const SettingsModel &model);
 
 // The file names offered, with the locale's decimal separator where it is a
 // comma or a point: "koaxring-abstand-1,00-mittel.png" in the field-line
-// view, "koaxring-feldstaerke-abstand-1,00-sonde-0,00.png" and ".csv" in the
+// view, "koaxring-feldstaerke-abstand-1,00-messlinie-0,00.png" and ".csv" in the
 // field-strength view, "koaxring-fadenstrahlrohr-abstand-1,00-spannung-100.png"
 // in the tube view.
 QString SuggestedPictureName(const SettingsModel &model);

@@ -84,7 +84,8 @@ StrengthCurves ComputeStrengthCurves(int distancePosition, int probePosition,
     return curves;
 }
 
-long double DrawStrengthAxes(DrawingArea &area, int distancePosition, int probePosition)
+long double DrawStrengthAxes(DrawingArea &area, int distancePosition, int probePosition,
+                             bool fiveTicks)
 {
     const long double halfDistance = HalfDistance(distancePosition);
     const int probeRow = probePosition + ProbeRowOffset;
@@ -111,7 +112,7 @@ long double DrawStrengthAxes(DrawingArea &area, int distancePosition, int probeP
     // Five ticks, 8 pixels wide and 50 pixels (about 893 units of the loop sums)
     // apart, the lowest 47 pixels above the probe line.
     area.setPenWidth(1);
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= 5 && fiveTicks; ++k) {
         const int row = probePosition + 204 - 50 * k;
         area.moveTo(296, row);
         area.lineTo(304, row);
@@ -152,11 +153,30 @@ double MeasuredMarkRadius(int curveWidth)
 
 namespace {
 
+// Round ticks on the scale line, upwards (direction -1) or downwards (+1)
+// from the probe line, to reach pixels: majors 8 pixels wide, minors 4.
+void DrawRoundTicks(DrawingArea &area, int probeRow, double pixelsPerMillitesla, int direction,
+                    int reach)
+{
+    const RoundTicks ticks = RoundTicksFor(pixelsPerMillitesla, reach);
+    const auto tick = [&](double millitesla, int halfWidth) {
+        const int row =
+            probeRow +
+            direction * static_cast<int>(std::nearbyint(millitesla * pixelsPerMillitesla));
+        area.moveTo(300 - halfWidth, row);
+        area.lineTo(300 + halfWidth, row);
+    };
+    for (const double value : ticks.minor)
+        tick(value, 2);
+    for (const double value : ticks.major)
+        tick(value, 4);
+}
+
 // The scale line on the mid-plane continued below the probe line, as the
 // part above mirrored: ticks 8 pixels wide 47, 97, ... pixels below the probe
 // line, the line 3 pixels beyond the lowest one, all down to
 // ScaleBelowLowestRow.
-void DrawScaleBelow(DrawingArea &area, int probePosition)
+void DrawScaleBelow(DrawingArea &area, int probePosition, const StrengthStyle &style)
 {
     const int probeRow = probePosition + ProbeRowOffset;
     int lowest = probeRow;
@@ -168,6 +188,11 @@ void DrawScaleBelow(DrawingArea &area, int probePosition)
     area.moveTo(300, probeRow - 3);
     area.lineTo(300, lowest + 3);
     area.setPenWidth(1);
+    if (style.roundTickPixelsPerMillitesla > 0) {
+        DrawRoundTicks(area, probeRow, style.roundTickPixelsPerMillitesla, +1,
+                       ScaleBelowLowestRow - probeRow);
+        return;
+    }
     for (int row = probeRow + 47; row <= lowest; row += 50) {
         area.moveTo(296, row);
         area.lineTo(304, row);
@@ -246,9 +271,13 @@ void DrawFieldStrength(DrawingArea &area, int distancePosition, int probePositio
         distancePosition, probePosition, style.rightCoil, kernel, style.pixelsPerSum);
     area.refresh();
     area.setPenColor(Gray);
-    DrawStrengthAxes(area, distancePosition, probePosition);
+    const bool roundTicks = style.roundTickPixelsPerMillitesla > 0;
+    DrawStrengthAxes(area, distancePosition, probePosition, !roundTicks);
+    if (roundTicks)
+        DrawRoundTicks(area, probePosition + ProbeRowOffset, style.roundTickPixelsPerMillitesla, -1,
+                       RoundTickReach);
     if (style.components)
-        DrawScaleBelow(area, probePosition);
+        DrawScaleBelow(area, probePosition, style);
     area.setPenWidth(style.curveWidth);
     area.setPenColor(Silver);
     DrawCurve(area, curves.left, curves.exactLeft);

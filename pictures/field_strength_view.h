@@ -75,7 +75,15 @@ struct StrengthStyle {
     double pixelsPerMillitesla = 0;
     // The right coil's current (the curves' field; the drawing stays the same).
     CurrentSense rightCoil = CurrentSense::Forward;
+    // With "feste Skala": the scale line's ticks at round millitesla values
+    // at this scale (RoundTicksFor), majors 8 and minors 4 pixels wide,
+    // instead of the view's five; 0 keeps the five.
+    double roundTickPixelsPerMillitesla = 0;
 };
+
+// How far above the probe line round ticks go: to 3 pixels short of the top
+// of the scale line.
+inline constexpr int RoundTickReach = 288;
 
 // The scale below the probe line ends here, above the three lines of the
 // labelled view's legend at the foot of the area.
@@ -111,7 +119,9 @@ double MeasuredMarkRadius(int curveWidth);
 // Draws the axis, the probe line, the scale line and its ticks in gray (the gaps
 // of the dotted axis in the background colour); leaves the pen solid with width
 // 1. Returns HalfDistance(P_d), which the caller keeps.
-long double DrawStrengthAxes(DrawingArea &area, int distancePosition, int probePosition);
+// Without fiveTicks the scale line is drawn bare, for round ticks.
+long double DrawStrengthAxes(DrawingArea &area, int distancePosition, int probePosition,
+                             bool fiveTicks = true);
 
 // Computes the curves, then refreshes the area, draws the axes in gray and the
 // curves: silver, silver, and the combined one in curveColor, drawn last. The

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace koax {
 namespace {
@@ -99,7 +100,28 @@ StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
     labels.haloColor = black ? Black : White;
 
     const StrengthScale scale = StrengthScaleFor(settings.sliders, settings.fixedScale);
-    for (int k = 1; k <= 5; ++k) {
+    // With the fixed scale the numbers stand at the round ticks, else at the
+    // view's five.
+    const RoundTicks roundUp = settings.fixedScale
+                                   ? RoundTicksFor(scale.pixelsPerMillitesla, RoundTickReach)
+                                   : RoundTicks{};
+    const auto roundRow = [&](double millitesla) {
+        return static_cast<int>(std::nearbyint(millitesla * scale.pixelsPerMillitesla));
+    };
+    if (settings.fixedScale) {
+        for (const double value : roundUp.major) {
+            TickLabel tick;
+            tick.height = roundRow(value);
+            tick.row = labels.probeRow - tick.height;
+            if (tick.row < Margin || tick.row >= AreaSize - Margin)
+                continue;
+            tick.millitesla = value;
+            tick.text =
+                QString::fromStdString(RoundTickText(value, roundUp.step, settings.separator));
+            labels.ticks.push_back(tick);
+        }
+    }
+    for (int k = 1; k <= 5 && !settings.fixedScale; ++k) {
         TickLabel tick;
         tick.row = probe + 204 - 50 * k;
         if (tick.row < Margin || tick.row >= AreaSize - Margin)
@@ -120,7 +142,20 @@ StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
         labels.axis.push_back(mark);
     }
 
-    if (settings.components) {
+    if (settings.components && settings.fixedScale) {
+        const RoundTicks roundDown =
+            RoundTicksFor(scale.pixelsPerMillitesla, ScaleBelowLowestRow - labels.probeRow);
+        for (const double value : roundDown.major) {
+            TickLabel tick;
+            tick.height = -roundRow(value);
+            tick.row = labels.probeRow - tick.height;
+            tick.millitesla = -value;
+            tick.text = Minus + QString::fromStdString(
+                                    RoundTickText(value, roundDown.step, settings.separator));
+            labels.ticksBelow.push_back(tick);
+        }
+    }
+    if (settings.components && !settings.fixedScale) {
         for (int k = 1; k <= 5; ++k) {
             TickLabel tick;
             tick.row = labels.probeRow - 3 + 50 * k;

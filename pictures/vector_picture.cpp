@@ -2,7 +2,9 @@
 #include "pictures/vector_picture.h"
 
 #include "field/homogeneity.h"
+#include "pictures/homogeneity_lines.h"
 #include "pictures/homogeneity_style.h"
+#include "pictures/picture_font.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -231,15 +233,62 @@ void PaintStroke(QPainter &painter, const VectorStroke &stroke)
         // grows away from the mid-plane and the axis in each image, so its
         // centre lies half a pixel that way from the traced position.
         const double grow = stroke.width == 2 ? 0.5 : 0.0;
-        for (const auto &[mirrorX, mirrorY] : std::array<std::pair<bool, bool>, 4>{
-                 {{false, false}, {true, false}, {false, true}, {true, true}}}) {
+        const auto image = [&stroke, grow](bool mirrorX, bool mirrorY) {
             QPolygonF line;
             line.reserve(static_cast<qsizetype>(stroke.points.size()));
             for (const QPointF &p : stroke.points)
                 line << QPointF(mirrorX ? AreaSize - p.x() : p.x(),
                                 mirrorY ? AreaSize - p.y() : p.y());
             // Cut where the plotted pixels end, before the square's growth.
-            DrawShown(painter, line, QPointF(mirrorX ? -grow : grow, mirrorY ? -grow : grow));
+            return ShownPieces(line);
+        };
+        // A line starts on the mid-plane and, unless it leaves the area,
+        // comes back to it: there the image as traced and its mirror image
+        // about the mid-plane are one line, drawn as one path through the
+        // mid-plane rather than two that stop short of it.
+        const auto onMidPlane = [](QPointF p) { return std::abs(p.x() - CentreColumn) <= 1.5; };
+        for (const bool mirrorY : {false, true}) {
+            const QPointF offset(grow, mirrorY ? -grow : grow);
+            const QPointF mirroredOffset(-grow, offset.y());
+            std::vector<QPolygonF> traced = image(false, mirrorY);
+            std::vector<QPolygonF> mirrored = image(true, mirrorY);
+            for (QPolygonF &piece : traced)
+                piece.translate(offset);
+            for (QPolygonF &piece : mirrored)
+                piece.translate(mirroredOffset);
+            // Where a stroke begins or ends on the mid-plane (a line in grey
+            // levels is several strokes), its two images meet there.
+            const bool both = !traced.empty() && !mirrored.empty();
+            const bool startJoins =
+                both && onMidPlane(traced.front().front()) && onMidPlane(mirrored.front().front());
+            const bool endJoins =
+                both && onMidPlane(traced.back().back()) && onMidPlane(mirrored.back().back());
+            const auto reversed = [](const QPolygonF &piece) {
+                return QPolygonF(QList<QPointF>(piece.rbegin(), piece.rend()));
+            };
+            if (startJoins && endJoins && traced.size() == 1 && mirrored.size() == 1) {
+                // The whole line inside the area: one closed path.
+                painter.save();
+                painter.setBrush(Qt::NoBrush);
+                painter.drawPolygon(reversed(mirrored.front()) << traced.front());
+                painter.restore();
+                continue;
+            }
+            if (startJoins) {
+                traced.front() = reversed(mirrored.front()) << traced.front();
+                mirrored.erase(mirrored.begin());
+            }
+            if (endJoins && !mirrored.empty()) {
+                traced.back() << reversed(mirrored.back());
+                mirrored.pop_back();
+            }
+            for (const std::vector<QPolygonF> *pieces : {&traced, &mirrored})
+                for (const QPolygonF &piece : *pieces) {
+                    if (piece.size() == 1)
+                        painter.drawPoint(piece.front());
+                    else
+                        painter.drawPolyline(piece);
+                }
         }
         return;
     }
@@ -248,47 +297,41 @@ void PaintStroke(QPainter &painter, const VectorStroke &stroke)
         return;
     }
     // A wider pen adds its pixels below a flat line and right of a steep
-    // one, so each segment's centre moves half the extra width that way.
-    for (std::size_t k = 1; k < stroke.points.size(); ++k) {
-        const QPointF a = stroke.points[k - 1];
-        const QPointF b = stroke.points[k];
-        const bool flat = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y());
-        const double shift = (stroke.width - 1) / 2.0;
-        const QPointF offset = flat ? QPointF(0, shift) : QPointF(shift, 0);
-        if (const auto part = ShownPart(a, b))
-            painter.drawLine(part->first + offset, part->second + offset);
+    // one, so each segment's centre moves half the extra width that way. The
+    // line stays one path through its points (a strength curve's unrounded
+    // values): where it turns from flat to steep, the point between moves by
+    // the mean of its two segments' shifts, and the path has no jog there.
+    const double shift = (stroke.width - 1) / 2.0;
+    const auto shiftOf = [shift](QPointF a, QPointF b) {
+        return std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y()) ? QPointF(0, shift)
+                                                                  : QPointF(shift, 0);
+    };
+    const std::vector<QPointF> &points = stroke.points;
+    QPolygonF path;
+    path.reserve(static_cast<qsizetype>(points.size()));
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        QPointF offset(0, shift);
+        if (points.size() > 1) {
+            const QPointF before = k > 0 ? shiftOf(points[k - 1], points[k]) : QPointF();
+            const QPointF after =
+                k + 1 < points.size() ? shiftOf(points[k], points[k + 1]) : before;
+            offset = k > 0 ? (before + after) / 2 : after;
+        }
+        path << points[k] + offset;
     }
+    DrawShown(painter, path);
 }
 
-void PaintContours(QPainter &painter, int distancePosition, CurrentSense rightCoil, int axisRow)
+void PaintContours(QPainter &painter, const VectorPictureExtras &extras, Background background)
 {
     std::array<double, ContourStyles.size()> levels{};
     for (std::size_t i = 0; i < levels.size(); ++i)
         levels[i] = ContourStyles[i].level;
-    const std::vector<HomogeneityLevel> contours =
-        HomogeneityContours(DrawnCoilPair(distancePosition, rightCoil), levels);
-    const auto place = [axisRow](PlanePoint point) {
-        return QPointF(CentreColumn + point.x * PixelsPerRadius,
-                       axisRow - point.y * PixelsPerRadius);
-    };
-    for (std::size_t i = 0; i < contours.size() && i < ContourStyles.size(); ++i) {
-        painter.setPen(QPen(ContourGrey(), 1, ContourStyles[i].pen));
-        std::optional<QPointF> top;
-        for (const Contour &contour : contours[i].contours) {
-            QPolygonF line;
-            line.reserve(static_cast<qsizetype>(contour.size()));
-            for (const PlanePoint &point : contour) {
-                line << place(point);
-                if (!top || line.back().y() < top->y())
-                    top = line.back();
-            }
-            painter.drawPolyline(line);
-        }
-        if (top) {
-            painter.setPen(ContourGrey());
-            painter.drawText(*top + QPointF(3, -3), QString::fromLatin1(ContourStyles[i].label));
-        }
-    }
+    const std::vector<HomogeneityLevel> contours = HomogeneityContours(
+        DrawnCoilPair(*extras.homogeneityDistance, extras.homogeneityRightCoil), levels);
+    PaintHomogeneityLines(painter, contours,
+                          {background, extras.homogeneityLineWidth, extras.axisRow},
+                          UiFont(11, false));
 }
 
 } // namespace
@@ -371,8 +414,7 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
         extras.overViews(painter);
 
     if (extras.homogeneityDistance)
-        PaintContours(painter, *extras.homogeneityDistance, extras.homogeneityRightCoil,
-                      extras.axisRow);
+        PaintContours(painter, extras, area.background());
 
     painter.restore();
 }

@@ -36,6 +36,8 @@ struct VectorPictureExtras {
     // The right coil's sense for those lines: with opposite currents they are
     // the lines of the gradient's deviation (field/homogeneity.h).
     CurrentSense homogeneityRightCoil = CurrentSense::Forward;
+    // Their width: the field lines' and curves' (wider with "dicke Linien").
+    int homogeneityLineWidth = 1;
     // The settings, one line in the caption strip (empty: a blank strip).
     QString caption;
     QFont captionFont;

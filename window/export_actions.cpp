@@ -10,19 +10,25 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace koax {
 
@@ -34,6 +40,50 @@ QStringList PictureFilters()
 {
     return {ExportActions::tr("PNG-Bild (*.png)"), ExportActions::tr("SVG-Grafik (*.svg)"),
             ExportActions::tr("PDF-Dokument (*.pdf)")};
+}
+
+// The preview's zoom field in the user's decimal separator. Qt writes it, and
+// its list of zoom steps, with a point and reads it back with a point only;
+// here each text Qt writes is written again with the separator, and a zoom
+// chosen from the list or typed (with a comma or a point) is set after Qt's
+// own reading, which then has given up on the comma.
+void ShowZoomInSeparator(QPrintPreviewDialog &dialog, const QString &separator)
+{
+    auto *preview = dialog.findChild<QPrintPreviewWidget *>();
+    auto *zoom = dialog.findChild<QComboBox *>();
+    QLineEdit *edit = zoom ? zoom->lineEdit() : nullptr;
+    if (!preview || !edit || separator == QLatin1String("."))
+        return;
+    const auto shown = [separator](QString text) {
+        return text.replace(QLatin1Char('.'), separator);
+    };
+    for (int i = 0; i < zoom->count(); ++i)
+        zoom->setItemText(i, shown(zoom->itemText(i)));
+    edit->setText(shown(edit->text()));
+    // Qt's texts come unmodified; what the user is typing is left alone.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, shown](const QString &text) {
+        if (!edit->isModified() && text.contains(QLatin1Char('.')))
+            edit->setText(shown(text));
+    });
+    const auto apply = [preview, edit, separator, shown, &dialog] {
+        QString number = edit->text();
+        number.remove(QLatin1Char('%')).replace(separator, QStringLiteral("."));
+        bool ok = false;
+        const double percent = std::clamp(number.trimmed().toDouble(&ok), 1.0, 1000.0);
+        if (!ok)
+            return;
+        preview->setZoomFactor(percent / 100);
+        edit->setText(shown(QString::number(percent) + QLatin1Char('%')));
+        // A zoom of its own: neither "fit width" nor "fit page" holds now.
+        for (const char *fit : {"fitWidthAction", "fitPageAction"})
+            if (auto *action = dialog.findChild<QAction *>(QLatin1String(fit))) {
+                if (QActionGroup *group = action->actionGroup())
+                    group->setExclusive(false);
+                action->setChecked(false);
+            }
+    };
+    QObject::connect(edit, &QLineEdit::editingFinished, &dialog, apply);
+    QObject::connect(zoom, &QComboBox::currentIndexChanged, &dialog, apply);
 }
 
 } // namespace
@@ -189,6 +239,7 @@ void ExportActions::PrintPreview()
         if (painter.begin(target))
             PaintOnPage(painter, *target);
     });
+    ShowZoomInSeparator(preview, QString::fromStdString(m_model.decimalSeparator()));
     preview.exec();
 }
 

@@ -116,6 +116,9 @@ void MeasuringAids::meterSwitched(bool on)
         moveMeterTo(std::nullopt);
         return;
     }
+    // The stop right after the meter's box. (Qt keeps no place in the tab
+    // order for a widget that takes no focus, so it is given here, each time.)
+    QWidget::setTabOrder(m_meterBox, m_area);
     // The point comes with the mouse's next move or the focus.
     m_pointerInside = m_area->underMouse();
 }
@@ -157,19 +160,18 @@ void MeasuringAids::showMeterReading()
     const FieldMeterReading reading = FieldMeterAt(sliders, point);
     const std::string &sep = m_model.decimalSeparator();
 
-    const auto number = [&](double value, int decimals) {
-        return QString::fromStdString(FormatFixed(value, 5, decimals, sep));
+    const auto number = [&](double value, int precision, int decimals) {
+        return QString::fromStdString(WithMinusSign(FormatFixed(value, precision, decimals, sep)));
     };
     const auto flux = [&](double millitesla) {
-        return QString::fromStdString(FluxDensityWithUnit(millitesla, sep));
+        return QString::fromStdString(WithMinusSign(FluxDensityWithUnit(millitesla, sep)));
     };
     m_meterReading->setText(
         tr("x = %1 R = %2 cm\ny = %3 R = %4 cm\n|B| = %5\naxial: %6\nradial: %7\n"
            "Richtung: %8°\nR = %9 cm, n = %10, I = %11 A")
-            .arg(number(reading.xRadii, 2), number(reading.xCm, 1), number(reading.yRadii, 2),
-                 number(reading.yCm, 1), flux(reading.magnitude), flux(reading.axial),
-                 flux(reading.radial),
-                 QString::fromStdString(FormatFixed(reading.directionDegrees, 4, 1, sep)),
+            .arg(number(reading.xRadii, 5, 2), number(reading.xCm, 5, 1),
+                 number(reading.yRadii, 5, 2), number(reading.yCm, 5, 1), flux(reading.magnitude),
+                 flux(reading.axial), flux(reading.radial), number(reading.directionDegrees, 4, 1),
                  QString::fromStdString(FormatInteger(sliders.radius)))
             .arg(QString::fromStdString(FormatInteger(sliders.turns)),
                  QString::fromStdString(FormatGeneral(sliders.current / 100.0L, sep))));
@@ -200,7 +202,8 @@ void MeasuringAids::showTextbookValue()
                "%2\nDifferenz: %3 %\nk = B/I = %4 mT/A")
                 .arg(QString::fromStdString(FluxDensityWithUnit(centre.textbookMillitesla, sep)),
                      program,
-                     QString::fromStdString(FormatFixed(centre.differencePercent, 5, 3, sep)),
+                     QString::fromStdString(
+                         WithMinusSign(FormatFixed(centre.differencePercent, 5, 3, sep))),
                      QString::fromStdString(FormatFixed(centre.coilConstant, 5, 3, sep))));
     else
         m_textbook->setText(tr("Die Formel B0 = (4/5)^(3/2) μ0 n I / R gilt nur für d = R.\n"

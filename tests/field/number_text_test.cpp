@@ -139,5 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"TooManyDigits", "1234567890123456", 0, std::nullopt}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The additions' texts carry the typographic minus in the sign and the exponent.
+TEST(MinusSign, ReplacesEveryHyphenMinus)
+{
+    EXPECT_EQ(WithMinusSign(FormatFixed(-1.7194L, 5, 3, ",")), "\u22121,719");
+    EXPECT_EQ(WithMinusSign(FormatGeneral(-1.5e-7L, ",")), "\u22121,5E\u22127");
+    EXPECT_EQ(WithMinusSign(FormatFixed(-0.0004L, 5, 3, ",")), "0,000");
+}
+
 } // namespace
 } // namespace koax

@@ -13,6 +13,7 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace koax {
 namespace {
@@ -149,6 +150,56 @@ INSTANTIATE_TEST_SUITE_P(Positions, SignedProbeLabelTest,
                                            ProbeCase{102, "0,00 R"}, ProbeCase{101, "+0,01 R"},
                                            ProbeCase{103, "\u22120,01 R"},
                                            ProbeCase{51, "+0,50 R"}));
+
+// Round ticks: the major step the smallest of 1, 2, 5 x 10^k mT at least 40
+// pixels long, minors a fifth of it (a quarter of a 2), up to the reach.
+struct RoundTickCase {
+    const char *name;
+    double pixelsPerMillitesla;
+    double reach;
+    double step;
+    double minorStep;
+    std::vector<double> major;
+    std::size_t minorCount;
+};
+
+class RoundTicksTest : public ::testing::TestWithParam<RoundTickCase>
+{};
+
+TEST_P(RoundTicksTest, StepsOfOneTwoOrFive)
+{
+    const RoundTickCase &c = GetParam();
+    const RoundTicks ticks = RoundTicksFor(c.pixelsPerMillitesla, c.reach);
+    EXPECT_DOUBLE_EQ(ticks.step, c.step);
+    EXPECT_DOUBLE_EQ(ticks.minorStep, c.minorStep);
+    ASSERT_EQ(ticks.major.size(), c.major.size());
+    for (std::size_t i = 0; i < c.major.size(); ++i)
+        EXPECT_NEAR(ticks.major[i], c.major[i], 1e-12 * c.major[i]);
+    EXPECT_EQ(ticks.minor.size(), c.minorCount);
+    for (const double value : ticks.minor)
+        EXPECT_GT(std::fabs(std::remainder(value, ticks.step)), ticks.minorStep / 2) << value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, RoundTicksTest,
+    ::testing::Values(
+        // The fixed scale: 5 pixels per mT over the 288 pixels of the scale line.
+        RoundTickCase{"FixedScale", 5, 288, 10, 2, {10, 20, 30, 40, 50}, 28 - 5},
+        // 40 pixels exactly are enough.
+        RoundTickCase{"ExactlyForty", 4, 200, 10, 2, {10, 20, 30, 40, 50}, 25 - 5},
+        RoundTickCase{"Twos", 30, 288, 2, 0.5, {2, 4, 6, 8}, 19 - 4},
+        RoundTickCase{"Fives", 10, 288, 5, 1, {5, 10, 15, 20, 25}, 28 - 5},
+        RoundTickCase{"Hundreds", 0.5, 288, 100, 20, {100, 200, 300, 400, 500}, 28 - 5},
+        RoundTickCase{"Hundredths", 1000, 288, 0.05, 0.01, {0.05, 0.1, 0.15, 0.2, 0.25}, 28 - 5}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RoundTickText, AsManyDecimalsAsTheStep)
+{
+    EXPECT_EQ(RoundTickText(20, 10, ","), "20");
+    EXPECT_EQ(RoundTickText(2.5, 0.5, ","), "2,5");
+    EXPECT_EQ(RoundTickText(0.15, 0.05, "."), "0.15");
+    EXPECT_EQ(RoundTickText(400, 100, ","), "400");
+}
 
 } // namespace
 } // namespace koax

@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       StrengthStyle style;
                                       style.pixelsPerSum =
                                           StrengthScaleFor(sliders, true).pixelsPerSum;
+                                      // The scale line's ticks at round values.
+                                      style.roundTickPixelsPerMillitesla = 5;
                                       return Strength(100, 102, Background::White, Black, style);
                                   }},
                     OperationCase{"ThickCurves",
@@ -354,46 +356,44 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, SettingsTableOutputs,
     testing::Values(
         SettingsTableCase{"FieldLinesAtTheStart",
-                          Settings{},
-                          ",",
-                          "Feldlinien   Abstand der Spulen 1,00 R   Liniendichte mittel",
-                          "koaxring-abstand-1,00-mittel.png",
-                          {}},
+                  Settings{},
+                  ",",
+                  "Feldlinien   Abstand der Spulen 1,00 R   Liniendichte mittel",
+                  "koaxring-abstand-1,00-mittel.png",
+                  {}},
         SettingsTableCase{"FieldLinesWithAPoint",
-                          FieldLineSettings(265, LineDensity::High),
-                          ".",
-                          "Feldlinien   Abstand der Spulen 2.65 R   Liniendichte hoch",
-                          "koaxring-abstand-2.65-hoch.png",
-                          {}},
-        SettingsTableCase{
-            "StrengthAtTheStart",
-            StrengthSettings({}),
-            ",",
-            "Feldstärke   Abstand der Spulen 1,00 R   R = 20 cm   n = 154   I = 1 A   "
-            "Sonde 0,00 R   B = 0,692 mT",
-            "koaxring-feldstaerke-abstand-1,00-sonde-0,00.png",
-            {{"Größe", "Wert", "Einheit"},
-             {"Radius R", "20", "cm"},
-             {"Windungszahl n", "154", ""},
-             {"Stromstärke I", "1", "A"},
-             {"Abstand der Spulen", "1,00", "R"},
-             {"Abstand der Messlinie von der Achse", "0,00", "R"},
-             {"Flussdichte zwischen den Spulen (x=0)", "0,692", "mT"}}},
+                  FieldLineSettings(265, LineDensity::High),
+                  ".",
+                  "Feldlinien   Abstand der Spulen 2.65 R   Liniendichte hoch",
+                  "koaxring-abstand-2.65-hoch.png",
+                  {}},
+        SettingsTableCase{"StrengthAtTheStart",
+                  StrengthSettings({}),
+                  ",",
+                  "Feldstärke   Abstand der Spulen 1,00 R   R = 20 cm   n = 154   I = 1 A   "
+                  "Messlinie 0,00 R   B = 0,692 mT",
+                  "koaxring-feldstaerke-abstand-1,00-messlinie-0,00.png",
+                  {{"Größe", "Wert", "Einheit"},
+                   {"Radius R", "20", "cm"},
+                   {"Windungszahl n", "154", ""},
+                   {"Stromstärke I", "1", "A"},
+                   {"Abstand der Spulen", "1,00", "R"},
+                   {"Abstand der Messlinie von der Achse", "0,00", "R"},
+                   {"Flussdichte zwischen den Spulen (x=0)", "0,692", "mT"}}},
         // An Arabic decimal separator stays in the texts, a comma in the name.
-        SettingsTableCase{
-            "StrengthEveryReadoutSlider",
-            StrengthSettings({0, 10, 5, 400, 500}),
-            "\u066b",
-            "Feldstärke   Abstand der Spulen 0\u066b00 R   R = 5 cm   n = 400   I = 5 A   "
-            "Sonde 0\u066b90 R   B = 200\u066b710 mT",
-            "koaxring-feldstaerke-abstand-0,00-sonde-0,90.png",
-            {{"Größe", "Wert", "Einheit"},
-             {"Radius R", "5", "cm"},
-             {"Windungszahl n", "400", ""},
-             {"Stromstärke I", "5", "A"},
-             {"Abstand der Spulen", "0\u066b00", "R"},
-             {"Abstand der Messlinie von der Achse", "0\u066b90", "R"},
-             {"Flussdichte zwischen den Spulen (x=0)", "200\u066b710", "mT"}}}),
+        SettingsTableCase{"StrengthEveryReadoutSlider",
+                  StrengthSettings({0, 10, 5, 400, 500}),
+                  "\u066b",
+                  "Feldstärke   Abstand der Spulen 0\u066b00 R   R = 5 cm   n = 400   I = 5 A   "
+                  "Messlinie 0\u066b90 R   B = 200\u066b710 mT",
+                  "koaxring-feldstaerke-abstand-0,00-messlinie-0,90.png",
+                  {{"Größe", "Wert", "Einheit"},
+                   {"Radius R", "5", "cm"},
+                   {"Windungszahl n", "400", ""},
+                   {"Stromstärke I", "5", "A"},
+                   {"Abstand der Spulen", "0\u066b00", "R"},
+                   {"Abstand der Messlinie von der Achse", "0\u066b90", "R"},
+                   {"Flussdichte zwischen den Spulen (x=0)", "200\u066b710", "mT"}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

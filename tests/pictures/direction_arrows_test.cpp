@@ -477,7 +477,9 @@ TEST(VectorPicture, PaintsArrowheadsAndMarks)
     static char name[] = "direction_arrows_test";
     static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    // Made on first use, so that it goes before Qt's own statics at exit.
+    if (!QGuiApplication::instance())
+        static QGuiApplication app(argc, argv);
 
     Picture picture;
     Draw(picture, 100, LineDensity::Medium, Opposite);

@@ -251,17 +251,20 @@ void CommandLineTest::pictureAsTheWindowShowsIt_data()
         << QStringList{"--ansicht", "feldstaerke"} << strength(100, 102, 20, 154, 100, false);
     // 0,25 radii above the axis is 25,5 rows: the row farther from the axis.
     QTest::newRow("strength, probe 0,25 above, every readout slider")
-        << QStringList{"--ansicht", "feldstaerke", "--abstand",   "1,5", "--sonde", "0,25",
-                       "--radius",  "10",          "--windungen", "400", "--strom", "5"}
+        << QStringList{"--ansicht", "feldstaerke", "--abstand",   "1,5", "--messlinie", "0,25",
+                       "--radius",  "10",          "--windungen", "400", "--strom",     "5"}
         << strength(150, 76, 10, 400, 500, false);
-    // 0.9 radii below: 91,8 rows, the lowest row 194.
+    // 0.9 radii below: 91,8 rows, the lowest row 194; the option under its
+    // former name.
     QTest::newRow("strength, probe 0.9 below, coils together, on black")
         << QStringList{"--ansicht", "Feldstärke",    "--sonde", "-0.9",          "--abstand",
                        "0",         "--hintergrund", "weiß",    "--hintergrund", "schwarz"}
         << strength(0, 194, 20, 154, 100, true);
     QTest::newRow("strength, slider positions at their ends")
-        << QStringList{"--ansicht", "feldstaerke", "--sonde-position", "10", "--abstand", "4,00",
-                       "--radius",  "5",           "--windungen",      "50", "--strom",   "0,1"}
+        << QStringList{"--ansicht", "feldstaerke", "--messlinie-position",
+                       "10",        "--abstand",   "4,00",
+                       "--radius",  "5",           "--windungen",
+                       "50",        "--strom",     "0,1"}
         << strength(400, 10, 5, 50, 10, false);
     Settings tube;
     tube.distance = 300;
@@ -323,7 +326,7 @@ void CommandLineTest::vectorAsTheWindowWritesIt_data()
     const QStringList lineOptions{"--abstand",    "2,5",           "--dichte", "hoch",
                                   "--graustufen", "--hintergrund", "schwarz"};
     const QStringList strengthOptions{"--ansicht",   "feldstaerke", "--abstand", "1,5",
-                                      "--sonde",     "0,25",        "--radius",  "10",
+                                      "--messlinie", "0,25",        "--radius",  "10",
                                       "--windungen", "400",         "--strom",   "5"};
     QTest::newRow("SVG, field lines") << ".svg" << lineOptions << lines;
     QTest::newRow("SVG, strength") << ".svg" << strengthOptions << strength;
@@ -392,13 +395,14 @@ void CommandLineTest::valuesAsTheWindowWritesThem_data()
                        "Flussdichte zwischen den Spulen (x=0);0#692;mT"};
     // 0,3 radii are 30,6 rows: row 71, which the probe label shows as 0,30.
     QTest::newRow("every setting")
-        << QStringList{"--ansicht",     "feldstaerke", "--abstand",   "1.5", "--sonde", "0,3",
-                       "--radius",      "12",          "--windungen", "300", "--strom", "2,25",
+        << QStringList{"--ansicht",     "feldstaerke", "--abstand",   "1.5", "--messlinie", "0,3",
+                       "--radius",      "12",          "--windungen", "300", "--strom",     "2,25",
                        "--hintergrund", "schwarz"}
         << Settings{true, true, "RadioButton2", false, 150, 71, 12, 300, 225}
         << QStringList{"Radius R;12;cm", "Windungszahl n;300;", "Stromstärke I;2#25;A",
                        "Abstand der Spulen;1#50;R", "Abstand der Messlinie von der Achse;0#30;R"};
-    // Row 194 is 92 rows below the axis: 0,90 radii.
+    // Row 194 is 92 rows below the axis: 0,90 radii (the position under its
+    // former name).
     QTest::newRow("slider positions")
         << QStringList{"--abstand-position", "37", "--sonde-position", "194"}
         << Settings{true, false, "RadioButton2", false, 37, 194}
@@ -481,8 +485,19 @@ void CommandLineTest::refused_data()
     add("distance position below 0", {"--export", "alt.png", "--abstand-position", "-1"}, "alt.png",
         2, "Der Wert „-1“ für --abstand-position liegt nicht im Bereich von 0 bis 400.");
     add("probe beyond 0,90 radii",
-        {"--export", "alt.png", "--ansicht", "feldstaerke", "--sonde", "0.91"}, "alt.png", 2,
-        "Der Wert „0.91“ für --sonde liegt nicht im Bereich von -0#90 bis 0#90 Radien.");
+        {"--export", "alt.png", "--ansicht", "feldstaerke", "--messlinie", "0.91"}, "alt.png", 2,
+        "Der Wert „0.91“ für --messlinie liegt nicht im Bereich von -0#90 bis 0#90 Radien.");
+    // A message names the option as it was given.
+    add("probe under its former name beyond 0,90 radii",
+        {"--export", "alt.png", "--ansicht", "feldstaerke", "--sonde", "-1"}, "alt.png", 2,
+        "Der Wert „-1“ für --sonde liegt nicht im Bereich von -0#90 bis 0#90 Radien.");
+    add("probe under both names", {"--export", "alt.csv", "--messlinie", "0,5", "--sonde", "0,5"},
+        "alt.csv", 2,
+        "Die Optionen --messlinie und --sonde geben dasselbe an; bitte nur eine von beiden.");
+    add("probe under its former name in the field-line view",
+        {"--export", "alt.png", "--sonde-position", "50"}, "alt.png", 2,
+        "Die Option --sonde-position gilt nur in der Ansicht feldstaerke, hier ist es die "
+        "Ansicht feldlinien.");
     add("probe position above the slider",
         {"--export", "alt.png", "--ansicht", "feldstaerke", "--sonde-position", "9"}, "alt.png", 2,
         "Der Wert „9“ für --sonde-position liegt nicht im Bereich von 10 bis 194.");
@@ -542,14 +557,13 @@ void CommandLineTest::refused_data()
         "Hinter --export fehlt der Name der Datei.");
     add("missing folder", {"--export", "fehlt/bild.png"}, "alt.png", 1,
         "Das Bild konnte nicht gespeichert werden (Datei: fehlt/bild.png). Den Ordner "
-        "„@/fehlt“ gibt es nicht. Eine schon vorhandene Datei dieses Namens ist unverändert.");
+        "„@/fehlt“ gibt es nicht. Es wurde keine Datei angelegt.");
     add("a folder of that name", {"--export", "ordner.png"}, "alt.png", 1,
         "Das Bild konnte nicht gespeichert werden (Datei: ordner.png). „ordner.png“ ist ein "
-        "Ordner. Eine schon vorhandene Datei dieses Namens ist unverändert.");
+        "Ordner. Es wurde keine Datei angelegt.");
     add("a file as the folder", {"--export", "alt.png/bild.png"}, "alt.png", 1,
         "Das Bild konnte nicht gespeichert werden (Datei: alt.png/bild.png). „@/alt.png“ ist "
-        "kein Ordner, sondern eine Datei. Eine schon vorhandene Datei dieses Namens ist "
-        "unverändert.");
+        "kein Ordner, sondern eine Datei. Es wurde keine Datei angelegt.");
 }
 
 // Every refusal: its exit status, one German sentence on stderr (the reason
@@ -636,8 +650,11 @@ void CommandLineTest::fullDisk()
     QVERIFY2(err.startsWith(QStringLiteral("koaxring: %1 nicht gespeichert werden").arg(what)),
              qPrintable(err));
     QVERIFY2(err.contains(QStringLiteral("nicht gespeichert werden (Datei: %1). Beim Schreiben "
-                                         "trat ein Fehler auf, etwa weil der Datenträger voll ist")
+                                         "trat ein Fehler auf: Der Datenträger ist voll")
                               .arg(target)),
+             qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("Die schon vorhandene Datei dieses Namens ist "
+                                         "unverändert.")),
              qPrintable(err));
     QVERIFY2(err.endsWith(QLatin1Char('\n')) && err.count(QLatin1Char('\n')) == 1, qPrintable(err));
     QCOMPARE(ReadFile(target), before);
@@ -669,21 +686,23 @@ void CommandLineTest::help()
                  lines.first().endsWith(QLatin1String(" [Optionen]")),
              qPrintable(lines.first()));
     QVERIFY(lines.contains(QStringLiteral("Optionen:")));
-    // Qt's own lines, from its German catalogue.
-    for (const char *line : {"^  -h, --help +Zeigt Hilfe zu den Kommandozeilenoptionen an\\.$",
-                             "^  --version +Zeigt Versionsinformation an\\.$"}) {
-        const QRegularExpression pattern(QString::fromUtf8(line),
-                                         QRegularExpression::MultilineOption);
-        QVERIFY2(pattern.match(text).hasMatch(), line);
-    }
+    // Qt's own lines, from its German catalogue (Qt wraps them where the
+    // longest option leaves too little room).
+    for (const char *line : {"-h, --help Zeigt Hilfe zu den Kommandozeilenoptionen an.",
+                             "--version Zeigt Versionsinformation an."})
+        QVERIFY2(text.simplified().contains(QLatin1String(line)), line);
     // Qt's options for its own use are not the program's.
     QVERIFY(!text.contains(QLatin1String("--help-all")));
     for (const char *name : {"--export <DATEI>", "--ansicht <ANSICHT>", "--abstand <RADIEN>",
                              "--abstand-position <STELLUNG>", "--dichte <DICHTE>", "--graustufen",
-                             "--hintergrund <FARBE>", "--sonde <RADIEN>",
-                             "--sonde-position <STELLUNG>", "--radius <CM>", "--windungen <ANZAHL>",
-                             "--strom <AMPERE>", "--spannung <VOLT>", "--durchmesser <CM>"})
+                             "--hintergrund <FARBE>", "--messlinie <RADIEN>",
+                             "--messlinie-position <STELLUNG>", "--radius <CM>",
+                             "--windungen <ANZAHL>", "--strom <AMPERE>", "--spannung <VOLT>",
+                             "--durchmesser <CM>"})
         QVERIFY2(text.contains(QLatin1String(name)), name);
+    // One word for the probe line: the former option names are taken but not offered.
+    QVERIFY2(!text.contains(QLatin1String("--sonde")) && !text.contains(QLatin1String("Sonde")),
+             qPrintable(text));
     const QString flat = text.simplified();
     for (const char *range :
          {"0#00 bis 4#00", "-0#90 bis 0#90", "0#10 bis 5#00", "50 bis 300", "0#10 bis 13#00"})
@@ -751,7 +770,7 @@ void CommandLineTest::everyTwoDecimalValueShowsAgain()
                                       .arg(separator)
                                       .arg(size % 100, 2, 10, QLatin1Char('0'));
         const QString value = (hundredths < 0 ? QStringLiteral("-") : QString()) + magnitude;
-        const koax::CommandLineRequest request = parsed({"--sonde", value});
+        const koax::CommandLineRequest request = parsed({"--messlinie", value});
         QCOMPARE(request.action, koax::CommandLineRequest::Action::Export);
         const int position = request.settings.sliders.probe;
         QVERIFY2(position >= 10 && position <= 194, qPrintable(value));

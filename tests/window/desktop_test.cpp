@@ -76,6 +76,7 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "CopyValuesButton",
                                        "SaveValuesButton",
                                        "FieldMeter",
+                                       "PaintBox1",
                                        "HomogeneityRegion",
                                        "AxisLabels",
                                        "FixedScale",
@@ -280,8 +281,10 @@ void DesktopTest::enterState(const QString &state) const
     if (state == QLatin1String("strength") || state == QLatin1String("labelled"))
         click("RadioButton5");
     // A page of the Extras panel opens at its title, as Space opens it.
-    if (state == QLatin1String("measuring"))
+    if (state == QLatin1String("measuring") || state == QLatin1String("meter"))
         click("MeasuringPageTitle");
+    if (state == QLatin1String("meter"))
+        click("FieldMeter");
     if (state == QLatin1String("display") || state == QLatin1String("labelled"))
         click("DisplayPageTitle");
     if (state == QLatin1String("labelled"))
@@ -458,6 +461,10 @@ void DesktopTest::tabReachesEveryControl_data()
         << "measuring"
         << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4", "RadioButton4"} +
                rightColumn + titles + QStringList{"FieldMeter", "HomogeneityRegion"};
+    QTest::newRow("the field meter on: the drawing area after its box")
+        << "meter"
+        << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4", "RadioButton4"} +
+               rightColumn + titles + QStringList{"FieldMeter", "PaintBox1", "HomogeneityRegion"};
     QTest::newRow("display page") << "display"
                                   << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4",
                                                  "RadioButton4"} +
@@ -515,11 +522,13 @@ void DesktopTest::tabCyclesCoverEveryControl()
     for (QWidget *widget : m_form->findChildren<QWidget *>())
         if (widget->focusPolicy() & Qt::TabFocus)
             focusable.insert(widget->objectName());
+    // The drawing area takes the focus while the field meter is on.
+    focusable.insert(QStringLiteral("PaintBox1"));
     QCOMPARE(focusable, QSet<QString>(FocusableControls.begin(), FocusableControls.end()));
 
     QSet<QString> reached;
-    for (const char *state :
-         {"information", "lines", "note", "strength", "measuring", "display", "labelled", "tube"}) {
+    for (const char *state : {"information", "lines", "note", "strength", "measuring", "meter",
+                              "display", "labelled", "tube"}) {
         init();
         enterState(QLatin1String(state));
         const QStringList cycle = tabCycle();

@@ -7,6 +7,7 @@
 // window, and every pixel as before with the group off.
 
 #include "field/strength_scale.h"
+#include "pictures/field_line_scales.h"
 #include "pictures/field_line_tracer.h"
 #include "pictures/strength_labels.h"
 #include "window/display_options.h"
@@ -26,6 +27,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -70,6 +72,10 @@ private slots:
     void probeLabelIsSignedWhileLabelled_data();
     void probeLabelIsSignedWhileLabelled();
     void fixedScaleShowsADoubledCurrent();
+    void fixedScaleTicksAtRoundValues_data();
+    void fixedScaleTicksAtRoundValues();
+    void fieldLineScales_data();
+    void fieldLineScales();
     void thickFieldLinesAsTheTracerDrawsThem();
     void thickLineWidthByScreenDensity();
     void switchedOffEveryPixelAsBefore();
@@ -79,6 +85,7 @@ private slots:
     void enlargedAreaSharpAtWholeFactors_data();
     void enlargedAreaSharpAtWholeFactors();
     void presentationScalesAndLeavingRestores();
+    void leavingPutsBackTheGeometryItself();
     void presentationKeepsTheControlsWorking();
     void escapeClosesPagesBeforeLeaving();
 
@@ -274,6 +281,67 @@ void DisplayTest::copyIncludesTheLabels()
     QCOMPARE(labels.axis.front().centimetres, QStringLiteral("\u221224 cm"));
 }
 
+void DisplayTest::fieldLineScales_data()
+{
+    QTest::addColumn<bool>("black");
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<QStringList>("centimetres");
+    QTest::newRow("on white, R 20 cm")
+        << false << 20 << QStringList{"\u221240 cm", "\u221220 cm", "0", "20 cm", "40 cm"};
+    QTest::newRow("on black, R 7 cm")
+        << true << 7 << QStringList{"\u221214 cm", "\u22127 cm", "0", "7 cm", "14 cm"};
+}
+
+// "Achsen beschriften" in the field-line view: a scale along the axis at the
+// foot of the area and one across it at the left edge, a mark every half
+// radius (50 pixels from the centre), numbered at the whole radii in radii and
+// in cm; over the picture, in the copy, and gone again when switched off.
+void DisplayTest::fieldLineScales()
+{
+    QFETCH(bool, black);
+    QFETCH(int, radius);
+    QFETCH(QStringList, centimetres);
+    if (black)
+        click("RadioButton7");
+    slide("ScrollBar3", radius);
+    m_form->model().drawFieldLinesToEnd();
+    const QImage picture = m_form->drawingArea().image().convertToFormat(QImage::Format_RGB32);
+    click("AxisLabels");
+    const QImage copied = copy();
+    QCOMPARE(m_form->drawingArea().image().convertToFormat(QImage::Format_RGB32), picture);
+
+    const QRgb ink = Rgb(black ? koax::White : koax::Black);
+    for (const int k : {-5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5}) {
+        const int length = k % 2 == 0 ? 6 : 3;
+        for (int d = 0; d < length; ++d) {
+            QCOMPARE(koax::test::Rgb(copied.pixel(300 + 50 * k, 599 - d)), ink);
+            QCOMPARE(koax::test::Rgb(copied.pixel(d, 300 + 50 * k)), ink);
+        }
+    }
+    const koax::FieldLineScales scales = koax::MakeFieldLineScales(
+        radius, black ? koax::Background::Black : koax::Background::White);
+    QStringList along, across;
+    for (const koax::FieldLineScaleMark &mark : scales.along)
+        if (mark.whole)
+            along << mark.centimetres;
+    for (const koax::FieldLineScaleMark &mark : scales.across)
+        if (mark.whole)
+            across.prepend(mark.centimetres);
+    QCOMPARE(along, centimetres);
+    QCOMPARE(across, centimetres);
+    // The numbers are there: in the strip above the foot's "1 R" mark the
+    // copy differs from the field lines alone, by smoothed letters and their
+    // rim.
+    int more = 0;
+    for (int y = 560; y < 593; ++y)
+        for (int x = 380; x < 420; ++x)
+            more += koax::test::Rgb(copied.pixel(x, y)) != koax::test::Rgb(picture.pixel(x, y));
+    QVERIFY2(more > 20, qPrintable(QString::number(more)));
+
+    click("AxisLabels");
+    QCOMPARE(copy(), picture);
+}
+
 void DisplayTest::probeLabelIsSignedWhileLabelled_data()
 {
     QTest::addColumn<int>("probe");
@@ -335,6 +403,64 @@ void DisplayTest::fixedScaleShowsADoubledCurrent()
     const int halfTurns = 303 - combinedRow(300, koax::Black);
     QVERIFY2(std::abs(2 * halfTurns - once) <= 1,
              qPrintable(QStringLiteral("%1 then %2 pixels").arg(once).arg(halfTurns)));
+}
+
+void DisplayTest::fixedScaleTicksAtRoundValues_data()
+{
+    QTest::addColumn<int>("probe");
+    QTest::addColumn<QStringList>("numbers");
+    // 5 pixels per mT: a major tick every 10 mT (50 pixels), a minor one every
+    // 2 mT, as far as the scale line goes; the numbers of those in the area.
+    QTest::newRow("on the axis") << 102 << QStringList{"10", "20", "30", "40", "50"};
+    QTest::newRow("highest probe line") << 10 << QStringList{"10", "20", "30", "40"};
+    QTest::newRow("lowest probe line") << 194 << QStringList{"10", "20", "30", "40", "50"};
+}
+
+// With "feste Skala" the scale line's ticks sit at round flux densities, with
+// minor ticks between; the labels only ("Achsen beschriften") keep the five
+// ticks 50 pixels apart, the lowest 47 pixels above the probe line.
+void DisplayTest::fixedScaleTicksAtRoundValues()
+{
+    QFETCH(int, probe);
+    QFETCH(QStringList, numbers);
+    click("RadioButton5");
+    slide("ScrollBar2", probe);
+    // The weakest field: the curves stay on the probe line, clear of the ticks.
+    slide("ScrollBar3", 30);
+    slide("ScrollBar4", 50);
+    slide("ScrollBar5", 10);
+    click("AxisLabels");
+    const int probeRow = probe + 201;
+    const auto gray = [this](int column, int row) {
+        return row >= 0 && areaPixel(column, row) == Rgb(koax::Gray);
+    };
+    QVERIFY(gray(296, probeRow - 47));
+    QVERIFY(!gray(296, probeRow - 50));
+
+    click("FixedScale");
+    koax::StrengthLabelSettings settings;
+    settings.sliders = sliders();
+    settings.fixedScale = true;
+    settings.separator = m_form->decimalSeparator();
+    QStringList shown;
+    for (const koax::TickLabel &tick : koax::MakeStrengthLabels(settings).ticks) {
+        shown << tick.text;
+        QCOMPARE(tick.height, 5 * tick.text.toInt());
+    }
+    QCOMPARE(shown, numbers);
+    for (int millitesla = 2; millitesla * 5 <= 288; millitesla += 2) {
+        const int row = probeRow - 5 * millitesla;
+        if (row < 0)
+            break;
+        const bool major = millitesla % 10 == 0;
+        QVERIFY2(gray(298, row), qPrintable(QString::number(millitesla)));
+        QVERIFY2(gray(296, row) == major, qPrintable(QString::number(millitesla)));
+    }
+    QVERIFY(!gray(296, probeRow - 47));
+    // Off again: the five ticks as before.
+    click("FixedScale");
+    QVERIFY(gray(296, probeRow - 47));
+    QVERIFY(!gray(298, probeRow - 10));
 }
 
 // "Zeichnen" with thick lines: the picture the tracer draws without the
@@ -458,6 +584,26 @@ void DisplayTest::enlargedAreaSharpAtWholeFactors()
 // Presenting, every control is at its place scaled by the factor and its text
 // in a font scaled alike; leaving, every geometry, font, the window's state and
 // every shown pixel are as before.
+// A window that no platform puts back (never shown, so no platform window
+// keeps its normal geometry): the geometry a window manager gives a full-screen
+// window, set here by hand, is undone by the mode itself when it leaves.
+void DisplayTest::leavingPutsBackTheGeometryItself()
+{
+    QWidget window;
+    window.setGeometry(40, 30, 700, 500);
+    auto *button = new QPushButton(QStringLiteral("X"), &window);
+    button->setGeometry(10, 10, 100, 30);
+    koax::PresentationMode mode(window);
+    mode.enter();
+    QVERIFY(window.windowState() & Qt::WindowFullScreen);
+    QVERIFY(button->geometry() != QRect(10, 10, 100, 30));
+    window.setGeometry(QRect(QPoint(0, 0), window.screen()->geometry().size()));
+    mode.leave();
+    QCOMPARE(window.windowState(), Qt::WindowNoState);
+    QCOMPARE(window.geometry(), QRect(40, 30, 700, 500));
+    QCOMPARE(button->geometry(), QRect(10, 10, 100, 30));
+}
+
 void DisplayTest::presentationScalesAndLeavingRestores()
 {
     click("RadioButton5");

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -377,7 +378,8 @@ void ExportTest::savePicture_data()
         QTest::addRow("field lines, %s", how)
             << "lines" << how << InLocale("koaxring-abstand-0,50-hoch.png");
         QTest::addRow("field strength, %s", how)
-            << "strength" << how << InLocale("koaxring-feldstaerke-abstand-0,50-sonde-0,25.png");
+            << "strength" << how
+            << InLocale("koaxring-feldstaerke-abstand-0,50-messlinie-0,25.png");
     }
 }
 
@@ -559,6 +561,8 @@ void ExportTest::printPreview()
 {
     bool seen = false;
     int pages = -1;
+    QString fitted, steps, chosenText;
+    qreal chosen = 0;
     // The menu runs first, then the preview's own event loop: looks for the
     // dialog until it shows (the closed menu no longer counts), at most a
     // thousand times, so that a missing dialog fails instead of hanging.
@@ -573,14 +577,36 @@ void ExportTest::printPreview()
             return;
         poll.stop();
         seen = true;
-        if (auto *widget = preview->findChild<QPrintPreviewWidget *>())
+        auto *widget = preview->findChild<QPrintPreviewWidget *>();
+        auto *zoom = preview->findChild<QComboBox *>();
+        if (widget && zoom) {
             pages = widget->pageCount();
+            QCoreApplication::processEvents();
+            fitted = zoom->currentText();
+            steps = zoom->itemText(0);
+            // The first step, 12.5 %, chosen from the list.
+            zoom->setCurrentIndex(1);
+            zoom->setCurrentIndex(0);
+            chosen = widget->zoomFactor();
+            chosenText = zoom->currentText();
+        }
         preview->reject();
     });
     poll.start();
     act(QStringLiteral("menu"), nullptr, QStringLiteral("Druckvorschau …"), {});
     QVERIFY(seen);
     QCOMPARE(pages, 1);
+    // The zoom in the locale's separator: the page fitted with one decimal,
+    // the list's steps, and a step chosen, which takes effect.
+    const QString separator = InLocale(",");
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral("^[0-9]+%1[0-9]%$").arg(QRegularExpression::escape(separator)))
+                 .match(fitted)
+                 .hasMatch(),
+             qPrintable(fitted));
+    QCOMPARE(steps, InLocale("12,5%"));
+    QCOMPARE(chosen, 0.125);
+    QCOMPARE(chosenText, InLocale("12,5%"));
     QCOMPARE(m_printDialogs, 0);
     QCOMPARE(m_messages, QStringList());
 }
@@ -652,7 +678,7 @@ void ExportTest::saveValues()
     act(how, "SaveValuesButton", QStringLiteral("Messwerte speichern …"), {});
     QCOMPARE(m_messages, QStringList());
     QCOMPARE(QFileInfo(m_suggested.value(0)).fileName(),
-             InLocale("koaxring-feldstaerke-abstand-0,75-sonde-0,00.csv"));
+             InLocale("koaxring-feldstaerke-abstand-0,75-messlinie-0,00.csv"));
 
     QFile file(m_target);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -690,7 +716,7 @@ void ExportTest::failedWrite_data()
     const char *faults[][2] = {{"missing folder", "gibt es nicht"},
                                {"path is a folder", "ist ein Ordner"},
                                {"parent is a file", "ist kein Ordner"},
-                               {"full disk", "Datenträger voll"}};
+                               {"full disk", "Der Datenträger ist voll"}};
     const char *targets[][2] = {{"SavePictureButton", ""},
                                 {"SavePictureButton", ".svg"},
                                 {"SavePictureButton", ".pdf"},
@@ -756,6 +782,13 @@ void ExportTest::failedWrite()
     QVERIFY2(message.startsWith(failed), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(m_target)), qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
+    // What became of a file of that name: only one that was there before
+    // can have stayed as it was.
+    const QString leftAs = earlierFile == m_target
+                               ? QStringLiteral("Die schon vorhandene Datei dieses Namens ist "
+                                                "unverändert.")
+                               : QStringLiteral("Es wurde keine Datei angelegt.");
+    QVERIFY2(message.endsWith(leftAs), qPrintable(message));
     if (!earlierFile.isEmpty()) {
         QFile file(earlierFile);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -6,12 +6,15 @@
 // the 1 % region against an independent Biot-Savart integration, and the
 // textbook value of a Helmholtz pair.
 
+#include "pictures/homogeneity_lines.h"
+#include "pictures/picture_font.h"
 #include "window/tform1.h"
 #include "window/window_coordinates.h"
 
 #include "window_fixture.h"
 #include "window_suites.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,7 +91,7 @@ double FirstCrossing(const std::function<double(double)> &magnitude, double leve
 double Millitesla(const QString &text)
 {
     QString number = text.section(QLatin1Char(' '), -2, -2);
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    number.replace(QLatin1Char(','), QLatin1Char('.')).replace(QChar(0x2212), QLatin1Char('-'));
     const double value = number.toDouble();
     return text.endsWith(QStringLiteral("µT")) ? value / 1000 : value;
 }
@@ -101,10 +104,13 @@ QString Line(const QString &text, const QString &start)
     return {};
 }
 
+// As the additions write a number: a comma or the locale's separator, and the
+// minus sign U+2212.
 QString Fixed(double value, int decimals, const std::string &separator)
 {
     return QString::number(value, 'f', decimals)
-        .replace(QLatin1Char('.'), QString::fromStdString(separator));
+        .replace(QLatin1Char('.'), QString::fromStdString(separator))
+        .replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 } // namespace
@@ -125,6 +131,8 @@ private slots:
     void crosshairOnScreenButNotInTheCopy();
     void contoursInPictureAndCopy_data();
     void contoursInPictureAndCopy();
+    void contourLabelsReadable_data();
+    void contourLabelsReadable();
     void noteGivesTheExtentOfTheOnePercentRegion_data();
     void noteGivesTheExtentOfTheOnePercentRegion();
     void textbookValue_data();
@@ -238,29 +246,43 @@ void MeasuringTest::meterEqualsTheReadoutOnTheProbeLine()
              QStringLiteral("|B| = ") + edit5 + QStringLiteral(" mT"));
 }
 
+// Without a mouse: Tab from the meter's box reaches the drawing area, the
+// arrow keys move the point, Shift+Tab leaves it; every key goes to the
+// window as the system delivers it.
 void MeasuringTest::meterFollowsTheArrowKeys()
 {
-    click("FieldMeter");
+    QApplication::setActiveWindow(m_form.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    const auto key = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(m_form->windowHandle(), key, modifiers);
+    };
+    openPage("MeasuringPage");
+    auto *meter = find<QCheckBox>("FieldMeter");
+    meter->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Space);
+    QVERIFY(meter->isChecked());
     QWidget *paintBox = area();
-    QCOMPARE(paintBox->focusPolicy(), Qt::StrongFocus);
-    paintBox->setFocus(Qt::TabFocusReason);
-    QVERIFY(paintBox->hasFocus());
+    key(Qt::Key_Tab);
+    QVERIFY2(paintBox->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
     const std::string &sep = m_form->decimalSeparator();
     // Taking the focus puts the point on the centre; each key moves it by a pixel.
     QCOMPARE(Line(reading(), QStringLiteral("x = ")).section(QLatin1Char(' '), 2, 2),
              Fixed(0, 2, sep));
     for (int k = 0; k < 5; ++k)
-        QTest::keyClick(paintBox, Qt::Key_Right);
-    QTest::keyClick(paintBox, Qt::Key_Up);
-    QTest::keyClick(paintBox, Qt::Key_Up);
-    QTest::keyClick(paintBox, Qt::Key_Down);
+        key(Qt::Key_Left);
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    key(Qt::Key_Down);
     QCOMPARE(Line(reading(), QStringLiteral("x = ")).section(QLatin1Char(' '), 2, 2),
-             Fixed(0.05, 2, sep));
+             Fixed(-0.05, 2, sep));
     QCOMPARE(Line(reading(), QStringLiteral("y = ")).section(QLatin1Char(' '), 2, 2),
              Fixed(0.01, 2, sep));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(meter->hasFocus());
     // Off, the area is no keyboard stop and the readout is empty.
-    click("FieldMeter");
+    key(Qt::Key_Space);
     QCOMPARE(paintBox->focusPolicy(), Qt::NoFocus);
+    key(Qt::Key_Tab);
     QVERIFY(!paintBox->hasFocus());
     QVERIFY(reading().isEmpty());
 }
@@ -339,6 +361,96 @@ void MeasuringTest::contoursInPictureAndCopy()
     if (!strengthView)
         QCOMPARE(copy(), picture);
     Q_UNUSED(model);
+}
+
+void MeasuringTest::contourLabelsReadable_data()
+{
+    QTest::addColumn<bool>("strengthView");
+    QTest::addColumn<bool>("black");
+    QTest::addColumn<int>("distance");
+    QTest::newRow("field lines, white, d = R") << false << false << 100;
+    QTest::newRow("field lines, black, d = R") << false << true << 100;
+    QTest::newRow("field lines, black, d = 2 R") << false << true << 200;
+    QTest::newRow("strength view, black, d = 0,6 R") << true << true << 60;
+    QTest::newRow("strength view, white, d = R") << true << false << 100;
+}
+
+// With "dicke Linien" over a finished picture, on white and on black, on the
+// screen and in the copy: each label sits on an unbroken plate of the
+// background with its letters in the contrasting colour inside, and the grey
+// lines stay in sight between the thick field lines.
+void MeasuringTest::contourLabelsReadable()
+{
+    QFETCH(bool, strengthView);
+    QFETCH(bool, black);
+    QFETCH(int, distance);
+    if (strengthView)
+        click("RadioButton5");
+    if (black)
+        click("RadioButton7");
+    slide("ScrollBar1", distance);
+    click("ThickLines");
+    if (!strengthView)
+        m_form->model().drawFieldLinesToEnd();
+    click("HomogeneityRegion");
+    const QImage shown = koax::test::ShownArea(*m_form);
+    const QImage copied = copy();
+
+    const koax::SettingsModel &model = m_form->model();
+    const QRgb background = Rgb(black ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    const std::vector<koax::HomogeneityLabel> labels = koax::PlaceHomogeneityLabels(
+        model.homogeneityContours(),
+        {model.settings().background, model.lineWidth(), model.axisRow()}, koax::UiFont(11, false));
+    QCOMPARE(labels.size(), std::size_t(3));
+    for (const QImage *image : {&shown, &copied})
+        for (const koax::HomogeneityLabel &label : labels) {
+            const QRect box = label.box;
+            int letters = 0, rim = 0, rimPixels = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const QRgb pixel = Rgb(image->pixel(x, y));
+                    const bool edge =
+                        y == box.top() || y == box.bottom() || x == box.left() || x == box.right();
+                    if (edge) {
+                        ++rimPixels;
+                        rim += pixel == background;
+                    } else {
+                        // The letters are smoothed: most of the way to the ink.
+                        letters += std::abs(qGray(pixel) - qGray(background)) > 128;
+                    }
+                }
+            QVERIFY2(rim == rimPixels, qPrintable(label.text));
+            QVERIFY2(
+                letters >= 10,
+                qPrintable(QStringLiteral("%1: %2 pixels of ink").arg(label.text).arg(letters)));
+        }
+    // Along every level's lines (away from the labels), most points show the
+    // grey within a pixel.
+    const QRgb grey = qRgb(128, 128, 128);
+    for (const koax::HomogeneityLevel &level : model.homogeneityContours()) {
+        int points = 0, seen = 0;
+        for (const koax::Contour &contour : level.contours)
+            for (std::size_t k = 0; k < contour.size(); k += 7) {
+                const QPoint p(static_cast<int>(std::floor(300 + 100 * contour[k].x)),
+                               static_cast<int>(std::floor(model.axisRow() - 100 * contour[k].y)));
+                // (In the copy the probe panel covers the strength view's right edge.)
+                if (!QRect(2, 2, strengthView ? 548 : 596, 596).contains(p))
+                    continue;
+                bool covered = false;
+                for (const koax::HomogeneityLabel &label : labels)
+                    covered = covered || label.box.adjusted(-3, -3, 3, 3).contains(p);
+                if (covered)
+                    continue;
+                ++points;
+                bool found = false;
+                for (int dx = -1; dx <= 1 && !found; ++dx)
+                    for (int dy = -1; dy <= 1 && !found; ++dy)
+                        found = Rgb(copied.pixel(p.x() + dx, p.y() + dy)) == Rgb(grey);
+                seen += found;
+            }
+        QVERIFY2(points > 0 && seen * 10 >= points * 7,
+                 qPrintable(QStringLiteral("%1 of %2 points grey").arg(seen).arg(points)));
+    }
 }
 
 void MeasuringTest::noteGivesTheExtentOfTheOnePercentRegion_data()

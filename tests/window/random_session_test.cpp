@@ -79,6 +79,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -684,6 +685,73 @@ private:
                              }};
              }});
 
+        // The field meter: on, the drawing area is the Tab stop after its box
+        // (with its page open), and the arrow keys move the meter's point.
+        addButton("MeasuringPageTitle", "Messhilfen", 1);
+        addButton("FieldMeter", "Feldmesser", 1);
+        m_actions.push_back(
+            {"Tab to the drawing area", 2, [this]() -> std::optional<Step> {
+                 auto *meter = find<QCheckBox>("FieldMeter");
+                 QWidget *area = find<QWidget>("PaintBox1");
+                 if (!meter->isChecked() || !reachable(meter) || !reachable(area))
+                     return std::nullopt;
+                 const Qt::Key arrow = std::array{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                                  Qt::Key_Down}[uniform(0, 3)];
+                 return Step{QStringLiteral("Tab from \"Feldmesser\" to the drawing area, key %1")
+                                 .arg(KeyName(arrow)),
+                             [this, meter, area, arrow] {
+                                 meter->setFocus(Qt::TabFocusReason);
+                                 QTest::keyClick(meter, Qt::Key_Tab);
+                                 if (!area->hasFocus())
+                                     return fail(QStringLiteral(
+                                         "Tab from \"Feldmesser\" did not reach the area"));
+                                 const QString before = find<QLabel>("FieldMeterReading")->text();
+                                 QTest::keyClick(area, arrow);
+                                 if (find<QLabel>("FieldMeterReading")->text() == before)
+                                     fail(QStringLiteral("the arrow key did not move the meter"));
+                             }};
+             }});
+
+        // A value typed into the radius, turns or current field and Enter: a
+        // value in the slider's range moves it there, anything else leaves it.
+        m_actions.push_back(
+            {"typed value", 3, [this]() -> std::optional<Step> {
+                 static const char *const fields[] = {"Edit2", "Edit3", "Edit4"};
+                 const int which = uniform(0, 2);
+                 auto *edit = find<QLineEdit>(fields[which]);
+                 QScrollBar *bar = m_sliders[2 + which];
+                 if (!reachable(edit))
+                     return std::nullopt;
+                 // In the slider's units: cm, turns, hundredths of an ampere.
+                 const int units = uniform(std::max(0, bar->minimum() - 20), bar->maximum() + 20);
+                 QString text = QString::number(units);
+                 if (which == 2)
+                     text = QStringLiteral("%1%2%3")
+                                .arg(units / 100)
+                                .arg(uniform(0, 1) ? QLatin1Char(',') : QLatin1Char('.'))
+                                .arg(units % 100, 2, 10, QLatin1Char('0'));
+                 const bool number = uniform(0, 9) != 0;
+                 if (!number)
+                     text = QStringLiteral("zwei"); // keyClicks types ASCII only
+                 const bool valid = number && units >= bar->minimum() && units <= bar->maximum();
+                 return Step{
+                     QStringLiteral("type \"%1\" into %2 and Enter").arg(text, edit->objectName()),
+                     [this, edit, bar, text, valid, units] {
+                         const int before = bar->value();
+                         edit->setFocus(Qt::TabFocusReason);
+                         edit->selectAll();
+                         QTest::keyClicks(edit, text);
+                         QTest::keyClick(edit, Qt::Key_Return);
+                         const int expected = valid ? units : before;
+                         if (bar->value() != expected)
+                             fail(QStringLiteral("%1 shows %2 after \"%3\", not %4")
+                                      .arg(bar->objectName())
+                                      .arg(bar->value())
+                                      .arg(text)
+                                      .arg(expected));
+                     }};
+             }});
+
         // A click anywhere on a slider: an arrow, the trough or the thumb.
         m_actions.push_back({"slider click", 4, [this]() -> std::optional<Step> {
                                  QScrollBar *bar = m_sliders[uniform(0, 4)];
@@ -933,8 +1001,12 @@ private:
                 {"Edit3", &texts.turns},
                 {"Edit4", &texts.current},
                 {"Edit5", &texts.fluxDensity}};
+            // A field being typed into (focused, its text edited) shows what
+            // is typed until Enter or leaving it.
             for (const auto &[field, expected] : fields)
-                if (find<QLineEdit>(field)->text() != QString::fromStdString(*expected))
+                if (const auto *edit = find<QLineEdit>(field);
+                    !(edit->hasFocus() && edit->isModified()) &&
+                    edit->text() != QString::fromStdString(*expected))
                     return QStringLiteral("%1 shows \"%2\", the sliders give \"%3\"")
                         .arg(QLatin1String(field), find<QLineEdit>(field)->text(),
                              QString::fromStdString(*expected));

@@ -11,6 +11,8 @@
 // path (unrounded positions, Qt's or poppler's rasteriser).
 
 #include "field/homogeneity.h"
+#include "pictures/homogeneity_lines.h"
+#include "pictures/picture_font.h"
 #include "window/export_actions.h"
 #include "window/paint_box.h"
 #include "window/tform1.h"
@@ -34,7 +36,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -75,6 +79,42 @@ QString PdfInfo(const QString &path)
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+// The text that pdftotext finds on the page, on one line.
+QString PdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// The texts the SVG draws: what its <text> elements hold (its <desc> and
+// <title> left out).
+QString SvgDrawnText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader reader(&file);
+    QStringList texts;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            reader.name() == QLatin1String("text"))
+            texts << reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    return texts.join(QLatin1Char(' ')).simplified();
+}
+
+// Pixels that differ from the background in the caption strip below the
+// picture.
+int CaptionInk(const QImage &image, QRgb background)
+{
+    int ink = 0;
+    for (int y = Size; y < std::min(image.height(), Size + CaptionHeight); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += (image.pixel(x, y) & 0xffffffu) != (background & 0xffffffu);
+    return ink;
+}
+
 } // namespace
 
 class VectorTest : public QObject, protected koax::test::WindowFixture
@@ -91,6 +131,7 @@ private slots:
     void homogeneityLines();
     void captionLine_data();
     void captionLine();
+    void thickCurvesAreOnePathEach();
     void pdfPage();
     void unknownExtensionRefused();
 
@@ -285,21 +326,16 @@ void VectorTest::homogeneityLines()
                     }
                 }
     QVERIFY(contourPixels > 500);
-    // Each level's label stands above and right of its highest point.
+    // The labels' plates, where the placement of the labels (tested on its
+    // own) puts them.
     std::vector<bool> label(Size * Size);
-    for (const koax::HomogeneityLevel &level : koax::HomogeneityContours(
-             koax::DrawnCoilPair(find<QScrollBar>("ScrollBar1")->value()), levels)) {
-        std::optional<koax::PlanePoint> top;
-        for (const koax::Contour &line : level.contours)
-            for (const koax::PlanePoint &point : line)
-                if (!top || point.y > top->y)
-                    top = point;
-        if (!top)
-            continue;
-        const int column = static_cast<int>(300 + 100 * top->x);
-        const int row = static_cast<int>(300 - 100 * top->y);
-        for (int y = std::max(0, row - 20); y <= std::min(Size - 1, row); ++y)
-            for (int x = std::max(0, column); x <= std::min(Size - 1, column + 40); ++x)
+    const std::vector<koax::HomogeneityLevel> lines = koax::HomogeneityContours(
+        koax::DrawnCoilPair(find<QScrollBar>("ScrollBar1")->value()), levels);
+    for (const koax::HomogeneityLabel &plate :
+         koax::PlaceHomogeneityLabels(lines, {}, koax::UiFont(11, false))) {
+        const QRect box = plate.box.adjusted(-1, -1, 1, 1) & QRect(0, 0, Size, Size);
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
                 label[y * Size + x] = true;
     }
     const std::vector<bool> drawn = Ink(m_form->drawingArea().image(), 0xffffffff);
@@ -330,7 +366,7 @@ void VectorTest::captionLine_data()
     QTest::addRow("field lines") << "lines"
                                  << "Abstand der Spulen 1,00 R   Liniendichte mittel";
     QTest::addRow("strength") << "strength"
-                              << "R = 20 cm   n = 154   I = 1 A   Sonde 0,00 R   B = 0,692 mT";
+                              << "R = 20 cm   n = 154   I = 1 A   Messlinie 0,00 R   B = 0,692 mT";
 }
 
 // The caption, in the German desktop's decimal comma, as text in the SVG
@@ -344,11 +380,45 @@ void VectorTest::captionLine()
     QCOMPARE(m_export->pictureCaption().contains(expected), true);
     const QString svg = m_dir.filePath(view + QStringLiteral("-beschriftung.svg"));
     QVERIFY(m_export->writePictureFile(svg));
+    // Drawn, not only described: in the SVG's text, in ink in the strip
+    // below the picture; and in the PDF's text and its strip.
+    const QString drawn = SvgDrawnText(svg);
+    QVERIFY2(drawn.contains(expected.simplified()), qPrintable(drawn.right(2000)));
+    bool valid = false;
+    const QImage fromSvg = RasteriseSvg(svg, &valid);
+    QVERIFY(valid);
+    QVERIFY2(CaptionInk(fromSvg, 0xffffffff) > 200,
+             qPrintable(QString::number(CaptionInk(fromSvg, 0xffffffff))));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftotext and pdftoppm (poppler-utils, tools/install-deps) read the PDF back");
+    const QString pdf = m_dir.filePath(view + QStringLiteral("-beschriftung.pdf"));
+    QVERIFY(m_export->writePictureFile(pdf));
+    const QString pdfText = PdfText(pdf);
+    QVERIFY2(pdfText.contains(expected.simplified()), qPrintable(pdfText));
+    QString error;
+    const QImage fromPdf =
+        RasterisePdf(pdf, m_dir.filePath(view + QStringLiteral("-seite")), &error);
+    QVERIFY2(!fromPdf.isNull(), qPrintable(error));
+    QVERIFY2(CaptionInk(fromPdf, 0xffffffff) > 200,
+             qPrintable(QString::number(CaptionInk(fromPdf, 0xffffffff))));
+}
+
+// With "dicke Linien" each strength curve is one smooth path through its
+// unrounded values in the SVG, not one piece per column that sits where its
+// pixels do (and jogs where the curve turns from flat to steep); the three
+// curves and the few lines of the axes are a few dozen polylines in all.
+void VectorTest::thickCurvesAreOnePathEach()
+{
+    find<QRadioButton>("RadioButton5")->click();
+    find<QCheckBox>("ThickLines")->setChecked(true);
+    const QString svg = m_dir.filePath(QStringLiteral("dick.svg"));
+    QVERIFY(m_export->writePictureFile(svg));
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll());
-    QVERIFY2(text.contains(expected.toHtmlEscaped()) || text.contains(expected),
-             qPrintable(text.right(2000)));
+    const QByteArray text = file.readAll();
+    const qsizetype polylines = text.count("<polyline");
+    QVERIFY2(polylines >= 3 && polylines < 100, qPrintable(QString::number(polylines)));
 }
 
 // The PDF is one page of the picture's size at 96 dpi (600 x 632 pixels are

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The lines of equal deviation from the centre field ("Homogenitätsbereich")
+// as the pictures show them, on the screen, in the copy and in vector files
+// alike: each line grey on a rim of the background, as wide as the field
+// lines, so that it stays in sight where it crosses thick lines on black; and
+// each line's label ("1 %", "5 %", "10 %") on a plate of the background
+// beside its own line, where no other label and no other line lies.
+
+#include "field/homogeneity.h"
+#include "pictures/drawing_area.h"
+
+#include <QFont>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace koax {
+
+struct HomogeneityLook {
+    Background background = Background::White;
+    int lineWidth = 1; // the field lines' width: 2 or 3 with "dicke Linien"
+    int axisRow = FieldLineAxisRow;
+};
+
+struct HomogeneityLabel {
+    std::size_t level = 0; // the index into ContourStyles
+    QString text;          // "1 %"
+    QRect box;             // the plate, in area pixels
+    QPointF anchor;        // the point of the label's line it stands at
+};
+
+// Where the labels go for the lines given, in area pixels: each plate touches
+// its own line at the anchor, lies inside the area, overlaps no other plate
+// and, where the lines leave room for it, crosses no other level's line. A
+// level without lines gets no label.
+std::vector<HomogeneityLabel> PlaceHomogeneityLabels(const std::vector<HomogeneityLevel> &levels,
+                                                     const HomogeneityLook &look,
+                                                     const QFont &font);
+
+// Paints the lines and their labels in area pixels.
+void PaintHomogeneityLines(QPainter &painter, const std::vector<HomogeneityLevel> &levels,
+                           const HomogeneityLook &look, const QFont &font);
+
+} // namespace koax
