@@ -154,6 +154,7 @@ void PaintVectorPicture(QPainter &painter, const SettingsModel &model)
     VectorPictureExtras extras;
     if (model.settings().homogeneity)
         extras.homogeneityDistance = model.settings().sliders.distance;
+    extras.homogeneityRightCoil = model.settings().sliders.rightCoil;
     extras.axisRow = model.axisRow();
     extras.caption = PictureCaption(model);
     extras.captionFont = UiFont(14, false);

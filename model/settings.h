@@ -2,7 +2,8 @@
 #pragma once
 
 // Every choice the user makes, in one value: the view, the five sliders, the
-// field-line choices, the background, and the additions of the Extras panel.
+// field-line choices, the background, and the additions of the Extras panel
+// (among them the sense of the right coil's current).
 // The window's controls, the exports and the command line all read and write
 // it through the settings model (settings_model.h); nothing else keeps a
 // setting of its own.
@@ -35,6 +36,9 @@ struct Settings {
     bool homogeneity = false; // "Homogenitätsbereich"
     // The lab group.
     bool components = false; // "Komponenten": axial and radial along the probe line
+    // The coils group. (The right coil's sense, "gleichsinnig" or
+    // "gegensinnig", is sliders.rightCoil: one setting of the coil pair.)
+    bool directionArrows = false; // "Richtungspfeile": arrowheads and current marks
 
     bool operator==(const Settings &) const = default;
 

@@ -18,7 +18,7 @@ namespace koax {
 
 SettingsModel::SettingsModel(QObject *parent)
     : QObject(parent), m_drawing(m_area, {.starting = [this] { emit fieldLinesStarting(); },
-                                          .density = [this] { return densitySetting(); },
+                                          .tracer = [this] { return newTracer(); },
                                           .settings = [this] { return traceSettings(); },
                                           .show = [this] { showPicture(); }})
 {
@@ -253,6 +253,37 @@ void SettingsModel::setComponents(bool on)
     changed(Change::Lab);
 }
 
+void SettingsModel::setRightCoil(CurrentSense sense)
+{
+    if (sense == m_settings.sliders.rightCoil)
+        return;
+    m_settings.sliders.rightCoil = sense;
+    m_area.setCurrentMarks(currentMarks());
+    if (m_settings.strengthView())
+        drawStrengthView();
+    else
+        refresh();
+    // The remaining steps of a running drawing would trace from the start
+    // points of the other sense: it begins again with this one.
+    m_drawing.restart();
+    changed(Change::Coils);
+    fieldLinePictureCleared();
+}
+
+void SettingsModel::setDirectionArrows(bool on)
+{
+    if (on == m_settings.directionArrows)
+        return;
+    m_settings.directionArrows = on;
+    m_area.setCurrentMarks(currentMarks());
+    if (m_settings.strengthView())
+        drawStrengthView();
+    else
+        refresh();
+    changed(Change::Coils);
+    fieldLinePictureCleared();
+}
+
 void SettingsModel::setDecimalSeparator(const std::string &separator)
 {
     if (separator == m_separator)
@@ -266,6 +297,7 @@ void SettingsModel::setSettings(const Settings &settings)
     m_settings = settings;
     m_drawing.setStepsPerSecond(settings.slowDrawing ? SlowStepsPerSecond : 0);
     m_area.setBackground(settings.background);
+    m_area.setCurrentMarks(currentMarks());
     placeCoilPictures();
     if (settings.strengthView())
         drawStrengthView();
@@ -292,7 +324,7 @@ void SettingsModel::drawFieldLines()
 
 void SettingsModel::drawFieldLinesToEnd()
 {
-    FieldLineTracer tracer(densitySetting());
+    FieldLineTracer tracer = newTracer();
     while (!tracer.finished())
         tracer.step(m_area, traceSettings());
     showPicture();
@@ -357,12 +389,26 @@ TraceSettings SettingsModel::traceSettings() const
     trace.greyLevels = m_settings.greyLevels;
     trace.background = m_settings.background;
     trace.lineWidth = lineWidth();
+    trace.directionArrows = m_settings.directionArrows;
     return trace;
 }
 
 DensitySetting SettingsModel::densitySetting() const
 {
-    return DensityFor(m_settings.density, m_settings.sliders.distance);
+    return DensityFor(m_settings.density, m_settings.sliders.distance,
+                      m_settings.sliders.rightCoil);
+}
+
+FieldLineTracer SettingsModel::newTracer() const
+{
+    return FieldLineTracer(densitySetting(), m_settings.sliders.rightCoil, halfDistance());
+}
+
+std::optional<CurrentMarks> SettingsModel::currentMarks() const
+{
+    if (!m_settings.directionArrows)
+        return std::nullopt;
+    return CurrentMarks{CurrentSense::Forward, m_settings.sliders.rightCoil};
 }
 
 StrengthStyle SettingsModel::strengthStyle() const
@@ -372,6 +418,7 @@ StrengthStyle SettingsModel::strengthStyle() const
         StrengthScaleFor(m_settings.sliders, m_settings.fixedScaleInEffect()).pixelsPerSum;
     style.curveWidth = lineWidth();
     style.components = m_settings.components;
+    style.rightCoil = m_settings.sliders.rightCoil;
     return style;
 }
 
@@ -404,12 +451,14 @@ void SettingsModel::paintLabels(QPainter &painter) const
 const std::vector<HomogeneityLevel> &SettingsModel::homogeneityContours() const
 {
     const int distance = m_settings.sliders.distance;
-    if (distance != m_contoursDistance) {
+    const CurrentSense rightCoil = m_settings.sliders.rightCoil;
+    if (distance != m_contoursDistance || rightCoil != m_contoursRightCoil) {
         std::array<double, ContourStyles.size()> levels{};
         for (std::size_t i = 0; i < levels.size(); ++i)
             levels[i] = ContourStyles[i].level;
-        m_contours = HomogeneityContours(DrawnCoilPair(distance), levels);
+        m_contours = HomogeneityContours(DrawnCoilPair(distance, rightCoil), levels);
         m_contoursDistance = distance;
+        m_contoursRightCoil = rightCoil;
     }
     return m_contours;
 }
