@@ -3,6 +3,7 @@
 
 #include "field/slider_ranges.h"
 #include "jpeg/jpeg_decoder.h"
+#include "window/coils_group.h"
 #include "window/display_options.h"
 #include "window/drawing_options.h"
 #include "window/export_actions.h"
@@ -158,6 +159,8 @@ void TForm1::CreateExtras()
             &TForm1::TogglePresentation);
     auto *presentationKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(presentationKey, &QShortcut::activated, this, &TForm1::TogglePresentation);
+    ExtrasPage &coils = m_extras->addPage(tr("Spulen"), "CoilsPage");
+    m_coils = new CoilsGroup(coils, m_model, ScrollBar1, Panel3);
 
     QWidget *previous = Button3;
     for (QWidget *control : m_extras->tabChain()) {
@@ -481,6 +484,9 @@ void TForm1::FollowModel(SettingsModel::Changes what)
         CheckBox1->setChecked(settings.greyLevels);
     if (what & Change::Separator)
         ShowNumberTexts();
+    // The readout's flux density follows the right coil's sense, once shown.
+    if ((what & Change::Coils) && !(what & Change::Separator) && !Edit5->text().isEmpty())
+        ShowFluxDensity();
     // The probe label is signed while the axes are labelled.
     if (what & Change::Display)
         Edit1->setText(QString::fromStdString(m_model.probeLabelText()));
@@ -488,8 +494,8 @@ void TForm1::FollowModel(SettingsModel::Changes what)
     // lines) follows the settings it shows.
     const bool overPicture = settings.axisLabels || settings.homogeneity;
     if ((what & (Change::Display | Change::Measuring)) ||
-        (overPicture &&
-         (what & (Change::Distance | Change::Readout | Change::View | Change::Separator))))
+        (overPicture && (what & (Change::Distance | Change::Readout | Change::View |
+                                 Change::Separator | Change::Coils))))
         PaintBox1->update();
 }
 

@@ -21,6 +21,7 @@
 
 namespace koax {
 
+class CoilsGroup;
 class DisplayOptions;
 class DrawingOptions;
 class ExportActions;
@@ -122,6 +123,7 @@ private:
     MeasuringAids *m_measuring = nullptr;       // field meter, homogeneity region, textbook value
     DisplayOptions *m_display = nullptr;        // labelled axes, fixed scale, thick lines
     DrawingOptions *m_drawingOptions = nullptr; // live redraw, slow drawing
+    CoilsGroup *m_coils = nullptr;              // direction arrows, the right coil's sense
     PresentationMode m_presentation{*this};
 };
 

@@ -70,6 +70,7 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "ExportPageTitle",
                                        "MeasuringPageTitle",
                                        "DisplayPageTitle",
+                                       "CoilsPageTitle",
                                        "SavePictureButton",
                                        "PrintButton",
                                        "CopyValuesButton",
@@ -82,6 +83,10 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "LiveRedraw",
                                        "SlowDrawing",
                                        "Presentation",
+                                       "DirectionArrows",
+                                       "SameSense",
+                                       "OppositeSense",
+                                       "MostUniformDistance",
                                        "Button8"};
 
 // Compares an unscaled picture with the same part of the screen at k screen
@@ -282,6 +287,8 @@ void DesktopTest::enterState(const QString &state) const
         click("DisplayPageTitle");
     if (state == QLatin1String("labelled"))
         click("AxisLabels");
+    if (state == QLatin1String("coils"))
+        click("CoilsPageTitle");
 }
 
 // --- high density ----------------------------------------------------------------
@@ -426,7 +433,8 @@ void DesktopTest::tabReachesEveryControl_data()
     // The Extras panel's page titles and the controls of the page open, those
     // that the view enables; never covered. The display group's "feste
     // Skala" waits, disabled, until the axes are labelled.
-    const QStringList titles = {"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle"};
+    const QStringList titles = {"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle",
+                                "CoilsPageTitle"};
     const QStringList picture = QStringList{"SavePictureButton", "PrintButton"} + titles;
     const QStringList values =
         QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton"} +
@@ -455,6 +463,13 @@ void DesktopTest::tabReachesEveryControl_data()
                                          rightColumn + titles +
                                          QStringList{"AxisLabels", "ThickLines", "LiveRedraw",
                                                      "SlowDrawing", "Presentation"};
+    // The coils group: its two choices are one stop.
+    QTest::newRow("coils page") << "coils"
+                                << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4",
+                                               "RadioButton4"} +
+                                       rightColumn + titles +
+                                       QStringList{"DirectionArrows", "SameSense",
+                                                   "MostUniformDistance"};
     QTest::newRow("display page, strength view, axes labelled")
         << "labelled"
         << QStringList{"ScrollBar2", "Button5", "Edit1", "ScrollBar3", "ScrollBar4",  "ScrollBar5",
@@ -502,14 +517,14 @@ void DesktopTest::tabCyclesCoverEveryControl()
     QCOMPARE(focusable, QSet<QString>(FocusableControls.begin(), FocusableControls.end()));
 
     QSet<QString> reached;
-    for (const char *state :
-         {"information", "lines", "note", "strength", "measuring", "display", "labelled"}) {
+    for (const char *state : {"information", "lines", "note", "strength", "measuring", "display",
+                              "labelled", "coils"}) {
         init();
         enterState(QLatin1String(state));
         const QStringList cycle = tabCycle();
         for (const QString &name : cycle) {
             reached.insert(name);
-            if (!name.startsWith(QLatin1String("RadioButton")))
+            if (!qobject_cast<QRadioButton *>(find(qPrintable(name))))
                 continue;
             // Up and Down move to the neighbouring choice of the group and
             // check it.

@@ -330,12 +330,14 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(
-        chain.mid(0, 16),
-        (QStringList{"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle",
-                     "SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton",
-                     "FieldMeter", "HomogeneityRegion", "AxisLabels", "FixedScale", "ThickLines",
-                     "LiveRedraw", "SlowDrawing", "Presentation", "Button8"}));
+    QCOMPARE(chain.mid(0, 21),
+             (QStringList{"ExportPageTitle",   "MeasuringPageTitle",  "DisplayPageTitle",
+                          "CoilsPageTitle",    "SavePictureButton",   "PrintButton",
+                          "CopyValuesButton",  "SaveValuesButton",    "FieldMeter",
+                          "HomogeneityRegion", "AxisLabels",          "FixedScale",
+                          "ThickLines",        "LiveRedraw",          "SlowDrawing",
+                          "Presentation",      "DirectionArrows",     "SameSense",
+                          "OppositeSense",     "MostUniformDistance", "Button8"}));
 }
 
 void ExportTest::enabledPerView_data()

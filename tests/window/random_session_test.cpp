@@ -159,6 +159,8 @@ public:
         m_backgroundGroup = {find<QRadioButton>("RadioButton6"),
                              find<QRadioButton>("RadioButton7")};
         m_liveBox = find<QCheckBox>("LiveRedraw");
+        m_arrows = find<QCheckBox>("DirectionArrows");
+        m_senseGroup = {find<QRadioButton>("SameSense"), find<QRadioButton>("OppositeSense")};
         m_options = m_form.findChild<koax::DrawingOptions *>();
         if (!m_options)
             qFatal("the window has no drawing options");
@@ -368,7 +370,7 @@ private:
         return {koax::test::HalfDistanceAt(m_sliders[0]->value()), m_greyLevels->isChecked(),
                 m_backgroundGroup[1]->isChecked() ? koax::Background::Black
                                                   : koax::Background::White,
-                lineWidth()};
+                lineWidth(), m_arrows->isChecked()};
     }
 
     // "dicke Linien": every plotted point a square of this width.
@@ -390,7 +392,14 @@ private:
         sliders.radius = m_sliders[2]->value();
         sliders.turns = m_sliders[3]->value();
         sliders.current = m_sliders[4]->value();
+        sliders.rightCoil = rightCoil();
         return sliders;
+    }
+
+    koax::CurrentSense rightCoil() const
+    {
+        return m_senseGroup[1]->isChecked() ? koax::CurrentSense::Reverse
+                                            : koax::CurrentSense::Forward;
     }
 
     koax::LineDensity lineDensity() const
@@ -412,8 +421,10 @@ private:
         if (!m_traced || m_restartPending || begun != m_begunSeen) {
             m_figures.picturesBegun += begun - m_begunSeen;
             m_begunSeen = begun;
+            const int distance = m_sliders[0]->value();
             koax::test::TracedDrawing drawing(
-                koax::test::DensityAt(lineDensity(), m_sliders[0]->value()));
+                koax::test::DensityAt(lineDensity(), distance, rightCoil()), rightCoil(),
+                koax::test::HalfDistanceAt(distance));
             drawing.area = m_form.drawingArea();
             m_traced.emplace(std::move(drawing));
             m_restartPending = false;
@@ -594,6 +605,16 @@ private:
         // The presentation mode, in and out: the controls move and grow, and
         // the actions reach them where they are then.
         addButton("Presentation", "Präsentation (F11)", 1);
+        // The coils group: direction arrows, the right coil's sense and the
+        // distance of the most uniform gradient, inside drawings too (a
+        // change of the sense starts a running drawing again).
+        addButton("DirectionArrows", "Richtungspfeile", 2);
+        addButton("SameSense", "gleichsinnig", 2);
+        addButton("OppositeSense", "gegensinnig", 2);
+        addButton("MostUniformDistance", "Abstand = √3 · Radius", 1);
+        // Their page opened, and the first page again.
+        addButton("CoilsPageTitle", "Spulen", 2);
+        addButton("ExportPageTitle", "Bild und Messwerte", 1);
 
         // The vector picture, often inside a drawing: "Drucken …" clicked
         // (the printer writes a PDF file into the session's folder) or the
@@ -731,6 +752,10 @@ private:
         bool fixedScale;
         long double pixelsPerSum;
         int lineWidth;
+        // The coils group: the right coil's sense and the arrows (with the
+        // current marks).
+        bool opposite;
+        bool arrows;
     };
 
     State state() const
@@ -745,7 +770,9 @@ private:
                 m_backgroundGroup[1]->isChecked(),
                 fixedScale(),
                 koax::StrengthScaleFor(sliderPositions(), fixedScale()).pixelsPerSum,
-                lineWidth()};
+                lineWidth(),
+                m_senseGroup[1]->isChecked(),
+                m_arrows->isChecked()};
     }
 
     void check(const State &before, bool nested)
@@ -777,7 +804,8 @@ private:
             return QStringLiteral("the window closed");
         for (const auto &[group, name] :
              {std::pair(&m_densityGroup, "density"), std::pair(&m_viewGroup, "view"),
-              std::pair(&m_backgroundGroup, "background")})
+              std::pair(&m_backgroundGroup, "background"),
+              std::pair(&m_senseGroup, "right coil's sense")})
             if (QString fault = groupFault(*group, name); !fault.isEmpty())
                 return fault;
 
@@ -861,12 +889,7 @@ private:
                 .arg(m_sliders[1]->value())
                 .arg(probeLabel);
         if (strength) {
-            koax::SliderPositions sliders;
-            sliders.distance = distance;
-            sliders.probe = m_sliders[1]->value();
-            sliders.radius = m_sliders[2]->value();
-            sliders.turns = m_sliders[3]->value();
-            sliders.current = m_sliders[4]->value();
+            const koax::SliderPositions sliders = sliderPositions();
             const koax::ReadoutFields texts = koax::ReadoutTexts(sliders, separator);
             const std::pair<const char *, const std::string *> fields[] = {
                 {"Edit2", &texts.radius},
@@ -920,7 +943,8 @@ private:
         const State now = state();
         const bool redrawn =
             now.strengthView != before.strengthView || now.distance != before.distance ||
-            now.black != before.black ||
+            now.black != before.black || now.opposite != before.opposite ||
+            now.arrows != before.arrows ||
             (now.strengthView
                  ? now.probe != before.probe || now.fixedScale != before.fixedScale ||
                        now.pixelsPerSum != before.pixelsPerSum || now.lineWidth != before.lineWidth
@@ -935,7 +959,7 @@ private:
         if (now.strengthView) {
             ++m_figures.strengthCurvesChecked;
             const koax::StrengthCurves curves = koax::ComputeStrengthCurves(
-                now.distance, now.probe, koax::LoopField, now.pixelsPerSum);
+                now.distance, now.probe, rightCoil(), koax::LoopField, now.pixelsPerSum);
             // Every point but the last starts a segment of the combined curve,
             // which is drawn last; the last one ends a segment and is left out.
             for (std::size_t k = 0; k + 1 < curves.combined.size(); ++k) {
@@ -955,6 +979,11 @@ private:
         ++m_figures.emptyAreasChecked;
         koax::DrawingArea empty;
         empty.setBackground(area.background());
+        // The current marks with the arrows: a dot above and a cross below
+        // the axis for the left coil, the right coil's the same or turned
+        // round.
+        if (now.arrows)
+            empty.setCurrentMarks(koax::CurrentMarks{koax::CurrentSense::Forward, rightCoil()});
         empty.placeCoilPictures(area.leftPictureEdge(), area.rightPictureEdge());
         if (empty.image() != image)
             return QStringLiteral("the field-line area is not empty after it was cleared");
@@ -969,6 +998,8 @@ private:
     int m_handOverSteps;
     koax::DrawingOptions *m_options = nullptr;
     QCheckBox *m_liveBox = nullptr;
+    QCheckBox *m_arrows = nullptr;
+    std::vector<QRadioButton *> m_senseGroup;
     int m_liveRestartAfter = -1;  // pictures begun before a change that must restart
     std::int64_t m_paceClock = 0; // nanoseconds
     int m_begunSeen = 0;

@@ -483,9 +483,10 @@ void TForm1Test::tabOrder()
         "RadioButton6", "RadioButton7", "ScrollBar1", "Button3",
         // The Extras panel's page titles, the pages' controls, then the
         // information page's button.
-        "ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle", "SavePictureButton",
-        "PrintButton", "CopyValuesButton", "SaveValuesButton", "FieldMeter", "HomogeneityRegion",
-        "AxisLabels", "FixedScale", "ThickLines", "LiveRedraw", "SlowDrawing", "Presentation",
+        "ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle", "CoilsPageTitle",
+        "SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton", "FieldMeter",
+        "HomogeneityRegion", "AxisLabels", "FixedScale", "ThickLines", "LiveRedraw", "SlowDrawing",
+        "Presentation", "DirectionArrows", "SameSense", "OppositeSense", "MostUniformDistance",
         "Button8"};
     QStringList chain;
     QWidget *widget = find(qPrintable(expected.first()));

@@ -37,6 +37,7 @@ declare -A X_POINTS=(
   [Button6]="720 612"   # "Info"
   [Button7]="720 556"   # "Graphik in die Zwischenablage"
   [Button8]="312 656"   # "Information schließen"
+  [CheckBox1]="664 264"    # "Graustufen"
   [RadioButton4]="648 56"  # "Feldlinienverlauf"
   [RadioButton5]="648 88"  # "Feldstärke"
   [RadioButton6]="664 464" # "weiss"
@@ -56,12 +57,13 @@ declare -A X_POINTS=(
   [ExportPageTitle]="924 24"    # "Bild und Messwerte"
   [MeasuringPageTitle]="924 52" # "Messhilfen"
   [DisplayPageTitle]="924 80"   # "Darstellung"
+  [CoilsPageTitle]="924 108"    # "Spulen"
 )
 
 # The open page of the Extras panel begins below all the pages' titles (the
 # panel's top at 8, then 4, a title every 28 pixels, and 4): its controls'
 # points count from there.
-X_EXTRAS_PAGES=3
+X_EXTRAS_PAGES=4
 X_PAGE_TOP=$((16 + 28 * X_EXTRAS_PAGES))
 declare -A X_PAGE_POINTS=(
   [SavePictureButton]="923 20"  # "Bild speichern …"
@@ -75,6 +77,10 @@ declare -A X_PAGE_POINTS=(
   [LiveRedraw]="880 82"         # "sofort neu zeichnen"
   [SlowDrawing]="880 104"       # "langsam zeichnen"
   [Presentation]="923 138"      # "Präsentation (F11)"
+  [DirectionArrows]="880 16"    # "Richtungspfeile"
+  [SameSense]="896 66"          # "gleichsinnig"
+  [OppositeSense]="896 88"      # "gegensinnig"
+  [MostUniformDistance]="923 122" # "Abstand = √3 · Radius"
 )
 
 x_point() {
