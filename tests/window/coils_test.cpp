@@ -235,8 +235,8 @@ void CoilsTest::backToTheStartChangesNoPixel()
     click("DirectionArrows");
     click("OppositeSense");
     click("Button1");
-    click("DirectionArrows");
     click("SameSense");
+    click("DirectionArrows");
     click("Button1");
     QCOMPARE(koax::test::PictureDifference(m_form->drawingArea().image(), fieldLines), QString());
     enterStrengthView();

@@ -964,7 +964,7 @@ private:
             // which is drawn last; the last one ends a segment and is left out.
             for (std::size_t k = 0; k + 1 < curves.combined.size(); ++k) {
                 const QPoint point = curves.combined[k];
-                if (point.y() < 0 || point.y() >= koax::AreaSize)
+                if (point.y() < 0 || point.y() >= koax::AreaSize || underCurrentMark(point, now))
                     continue;
                 if (Rgb(area.pixel(point.x(), point.y())) != Rgb(m_form.curveColor()))
                     return QStringLiteral("the combined curve for distance %1 and probe %2 is "
@@ -988,6 +988,25 @@ private:
         if (empty.image() != image)
             return QStringLiteral("the field-line area is not empty after it was cleared");
         return {};
+    }
+
+    // With the arrows the current marks lie above every drawing: discs of
+    // radius 5 (x^2 + y^2 <= 27) round the middle columns of the coil
+    // pictures (4 left of their left edges, in area columns) on rows 201 and
+    // 402.
+    bool underCurrentMark(QPoint point, const State &now) const
+    {
+        if (!now.arrows)
+            return false;
+        const koax::DrawingArea &area = m_form.drawingArea();
+        for (const int edge : {area.leftPictureEdge(), area.rightPictureEdge()})
+            for (const int row : {201, 402}) {
+                const int dx = point.x() - (edge - 4);
+                const int dy = point.y() - row;
+                if (dx * dx + dy * dy <= 27)
+                    return true;
+            }
+        return false;
     }
 
     TForm1 &m_form;
