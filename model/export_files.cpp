@@ -161,6 +161,7 @@ void PaintVectorPicture(QPainter &painter, const SettingsModel &model)
     VectorPictureExtras extras;
     if (model.settings().homogeneity && !model.settings().tubeView())
         extras.homogeneityDistance = model.settings().sliders.distance;
+    extras.homogeneityRightCoil = model.settings().sliders.rightCoil;
     extras.axisRow = model.axisRow();
     extras.homogeneityLineWidth = model.lineWidth();
     extras.caption = PictureCaption(model);

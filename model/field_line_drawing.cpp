@@ -99,7 +99,7 @@ void FieldLineDrawing::run()
         m_restartRequested = false;
         ++m_starts;
         m_host.starting();
-        FieldLineTracer tracer(m_host.density());
+        FieldLineTracer tracer = m_host.tracer();
         restartPace();
         // By the clock, or for tests every n-th step.
         const int everySteps = m_handOverEverySteps > 0 ? m_handOverEverySteps : 0;

@@ -29,8 +29,10 @@ class FieldLineDrawing
 public:
     // What the drawing asks of its owner.
     struct Host {
-        std::function<void()> starting;          // at each start and restart
-        std::function<DensitySetting()> density; // at each start and restart
+        std::function<void()> starting; // at each start and restart
+        // The tracer of a new picture (its density, the coils' senses), at
+        // each start and restart.
+        std::function<FieldLineTracer()> tracer;
         std::function<TraceSettings()> settings; // before every step, as they are now
         std::function<void()> show;              // the lines drawn so far onto the screen
     };

@@ -2,7 +2,8 @@
 #pragma once
 
 // Every choice the user makes, in one value: the view, the five sliders, the
-// field-line choices, the background, and the additions of the Extras panel.
+// field-line choices, the background, and the additions of the Extras panel
+// (among them the sense of the right coil's current).
 // The window's controls, the exports and the command line all read and write
 // it through the settings model (settings_model.h); nothing else keeps a
 // setting of its own.
@@ -51,6 +52,10 @@ struct Settings {
     // The view of the radio buttons, shown again when the tube view is left
     // (the same as view outside the tube view).
     View viewOfChoices = View::FieldLines;
+
+    // The coils group. (The right coil's sense, "gleichsinnig" or
+    // "gegensinnig", is sliders.rightCoil: one setting of the coil pair.)
+    bool directionArrows = false; // "Richtungspfeile": arrowheads and current marks
 
     bool operator==(const Settings &) const = default;
 

@@ -22,7 +22,7 @@ namespace koax {
 
 SettingsModel::SettingsModel(QObject *parent)
     : QObject(parent), m_drawing(m_area, {.starting = [this] { emit fieldLinesStarting(); },
-                                          .density = [this] { return densitySetting(); },
+                                          .tracer = [this] { return newTracer(); },
                                           .settings = [this] { return traceSettings(); },
                                           .show = [this] { showPicture(); }})
 {
@@ -320,6 +320,41 @@ void SettingsModel::setMeasuredDiameter(int hundredthsCm)
     changed(Change::Tube);
 }
 
+void SettingsModel::setRightCoil(CurrentSense sense)
+{
+    if (sense == m_settings.sliders.rightCoil)
+        return;
+    m_settings.sliders.rightCoil = sense;
+    m_area.setCurrentMarks(currentMarks());
+    if (m_settings.tubeView())
+        drawTubeView();
+    else if (m_settings.strengthView())
+        drawStrengthView();
+    else
+        refresh();
+    // The remaining steps of a running drawing would trace from the start
+    // points of the other sense: it begins again with this one.
+    m_drawing.restart();
+    changed(Change::Coils);
+    fieldLinePictureCleared();
+}
+
+void SettingsModel::setDirectionArrows(bool on)
+{
+    if (on == m_settings.directionArrows)
+        return;
+    m_settings.directionArrows = on;
+    m_area.setCurrentMarks(currentMarks());
+    if (m_settings.tubeView())
+        drawTubeView();
+    else if (m_settings.strengthView())
+        drawStrengthView();
+    else
+        refresh();
+    changed(Change::Coils);
+    fieldLinePictureCleared();
+}
+
 void SettingsModel::setDecimalSeparator(const std::string &separator)
 {
     if (separator == m_separator)
@@ -337,6 +372,7 @@ void SettingsModel::setSettings(const Settings &settings)
     m_area.setBackground(settings.background);
     if (!settings.tubeView() && !m_area.coilPicturesShown())
         m_area.setCoilPicturesShown(true);
+    m_area.setCurrentMarks(currentMarks());
     placeCoilPictures();
     drawView();
     changed(~Changes());
@@ -365,7 +401,7 @@ void SettingsModel::drawFieldLinesToEnd()
 {
     if (m_settings.tubeView())
         return;
-    FieldLineTracer tracer(densitySetting());
+    FieldLineTracer tracer = newTracer();
     while (!tracer.finished())
         tracer.step(m_area, traceSettings());
     showPicture();
@@ -430,12 +466,26 @@ TraceSettings SettingsModel::traceSettings() const
     trace.greyLevels = m_settings.greyLevels;
     trace.background = m_settings.background;
     trace.lineWidth = lineWidth();
+    trace.directionArrows = m_settings.directionArrows;
     return trace;
 }
 
 DensitySetting SettingsModel::densitySetting() const
 {
-    return DensityFor(m_settings.density, m_settings.sliders.distance);
+    return DensityFor(m_settings.density, m_settings.sliders.distance,
+                      m_settings.sliders.rightCoil);
+}
+
+FieldLineTracer SettingsModel::newTracer() const
+{
+    return FieldLineTracer(densitySetting(), m_settings.sliders.rightCoil, halfDistance());
+}
+
+std::optional<CurrentMarks> SettingsModel::currentMarks() const
+{
+    if (!m_settings.directionArrows)
+        return std::nullopt;
+    return CurrentMarks{CurrentSense::Forward, m_settings.sliders.rightCoil};
 }
 
 StrengthStyle SettingsModel::strengthStyle() const
@@ -448,6 +498,7 @@ StrengthStyle SettingsModel::strengthStyle() const
     if (m_settings.fixedScaleInEffect())
         style.roundTickPixelsPerMillitesla =
             StrengthScaleFor(m_settings.sliders, true).pixelsPerMillitesla;
+    style.rightCoil = m_settings.sliders.rightCoil;
     return style;
 }
 
@@ -545,12 +596,14 @@ void SettingsModel::paintLabels(QPainter &painter) const
 const std::vector<HomogeneityLevel> &SettingsModel::homogeneityContours() const
 {
     const int distance = m_settings.sliders.distance;
-    if (distance != m_contoursDistance) {
+    const CurrentSense rightCoil = m_settings.sliders.rightCoil;
+    if (distance != m_contoursDistance || rightCoil != m_contoursRightCoil) {
         std::array<double, ContourStyles.size()> levels{};
         for (std::size_t i = 0; i < levels.size(); ++i)
             levels[i] = ContourStyles[i].level;
-        m_contours = HomogeneityContours(DrawnCoilPair(distance), levels);
+        m_contours = HomogeneityContours(DrawnCoilPair(distance, rightCoil), levels);
         m_contoursDistance = distance;
+        m_contoursRightCoil = rightCoil;
     }
     return m_contours;
 }

@@ -53,8 +53,9 @@ public:
         Drawing = 1u << 8,   // live redraw, slow drawing
         Measuring = 1u << 9, // field meter, homogeneity region
         Separator = 1u << 10,
-        Lab = 1u << 11,  // measured values, components, compared distances
-        Tube = 1u << 13, // the tube's voltage, the measured diameter
+        Lab = 1u << 11,   // measured values, components, compared distances
+        Coils = 1u << 12, // the right coil's sense, direction arrows
+        Tube = 1u << 13,  // the tube's voltage, the measured diameter
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -92,6 +93,15 @@ public:
     void setVoltage(int volts);
     // In hundredths of a centimetre; 0 takes the typed diameter away.
     void setMeasuredDiameter(int hundredthsCm);
+    // "Strom in der rechten Spule:" "gleichsinnig" (Forward) or "gegensinnig"
+    // (Reverse): the field of the pair changes, so the strength view is drawn
+    // again and the field-line picture erased; a running drawing starts again
+    // from its first line, since where its lines start depends on the sense.
+    void setRightCoil(CurrentSense sense);
+    // "Richtungspfeile": arrowheads on the field lines and the current's marks
+    // on the coil pictures; the field-line picture is erased, as for a change
+    // of how its lines are drawn.
+    void setDirectionArrows(bool on);
     void setDecimalSeparator(const std::string &separator);
     // Every setting at once (the command line): the area drawn afresh for
     // them, the strength view's curves or an empty field-line picture, which
@@ -122,6 +132,10 @@ public:
     int lineWidth() const;   // of field lines and curves
     TraceSettings traceSettings() const;
     DensitySetting densitySetting() const;
+    // A tracer for a new field-line picture of the settings.
+    FieldLineTracer newTracer() const;
+    // The current marks shown on the coil pictures: with the arrows only.
+    std::optional<CurrentMarks> currentMarks() const;
     StrengthStyle strengthStyle() const;
     // The probe label: signed while the axes are labelled.
     std::string probeLabelText() const;
@@ -193,6 +207,7 @@ private:
     mutable int m_contoursDistance = -1;
     mutable std::optional<BeamTube> m_tube;
     mutable BeamTubeSettings m_tubeSettings;
+    mutable CurrentSense m_contoursRightCoil = CurrentSense::Forward;
 };
 
 } // namespace koax

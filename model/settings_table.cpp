@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/settings_table.h"
 
+#include "field/centre_gradient.h"
 #include "field/number_text.h"
 #include "field/pixel_scale.h"
 #include "model/settings_model.h"
@@ -510,6 +511,82 @@ std::vector<SettingRow> MakeTable()
     };
     table.push_back(std::move(deviation));
 
+    // The coils group: the right coil's sense and the direction arrows. With
+    // the same sense in both coils and without arrows, the caption, the names
+    // and the CSV are as they always were: only the other choices add parts.
+    const auto opposite = [](const SettingsModel &model) {
+        return model.settings().sliders.rightCoil == CurrentSense::Reverse;
+    };
+    SettingRow sense =
+        Row(SettingViews::Both,
+            {Choice(
+                "strom-rechts", "SINN",
+                {{QStringLiteral("gleichsinnig")}, {QStringLiteral("gegensinnig")}},
+                [](const QString &) {
+                    return Tr("Strom in der rechten Spule: gleichsinnig (wie in der linken, "
+                              "Start) oder gegensinnig (Gradientenfeld).");
+                },
+                [](Settings &settings, int choice) {
+                    settings.sliders.rightCoil =
+                        choice == 1 ? CurrentSense::Reverse : CurrentSense::Forward;
+                })});
+    sense.captionPlace = 10;
+    sense.caption = [opposite](const SettingsModel &model) {
+        return opposite(model) ? Tr("Strom rechts gegensinnig") : QString();
+    };
+    sense.fileNamePlace = 10;
+    sense.fileName = [opposite](const SettingsModel &model) {
+        return opposite(model) ? Tr("gegensinnig") : QString();
+    };
+    sense.csvPlace = 10;
+    sense.csv = [opposite](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        if (!opposite(model))
+            return std::nullopt;
+        return CsvHeadRow{Tr("Strom in der rechten Spule"), Tr("gegensinnig"), QString()};
+    };
+    table.push_back(std::move(sense));
+
+    SettingRow arrows =
+        Row(SettingViews::Both,
+            {Switch(
+                "richtungspfeile",
+                [](const QString &) {
+                    return Tr("Richtungspfeile auf den Feldlinien und die Stromrichtung an den "
+                              "Spulen (Punkt: aus der Zeichenebene heraus, Kreuz: hinein).");
+                },
+                [](Settings &settings, int) { settings.directionArrows = true; })});
+    arrows.captionPlace = 11;
+    arrows.caption = [](const SettingsModel &model) {
+        return model.settings().directionArrows ? Tr("Richtungspfeile") : QString();
+    };
+    arrows.fileNamePlace = 11;
+    arrows.fileName = [](const SettingsModel &model) {
+        return model.settings().directionArrows ? Tr("pfeile") : QString();
+    };
+    table.push_back(std::move(arrows));
+
+    // The gradient on the axis at the centre, |dB_x/dx| at x = 0, which the
+    // pair with opposite currents is built for: no setting but what the coils
+    // give.
+    SettingRow gradient = Row(SettingViews::Strength, {});
+    gradient.captionPlace = 12;
+    gradient.caption = [opposite](const SettingsModel &model) {
+        if (!Strength(model) || !opposite(model))
+            return QString();
+        return Tr("G = %1 mT/m").arg(GradientText(model.settings().sliders, Separator(model)));
+    };
+    gradient.csvPlace = 11;
+    gradient.csv = [opposite](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        if (!opposite(model))
+            return std::nullopt;
+        return CsvHeadRow{
+            Tr("Feldgradient in der Mitte (x=0)"),
+            FromStd(FormatGeneral(CentreGradientMilliteslaPerMetre(model.settings().sliders),
+                                  Separator(model), 6)),
+            QStringLiteral("mT/m")};
+    };
+    table.push_back(std::move(gradient));
+
     return table;
 }
 
@@ -612,6 +689,11 @@ std::vector<CsvHeadRow> CsvHead(const SettingsModel &model)
     for (auto &row : rows)
         head.push_back(std::move(row.second));
     return head;
+}
+
+QString GradientText(const SliderPositions &sliders, const std::string &separator)
+{
+    return FromStd(FormatGeneral(CentreGradientMilliteslaPerMetre(sliders), separator, 5));
 }
 
 QString DensityName(LineDensity density)

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace koax {
@@ -113,6 +114,11 @@ std::vector<CsvHeadRow> CsvHead(const SettingsModel &model);
 
 // A number of hundredths with two decimals: "1,25" for 125.
 QString HundredthsText(int hundredths, const QString &separator);
+
+// The gradient on the axis at the centre, G = |dB_x/dx| at x = 0, in mT/m for
+// the readout's radius, turns and current, to five significant digits without
+// trailing zeros: "4,1539" at the start values with opposite currents.
+QString GradientText(const SliderPositions &sliders, const std::string &separator);
 
 // The density's name as the user reads it: "niedrig", "mittel", "hoch".
 QString DensityName(LineDensity density);

@@ -2,6 +2,7 @@
 #include "window/measuring_aids.h"
 
 #include "field/centre_field.h"
+#include "field/centre_gradient.h"
 #include "field/field_meter.h"
 #include "field/number_text.h"
 #include "field/pixel_scale.h"
@@ -92,9 +93,17 @@ void MeasuringAids::modelChanged(SettingsModel::Changes what)
     }
     if (what & Change::View)
         m_textbook->setVisible(settings.strengthView());
-    if ((what & (Change::Distance | Change::Separator)) && settings.homogeneity)
+    if ((what & (Change::Distance | Change::Separator | Change::Coils)) && settings.homogeneity)
         showHomogeneityNote();
-    if (what & (Change::Distance | Change::Readout | Change::View | Change::Separator)) {
+    if (what & Change::Coils)
+        m_homogeneityBox->setAccessibleDescription(
+            settings.sliders.rightCoil == CurrentSense::Reverse
+                ? tr("Linien, auf denen der Feldgradient dBx/dx um 1 %, 5 % und 10 % vom Wert "
+                     "in der Mitte abweicht")
+                : tr("Linien, auf denen die Flussdichte um 1 %, 5 % und 10 % vom Wert in "
+                     "der Mitte abweicht"));
+    if (what &
+        (Change::Distance | Change::Readout | Change::View | Change::Separator | Change::Coils)) {
         showTextbookValue();
         showMeterReading();
     }
@@ -179,9 +188,23 @@ void MeasuringAids::showMeterReading()
 
 void MeasuringAids::showHomogeneityNote()
 {
+    const SliderPositions &sliders = m_model.settings().sliders;
     const HomogeneityExtent extent =
-        HomogeneityExtentOf(DrawnCoilPair(m_model.settings().sliders.distance), 0.01);
+        HomogeneityExtentOf(DrawnCoilPair(sliders.distance, sliders.rightCoil), 0.01);
     const std::string &sep = m_model.decimalSeparator();
+    // With opposite currents the region is that of the gradient, which the
+    // coils lying on each other (no field at all) do not have.
+    if (!extent.defined) {
+        m_homogeneityNote->setText(tr("Kein Feld: die Spulen liegen aufeinander."));
+        return;
+    }
+    if (sliders.rightCoil == CurrentSense::Reverse) {
+        m_homogeneityNote->setText(
+            tr("1 % (Gradient): ±%1 R längs, ±%2 R quer")
+                .arg(QString::fromStdString(FormatFixed(extent.alongAxis, 3, 2, sep)),
+                     QString::fromStdString(FormatFixed(extent.acrossAxis, 3, 2, sep))));
+        return;
+    }
     m_homogeneityNote->setText(
         tr("1 %: ±%1 R längs, ±%2 R quer")
             .arg(QString::fromStdString(FormatFixed(extent.alongAxis, 3, 2, sep)),
@@ -192,6 +215,10 @@ void MeasuringAids::showTextbookValue()
 {
     if (!m_model.settings().strengthView())
         return;
+    if (m_model.settings().sliders.rightCoil == CurrentSense::Reverse) {
+        showTextbookGradient();
+        return;
+    }
     const CentreField centre = CentreFieldOf(m_model.settings().sliders);
     const std::string &sep = m_model.decimalSeparator();
     const QString program =
@@ -209,6 +236,26 @@ void MeasuringAids::showTextbookValue()
         m_textbook->setText(tr("Die Formel B0 = (4/5)^(3/2) μ0 n I / R gilt nur für d = R.\n"
                                "Programm (Mitte): %1")
                                 .arg(program));
+}
+
+// The pair with opposite currents: the gradient at the centre, not the field
+// (which vanishes there), beside the textbook formula; the formula holds at
+// every distance.
+void MeasuringAids::showTextbookGradient()
+{
+    const CentreGradient gradient = CentreGradientOf(m_model.settings().sliders);
+    const std::string &sep = m_model.decimalSeparator();
+    const auto value = [&sep](double milliteslaPerMetre) {
+        return QString::fromStdString(FormatGeneral(milliteslaPerMetre, sep, 5));
+    };
+    m_textbook->setText(
+        tr("Lehrbuchwert (gegensinnig):\nG = 3 μ0 n I R² h / (R² + h²)^(5/2), h = d/2\n"
+           "   = %1 mT/m\nProgramm: %2 mT/m\nDifferenz: %3 %\n%4")
+            .arg(value(gradient.textbookMilliteslaPerMetre),
+                 value(gradient.programMilliteslaPerMetre),
+                 QString::fromStdString(FormatFixed(gradient.differencePercent, 5, 3, sep)),
+                 gradient.mostUniform ? tr("d = √3 R: G am gleichmäßigsten.")
+                                      : tr("Am gleichmäßigsten ist G bei d = √3 R.")));
 }
 
 QRect MeasuringAids::crosshairRect() const

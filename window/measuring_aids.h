@@ -5,7 +5,8 @@
 // density under the mouse (or a point moved with the arrow keys), the lines
 // round the centre inside which the field stays within 1 %, 5 % and 10 % of
 // its centre value, and the textbook value of a Helmholtz pair beside the
-// program's own centre value.
+// program's own centre value. With opposite currents the lines and the
+// textbook comparison are those of the gradient at the centre, dB_x/dx.
 //
 // The homogeneity lines belong to the picture (the model paints them over the
 // area wherever the picture is shown or saved); the meter's crosshair only
@@ -51,6 +52,7 @@ private:
     void showMeterReading();
     void showHomogeneityNote();
     void showTextbookValue();
+    void showTextbookGradient();
     void paintCrosshair(QPainter &painter, bool onScreen);
     QRect crosshairRect() const;
 

@@ -5,6 +5,7 @@
 #include "field/slider_ranges.h"
 #include "jpeg/jpeg_decoder.h"
 #include "window/beam_tube_group.h"
+#include "window/coils_group.h"
 #include "window/display_options.h"
 #include "window/drawing_options.h"
 #include "window/export_actions.h"
@@ -166,12 +167,14 @@ void TForm1::CreateExtras()
     m_display = new DisplayOptions(display, m_model);
     m_drawingOptions = new DrawingOptions(display, m_model);
     m_display->addPresentationButton(display);
-    ExtrasPage &tube = m_extras->addPage(tr("Fadenstrahlrohr"), "TubePage");
-    m_tube = new BeamTubeGroup(tube, m_model);
     connect(m_display->presentationButton(), &QPushButton::clicked, this,
             &TForm1::TogglePresentation);
     auto *presentationKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(presentationKey, &QShortcut::activated, this, &TForm1::TogglePresentation);
+    ExtrasPage &coils = m_extras->addPage(tr("Spulen"), "CoilsPage");
+    m_coils = new CoilsGroup(coils, m_model, ScrollBar1, Panel3);
+    ExtrasPage &tube = m_extras->addPage(tr("Fadenstrahlrohr"), "TubePage");
+    m_tube = new BeamTubeGroup(tube, m_model);
 
     QWidget *previous = Button3;
     for (QWidget *control : m_extras->tabChain()) {
@@ -525,6 +528,9 @@ void TForm1::FollowModel(SettingsModel::Changes what)
         CheckBox1->setChecked(settings.greyLevels);
     if (what & Change::Separator)
         ShowNumberTexts();
+    // The readout's flux density follows the right coil's sense, once shown.
+    if ((what & Change::Coils) && !(what & Change::Separator) && !Edit5->text().isEmpty())
+        ShowFluxDensity();
     // The probe label is signed while the axes are labelled.
     if (what & Change::Display)
         Edit1->setText(QString::fromStdString(m_model.probeLabelText()));
@@ -532,8 +538,8 @@ void TForm1::FollowModel(SettingsModel::Changes what)
     // lines) follows the settings it shows.
     const bool overPicture = settings.axisLabels || settings.homogeneity;
     if ((what & (Change::Display | Change::Measuring)) ||
-        (overPicture &&
-         (what & (Change::Distance | Change::Readout | Change::View | Change::Separator))))
+        (overPicture && (what & (Change::Distance | Change::Readout | Change::View |
+                                 Change::Separator | Change::Coils))))
         PaintBox1->update();
 }
 

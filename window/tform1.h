@@ -22,6 +22,7 @@
 namespace koax {
 
 class BeamTubeGroup;
+class CoilsGroup;
 class DisplayOptions;
 class DrawingOptions;
 class ExportActions;
@@ -128,6 +129,7 @@ private:
     DrawingOptions *m_drawingOptions = nullptr; // live redraw, slow drawing
     BeamTubeGroup *m_tube = nullptr;            // the fine-beam tube
     bool m_tubePanels = false;                  // the panels are the tube view's
+    CoilsGroup *m_coils = nullptr;              // direction arrows, the right coil's sense
     PresentationMode m_presentation{*this};
 };
 

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,11 +28,14 @@
 namespace koax {
 namespace {
 
-// An area with the coil pictures placed for the distance and the background set.
-DrawingArea BlankArea(int distance, Background background)
+// An area with the coil pictures placed for the distance and the background
+// set, with the current marks given.
+DrawingArea BlankArea(int distance, Background background,
+                      std::optional<CurrentMarks> marks = std::nullopt)
 {
     DrawingArea area;
     area.setBackground(background);
+    area.setCurrentMarks(marks);
     const CoilPictureEdges edges = CoilPictureLeftEdges(distance);
     area.placeCoilPictures(edges.left, edges.right);
     area.refresh();
@@ -143,6 +147,51 @@ INSTANTIATE_TEST_SUITE_P(
                                       m.setView(View::FieldLines);
                                   },
                                   [] { return BlankArea(100, Background::White); }},
+                    // The coils group: the strength view for the reversed current,
+                    // the field lines of opposite currents with their arrows and the
+                    // current marks (a dot above the axis for the left coil, a cross
+                    // for the reversed right one), and the erasing.
+                    OperationCase{"OppositeCurrentsInTheStrengthView",
+                                  [](SettingsModel &m) {
+                                      m.setView(View::Strength);
+                                      m.setRightCoil(CurrentSense::Reverse);
+                                  },
+                                  [] {
+                                      StrengthStyle style;
+                                      style.rightCoil = CurrentSense::Reverse;
+                                      return Strength(100, 102, Background::White, Black, style);
+                                  }},
+                    OperationCase{"OppositeFieldLinesWithArrows",
+                                  [](SettingsModel &m) {
+                                      m.setDirectionArrows(true);
+                                      m.setRightCoil(CurrentSense::Reverse);
+                                      m.setDistance(173);
+                                      m.drawFieldLinesToEnd();
+                                  },
+                                  [] {
+                                      DrawingArea area =
+                                          BlankArea(173, Background::White,
+                                                    CurrentMarks{CurrentSense::Forward,
+                                                                 CurrentSense::Reverse});
+                                      FieldLineOptions options;
+                                      options.rightCoil = CurrentSense::Reverse;
+                                      options.directionArrows = true;
+                                      DrawFieldLines(area, 173, LineDensity::Medium, options);
+                                      return area;
+                                  }},
+                    OperationCase{"SenseErasesTheFieldLines",
+                                  [](SettingsModel &m) {
+                                      m.drawFieldLinesToEnd();
+                                      m.setRightCoil(CurrentSense::Reverse);
+                                  },
+                                  [] { return BlankArea(100, Background::White); }},
+                    OperationCase{"ArrowsOffEraseTheMarks",
+                                  [](SettingsModel &m) {
+                                      m.setDirectionArrows(true);
+                                      m.drawFieldLinesToEnd();
+                                      m.setDirectionArrows(false);
+                                  },
+                                  [] { return BlankArea(100, Background::White); }},
                     OperationCase{"EverySettingAtOnce",
                                   [](SettingsModel &m) {
                                       Settings settings;
@@ -168,10 +217,18 @@ TEST(ModelChanges, EachOperationTellsWhatChangedOnce)
     model.setView(View::Strength);
     model.setView(View::Strength);
     model.setGreyLevels(false);
-    ASSERT_EQ(told.size(), 3u);
+    model.setRightCoil(CurrentSense::Reverse);
+    model.setRightCoil(CurrentSense::Reverse);
+    model.setDirectionArrows(false);
+    model.setDirectionArrows(true);
+    ASSERT_EQ(told.size(), 5u);
     EXPECT_EQ(told[0], SettingsModel::Change::Distance);
     EXPECT_EQ(told[1], SettingsModel::Change::Readout);
     EXPECT_EQ(told[2], SettingsModel::Change::View);
+    EXPECT_EQ(told[3], SettingsModel::Change::Coils);
+    EXPECT_EQ(told[4], SettingsModel::Change::Coils);
+    EXPECT_EQ(model.settings().sliders.rightCoil, CurrentSense::Reverse);
+    EXPECT_TRUE(model.settings().directionArrows);
     EXPECT_EQ(model.settings().sliders.distance, 150);
     EXPECT_EQ(model.settings().sliders.current, 300);
 }
@@ -217,6 +274,8 @@ struct ClearingCase {
     LineDensity density;
     Background background;
     int lineWidth;
+    CurrentSense rightCoil = CurrentSense::Forward;
+    bool arrows = false;
     friend void PrintTo(const ClearingCase &c, std::ostream *os) { *os << c.name; }
 };
 
@@ -234,30 +293,67 @@ TEST_P(LiveRedrawAfter, EveryChangeThatErasesThePicture)
     c.change(model);
     QCoreApplication::processEvents();
     EXPECT_EQ(starts, 1);
-    DrawingArea expected = BlankArea(c.distance, c.background);
-    DrawFieldLines(expected, c.distance, c.density, false, LoopField, c.lineWidth);
+    std::optional<CurrentMarks> marks;
+    if (c.arrows)
+        marks = CurrentMarks{CurrentSense::Forward, c.rightCoil};
+    DrawingArea expected = BlankArea(c.distance, c.background, marks);
+    FieldLineOptions options;
+    options.lineWidth = c.lineWidth;
+    options.rightCoil = c.rightCoil;
+    options.directionArrows = c.arrows;
+    DrawFieldLines(expected, c.distance, c.density, options);
     EXPECT_EQ(FirstDifference(model.area(), expected), "none");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, LiveRedrawAfter,
-    testing::Values(ClearingCase{"Distance", [](SettingsModel &m) { m.setDistance(140); }, 140,
-                                 LineDensity::Medium, Background::White, 1},
-                    ClearingCase{"Density",
-                                 [](SettingsModel &m) { m.setDensity(LineDensity::Low); }, 100,
-                                 LineDensity::Low, Background::White, 1},
-                    ClearingCase{"Background",
-                                 [](SettingsModel &m) { m.setBackground(Background::Black); }, 100,
-                                 LineDensity::Medium, Background::Black, 1},
-                    ClearingCase{"ThickLines", [](SettingsModel &m) { m.setThickLines(true); }, 100,
-                                 LineDensity::Medium, Background::White, 2},
-                    ClearingCase{"BackToTheFieldLines",
-                                 [](SettingsModel &m) {
-                                     m.setView(View::Strength);
-                                     m.setView(View::FieldLines);
-                                 },
-                                 100, LineDensity::Medium, Background::White, 1}),
+    testing::Values(
+        ClearingCase{"Distance", [](SettingsModel &m) { m.setDistance(140); }, 140,
+                     LineDensity::Medium, Background::White, 1},
+        ClearingCase{"Density", [](SettingsModel &m) { m.setDensity(LineDensity::Low); }, 100,
+                     LineDensity::Low, Background::White, 1},
+        ClearingCase{"Background", [](SettingsModel &m) { m.setBackground(Background::Black); },
+                     100, LineDensity::Medium, Background::Black, 1},
+        ClearingCase{"ThickLines", [](SettingsModel &m) { m.setThickLines(true); }, 100,
+                     LineDensity::Medium, Background::White, 2},
+        ClearingCase{"BackToTheFieldLines",
+                     [](SettingsModel &m) {
+                         m.setView(View::Strength);
+                         m.setView(View::FieldLines);
+                     },
+                     100, LineDensity::Medium, Background::White, 1},
+        ClearingCase{"RightCoil", [](SettingsModel &m) { m.setRightCoil(CurrentSense::Reverse); },
+                     100, LineDensity::Medium, Background::White, 1, CurrentSense::Reverse},
+        ClearingCase{"DirectionArrows", [](SettingsModel &m) { m.setDirectionArrows(true); }, 100,
+                     LineDensity::Medium, Background::White, 1, CurrentSense::Forward, true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A change of the right coil's sense inside a running drawing: the drawing
+// starts again from its first line, and the picture is that of the new sense
+// alone, not lines of the other sense begun before.
+TEST(RightCoil, StartsARunningDrawingAgain)
+{
+    SettingsModel model;
+    int starts = 0;
+    QObject::connect(&model, &SettingsModel::fieldLinesStarting, [&starts] { ++starts; });
+    model.drawing().setHandOverEverySteps(500);
+    int handOvers = 0;
+    std::function<void()> atHandOver = [&] {
+        // After the first 1000 steps of the first picture.
+        if (++handOvers == 3)
+            model.setRightCoil(CurrentSense::Reverse);
+        if (model.isDrawing())
+            QMetaObject::invokeMethod(&model, atHandOver, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(&model, atHandOver, Qt::QueuedConnection);
+    model.drawFieldLines();
+    EXPECT_EQ(starts, 2);
+    DrawingArea expected = BlankArea(100, Background::White);
+    FieldLineOptions options;
+    options.rightCoil = CurrentSense::Reverse;
+    DrawFieldLines(expected, 100, LineDensity::Medium, options);
+    EXPECT_EQ(FirstDifference(model.area(), expected), "none");
+}
 
 // A change of "dicke Linien" erases the field-line picture, as a density
 // change does: the next picture is the thin one alone, not thin lines over
@@ -328,6 +424,13 @@ Settings FieldLineSettings(int distance, LineDensity density)
     return settings;
 }
 
+Settings Coils(Settings settings, CurrentSense rightCoil, bool arrows)
+{
+    settings.sliders.rightCoil = rightCoil;
+    settings.directionArrows = arrows;
+    return settings;
+}
+
 class SettingsTableOutputs : public testing::TestWithParam<SettingsTableCase>
 {};
 
@@ -393,7 +496,57 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Stromstärke I", "5", "A"},
                    {"Abstand der Spulen", "0\u066b00", "R"},
                    {"Abstand der Messlinie von der Achse", "0\u066b90", "R"},
-                   {"Flussdichte zwischen den Spulen (x=0)", "200\u066b710", "mT"}}}),
+                   {"Flussdichte zwischen den Spulen (x=0)", "200\u066b710", "mT"}}},
+        // The coils group. The gradient's oracle is the closed form
+        // G = 3 mu0 n I R^2 h / (R^2 + h^2)^(5/2), h = d / 2, worked out
+        // beforehand: 4.1541944 mT/m for R = 0.2 m, n = 154, I = 1 A, d = R;
+        // 645.57083 mT/m for R = 0.05 m, n = 400, I = 5 A, d = 1.73 R. On
+        // the axis the field between coils with opposite currents is 0.
+        SettingsTableCase{"FieldLinesOppositeWithArrows",
+                  Coils(FieldLineSettings(173, LineDensity::Medium), CurrentSense::Reverse, true),
+                  ",",
+                  "Feldlinien   Abstand der Spulen 1,73 R   Liniendichte mittel   Strom rechts "
+                  "gegensinnig   Richtungspfeile",
+                  "koaxring-abstand-1,73-mittel-gegensinnig-pfeile.png",
+                  {}},
+        SettingsTableCase{"FieldLinesSameSenseWithArrows",
+                  Coils(FieldLineSettings(100, LineDensity::Low), CurrentSense::Forward, true),
+                  ",",
+                  "Feldlinien   Abstand der Spulen 1,00 R   Liniendichte niedrig   "
+                  "Richtungspfeile",
+                  "koaxring-abstand-1,00-niedrig-pfeile.png",
+                  {}},
+        SettingsTableCase{"StrengthOpposite",
+                  Coils(StrengthSettings({}), CurrentSense::Reverse, false),
+                  ",",
+                  "Feldstärke   Abstand der Spulen 1,00 R   R = 20 cm   n = 154   I = 1 A   "
+                  "Sonde 0,00 R   B = 0,000 mT   Strom rechts gegensinnig   G = 4,1542 mT/m",
+                  "koaxring-feldstaerke-abstand-1,00-sonde-0,00-gegensinnig.png",
+                  {{"Größe", "Wert", "Einheit"},
+                   {"Radius R", "20", "cm"},
+                   {"Windungszahl n", "154", ""},
+                   {"Stromstärke I", "1", "A"},
+                   {"Abstand der Spulen", "1,00", "R"},
+                   {"Abstand der Messlinie von der Achse", "0,00", "R"},
+                   {"Flussdichte zwischen den Spulen (x=0)", "0,000", "mT"},
+                   {"Strom in der rechten Spule", "gegensinnig", ""},
+                   {"Feldgradient in der Mitte (x=0)", "4,15419", "mT/m"}}},
+        SettingsTableCase{"StrengthOppositeMostUniformWithAPoint",
+                  Coils(StrengthSettings({173, 102, 5, 400, 500}), CurrentSense::Reverse, true),
+                  ".",
+                  "Feldstärke   Abstand der Spulen 1.73 R   R = 5 cm   n = 400   I = 5 A   "
+                  "Sonde 0.00 R   B = 0.000 mT   Strom rechts gegensinnig   Richtungspfeile   "
+                  "G = 645.57 mT/m",
+                  "koaxring-feldstaerke-abstand-1.73-sonde-0.00-gegensinnig-pfeile.png",
+                  {{"Größe", "Wert", "Einheit"},
+                   {"Radius R", "5", "cm"},
+                   {"Windungszahl n", "400", ""},
+                   {"Stromstärke I", "5", "A"},
+                   {"Abstand der Spulen", "1.73", "R"},
+                   {"Abstand der Messlinie von der Achse", "0.00", "R"},
+                   {"Flussdichte zwischen den Spulen (x=0)", "0.000", "mT"},
+                   {"Strom in der rechten Spule", "gegensinnig", ""},
+                   {"Feldgradient in der Mitte (x=0)", "645.571", "mT/m"}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

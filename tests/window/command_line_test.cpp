@@ -107,6 +107,9 @@ struct Settings {
     int turns = 154;
     int current = 100;
     int voltage = 0; // the tube view at U in V, or 0
+    // The coils group: "gegensinnig" and "Richtungspfeile".
+    bool opposite = false;
+    bool arrows = false;
 };
 
 QByteArray ReadFile(const QString &path)
@@ -178,6 +181,13 @@ void CommandLineTest::drive(TForm1 &form, const Settings &settings)
     };
     click("Button8"); // "Information schließen"
     click(settings.black ? "RadioButton7" : "RadioButton6");
+    if (settings.opposite || settings.arrows) {
+        click("CoilsPageTitle"); // "Spulen"
+        if (settings.opposite)
+            click("OppositeSense");
+        if (settings.arrows)
+            click("DirectionArrows");
+    }
     if (settings.voltage) {
         click("TubePageTitle");
         click("TubeShown"); // "Fadenstrahlrohr zeigen"
@@ -282,6 +292,22 @@ void CommandLineTest::pictureAsTheWindowShowsIt_data()
         << QStringList{"--ansicht", "fadenstrahlrohr", "--spannung", "80", "--strom",
                        "1,75",      "--radius",        "15"}
         << tube;
+    // The coils group: opposite currents at the distance of the most uniform
+    // gradient with the direction arrows and the current marks, in both views.
+    Settings opposite = lines(173, "RadioButton2", true, true);
+    opposite.opposite = true;
+    opposite.arrows = true;
+    QTest::newRow("field lines, opposite currents with arrows, grey on black")
+        << QStringList{"--strom-rechts", "gegensinnig",  "--richtungspfeile", "--abstand",
+                       "1,73",           "--graustufen", "--hintergrund",     "schwarz"}
+        << opposite;
+    Settings oppositeStrength = strength(100, 60, 20, 154, 100, false);
+    oppositeStrength.opposite = true;
+    oppositeStrength.arrows = true;
+    QTest::newRow("strength, opposite currents with the current marks")
+        << QStringList{"--ansicht",         "feldstaerke",      "--strom-rechts=gegensinnig",
+                       "--richtungspfeile", "--sonde-position", "60"}
+        << oppositeStrength;
 }
 
 // The PNG the command line writes is the file the window saves for the same
@@ -416,6 +442,16 @@ void CommandLineTest::valuesAsTheWindowWritesThem_data()
                           << QStringList{"Windungszahl n;130;", "Abstand der Spulen;1#00;R",
                                          "Beschleunigungsspannung U;180;V",
                                          "waagerecht in cm;senkrecht in cm", "0#000;-5#000"};
+    // The gradient at the centre by the closed form, 3 mu0 n I R^2 h / (R^2 +
+    // h^2)^(5/2) with h = d / 2: 3.1068096 mT/m for R = 0.2 m, n = 154, I = 1 A,
+    // d = 1.73 R.
+    Settings opposite{true, false, "RadioButton2", false, 173};
+    opposite.opposite = true;
+    QTest::newRow("opposite currents")
+        << QStringList{"--strom-rechts", "gegensinnig", "--abstand", "1,73"} << opposite
+        << QStringList{"Flussdichte zwischen den Spulen (x=0);0#000;mT",
+                       "Strom in der rechten Spule;gegensinnig;",
+                       "Feldgradient in der Mitte (x=0);3#10681;mT/m"};
 }
 
 // The CSV file is the one "Messwerte speichern …" writes for the same

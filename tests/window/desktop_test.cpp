@@ -70,6 +70,7 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "ExportPageTitle",
                                        "MeasuringPageTitle",
                                        "DisplayPageTitle",
+                                       "CoilsPageTitle",
                                        "TubePageTitle",
                                        "SavePictureButton",
                                        "PrintButton",
@@ -84,6 +85,10 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "LiveRedraw",
                                        "SlowDrawing",
                                        "Presentation",
+                                       "DirectionArrows",
+                                       "SameSense",
+                                       "OppositeSense",
+                                       "MostUniformDistance",
                                        "TubeShown",
                                        "VoltageSlider",
                                        "MeasuredDiameter",
@@ -289,6 +294,8 @@ void DesktopTest::enterState(const QString &state) const
         click("DisplayPageTitle");
     if (state == QLatin1String("labelled"))
         click("AxisLabels");
+    if (state == QLatin1String("coils"))
+        click("CoilsPageTitle");
     if (state == QLatin1String("tube")) {
         click("TubePageTitle");
         click("TubeShown");
@@ -438,7 +445,7 @@ void DesktopTest::tabReachesEveryControl_data()
     // that the view enables; never covered. The display group's "feste
     // Skala" waits, disabled, until the axes are labelled.
     const QStringList titles = {"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle",
-                                "TubePageTitle"};
+                                "CoilsPageTitle", "TubePageTitle"};
     const QStringList picture = QStringList{"SavePictureButton", "PrintButton"} + titles;
     const QStringList values =
         QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton"} +
@@ -471,6 +478,13 @@ void DesktopTest::tabReachesEveryControl_data()
                                          rightColumn + titles +
                                          QStringList{"AxisLabels", "ThickLines", "LiveRedraw",
                                                      "SlowDrawing", "Presentation"};
+    // The coils group: its two choices are one stop.
+    QTest::newRow("coils page") << "coils"
+                                << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4",
+                                               "RadioButton4"} +
+                                       rightColumn + titles +
+                                       QStringList{"DirectionArrows", "SameSense",
+                                                   "MostUniformDistance"};
     QTest::newRow("display page, strength view, axes labelled")
         << "labelled"
         << QStringList{"ScrollBar2", "Button5", "Edit1", "ScrollBar3", "ScrollBar4",  "ScrollBar5",
@@ -528,13 +542,13 @@ void DesktopTest::tabCyclesCoverEveryControl()
 
     QSet<QString> reached;
     for (const char *state : {"information", "lines", "note", "strength", "measuring", "meter",
-                              "display", "labelled", "tube"}) {
+                              "display", "labelled", "coils", "tube"}) {
         init();
         enterState(QLatin1String(state));
         const QStringList cycle = tabCycle();
         for (const QString &name : cycle) {
             reached.insert(name);
-            if (!name.startsWith(QLatin1String("RadioButton")))
+            if (!qobject_cast<QRadioButton *>(find(qPrintable(name))))
                 continue;
             // Up and Down move to the neighbouring choice of the group and
             // check it.

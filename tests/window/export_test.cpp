@@ -320,13 +320,8 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(chain.mid(0, 20),
-             (QStringList{
-                 "ExportPageTitle",   "MeasuringPageTitle", "DisplayPageTitle", "TubePageTitle",
-                 "SavePictureButton", "PrintButton",        "CopyValuesButton", "SaveValuesButton",
-                 "FieldMeter",        "HomogeneityRegion",  "AxisLabels",       "FixedScale",
-                 "ThickLines",        "LiveRedraw",         "SlowDrawing",      "Presentation",
-                 "TubeShown",         "VoltageSlider",      "MeasuredDiameter", "Button8"}));
+    QCOMPARE(chain.mid(0, 25),
+             (QStringList{"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle", "CoilsPageTitle", "TubePageTitle", "SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton", "FieldMeter", "HomogeneityRegion", "AxisLabels", "FixedScale", "ThickLines", "LiveRedraw", "SlowDrawing", "Presentation", "DirectionArrows", "SameSense", "OppositeSense", "MostUniformDistance", "TubeShown", "VoltageSlider", "MeasuredDiameter", "Button8"}));
 }
 
 void ExportTest::enabledPerView_data()

@@ -164,6 +164,8 @@ public:
         m_liveBox = find<QCheckBox>("LiveRedraw");
         m_tubeBox = find<QCheckBox>("TubeShown");
         m_voltage = find<QScrollBar>("VoltageSlider");
+        m_arrows = find<QCheckBox>("DirectionArrows");
+        m_senseGroup = {find<QRadioButton>("SameSense"), find<QRadioButton>("OppositeSense")};
         m_options = m_form.findChild<koax::DrawingOptions *>();
         if (!m_options)
             qFatal("the window has no drawing options");
@@ -378,7 +380,7 @@ private:
         return {koax::test::HalfDistanceAt(m_sliders[0]->value()), m_greyLevels->isChecked(),
                 m_backgroundGroup[1]->isChecked() ? koax::Background::Black
                                                   : koax::Background::White,
-                lineWidth()};
+                lineWidth(), m_arrows->isChecked()};
     }
 
     // "dicke Linien": every plotted point a square of this width.
@@ -400,7 +402,14 @@ private:
         sliders.radius = m_sliders[2]->value();
         sliders.turns = m_sliders[3]->value();
         sliders.current = m_sliders[4]->value();
+        sliders.rightCoil = rightCoil();
         return sliders;
+    }
+
+    koax::CurrentSense rightCoil() const
+    {
+        return m_senseGroup[1]->isChecked() ? koax::CurrentSense::Reverse
+                                            : koax::CurrentSense::Forward;
     }
 
     koax::LineDensity lineDensity() const
@@ -422,8 +431,10 @@ private:
         if (!m_traced || m_restartPending || begun != m_begunSeen) {
             m_figures.picturesBegun += begun - m_begunSeen;
             m_begunSeen = begun;
+            const int distance = m_sliders[0]->value();
             koax::test::TracedDrawing drawing(
-                koax::test::DensityAt(lineDensity(), m_sliders[0]->value()));
+                koax::test::DensityAt(lineDensity(), distance, rightCoil()), rightCoil(),
+                koax::test::HalfDistanceAt(distance));
             drawing.area = m_form.drawingArea();
             m_traced.emplace(std::move(drawing));
             m_restartPending = false;
@@ -635,6 +646,15 @@ private:
                          QTest::keyClick(edit, Qt::Key_Return);
                      }};
              }});
+        // The coils group: direction arrows, the right coil's sense and the
+        // distance of the most uniform gradient, inside drawings too (a
+        // change of the sense starts a running drawing again).
+        addButton("DirectionArrows", "Richtungspfeile", 2);
+        addButton("SameSense", "gleichsinnig", 2);
+        addButton("OppositeSense", "gegensinnig", 2);
+        addButton("MostUniformDistance", "Abstand = √3 · Radius", 1);
+        // Their page opened, and the first page again.
+        addButton("CoilsPageTitle", "Spulen", 2);
 
         // The vector picture, often inside a drawing: "Drucken …" clicked
         // (the printer writes a PDF file into the session's folder) or the
@@ -845,6 +865,10 @@ private:
         bool tube;
         int voltage;
         int radius, turns, current;
+        // The coils group: the right coil's sense and the arrows (with the
+        // current marks).
+        bool opposite;
+        bool arrows;
     };
 
     State state() const
@@ -864,7 +888,9 @@ private:
                 m_voltage->value(),
                 m_sliders[2]->value(),
                 m_sliders[3]->value(),
-                m_sliders[4]->value()};
+                m_sliders[4]->value(),
+                m_senseGroup[1]->isChecked(),
+                m_arrows->isChecked()};
     }
 
     void check(const State &before, bool nested)
@@ -896,7 +922,8 @@ private:
             return QStringLiteral("the window closed");
         for (const auto &[group, name] :
              {std::pair(&m_densityGroup, "density"), std::pair(&m_viewGroup, "view"),
-              std::pair(&m_backgroundGroup, "background")})
+              std::pair(&m_backgroundGroup, "background"),
+              std::pair(&m_senseGroup, "right coil's sense")})
             if (QString fault = groupFault(*group, name); !fault.isEmpty())
                 return fault;
 
@@ -988,13 +1015,10 @@ private:
                 .arg(m_sliders[1]->value())
                 .arg(probeLabel);
         if (strength || tube) {
-            koax::SliderPositions sliders;
-            sliders.distance = distance;
+            koax::SliderPositions sliders = sliderPositions();
             // The tube's readout is the field at the centre.
-            sliders.probe = tube ? 102 : m_sliders[1]->value();
-            sliders.radius = m_sliders[2]->value();
-            sliders.turns = m_sliders[3]->value();
-            sliders.current = m_sliders[4]->value();
+            if (tube)
+                sliders.probe = 102;
             const koax::ReadoutFields texts = koax::ReadoutTexts(sliders, separator);
             const std::pair<const char *, const std::string *> fields[] = {
                 {"Edit2", &texts.radius},
@@ -1053,6 +1077,7 @@ private:
         const bool redrawn =
             now.strengthView != before.strengthView || now.distance != before.distance ||
             now.black != before.black || now.tube != before.tube ||
+            now.opposite != before.opposite || now.arrows != before.arrows ||
             (now.tube ? now.voltage != before.voltage || now.radius != before.radius ||
                             now.turns != before.turns || now.current != before.current ||
                             now.lineWidth != before.lineWidth
@@ -1086,12 +1111,12 @@ private:
         if (now.strengthView) {
             ++m_figures.strengthCurvesChecked;
             const koax::StrengthCurves curves = koax::ComputeStrengthCurves(
-                now.distance, now.probe, koax::LoopField, now.pixelsPerSum);
+                now.distance, now.probe, rightCoil(), koax::LoopField, now.pixelsPerSum);
             // Every point but the last starts a segment of the combined curve,
             // which is drawn last; the last one ends a segment and is left out.
             for (std::size_t k = 0; k + 1 < curves.combined.size(); ++k) {
                 const QPoint point = curves.combined[k];
-                if (point.y() < 0 || point.y() >= koax::AreaSize)
+                if (point.y() < 0 || point.y() >= koax::AreaSize || underCurrentMark(point, now))
                     continue;
                 if (Rgb(area.pixel(point.x(), point.y())) != Rgb(m_form.curveColor()))
                     return QStringLiteral("the combined curve for distance %1 and probe %2 is "
@@ -1106,10 +1131,34 @@ private:
         ++m_figures.emptyAreasChecked;
         koax::DrawingArea empty;
         empty.setBackground(area.background());
+        // The current marks with the arrows: a dot above and a cross below
+        // the axis for the left coil, the right coil's the same or turned
+        // round.
+        if (now.arrows)
+            empty.setCurrentMarks(koax::CurrentMarks{koax::CurrentSense::Forward, rightCoil()});
         empty.placeCoilPictures(area.leftPictureEdge(), area.rightPictureEdge());
         if (empty.image() != image)
             return QStringLiteral("the field-line area is not empty after it was cleared");
         return {};
+    }
+
+    // With the arrows the current marks lie above every drawing: discs of
+    // radius 5 (x^2 + y^2 <= 27) round the middle columns of the coil
+    // pictures (4 left of their left edges, in area columns) on rows 201 and
+    // 402.
+    bool underCurrentMark(QPoint point, const State &now) const
+    {
+        if (!now.arrows)
+            return false;
+        const koax::DrawingArea &area = m_form.drawingArea();
+        for (const int edge : {area.leftPictureEdge(), area.rightPictureEdge()})
+            for (const int row : {201, 402}) {
+                const int dx = point.x() - (edge - 4);
+                const int dy = point.y() - row;
+                if (dx * dx + dy * dy <= 27)
+                    return true;
+            }
+        return false;
     }
 
     TForm1 &m_form;
@@ -1124,6 +1173,10 @@ private:
     QScrollBar *m_voltage = nullptr; // U of the tube
     int m_liveRestartAfter = -1;     // pictures begun before a change that must restart
     std::int64_t m_paceClock = 0;    // nanoseconds
+    QCheckBox *m_arrows = nullptr;
+    std::vector<QRadioButton *> m_senseGroup;
+    int m_liveRestartAfter = -1;  // pictures begun before a change that must restart
+    std::int64_t m_paceClock = 0; // nanoseconds
     int m_begunSeen = 0;
     std::optional<koax::test::TracedDrawing> m_traced;
     bool m_restartPending = false;

@@ -174,11 +174,36 @@ inline DensitySetting DensityAt(LineDensity density, int distancePosition)
     return {(r + 6) * 2, 400};
 }
 
+// The same for the right coil's current in the given sense. With opposite
+// currents the lines start between the axis and the wire (0.05 m from the
+// axis), at the density's spacing of 0.01, 0.005 or 0.0025 m, the last one at
+// the wire's height: 0.05 m times the divisor is the last line's number, at
+// every distance.
+inline DensitySetting DensityAt(LineDensity density, int distancePosition, CurrentSense rightCoil)
+{
+    if (rightCoil == CurrentSense::Forward)
+        return DensityAt(density, distancePosition);
+    switch (density) {
+    case LineDensity::Low:
+        return {5, 100};
+    case LineDensity::Medium:
+        return {10, 200};
+    case LineDensity::High:
+        break;
+    }
+    return {20, 400};
+}
+
 // A field-line drawing traced without the window: steps are taken with the
 // settings in force, which a test changes between them as the window's
 // controls would.
 struct TracedDrawing {
     explicit TracedDrawing(DensitySetting density) : tracer(density) {}
+    // The right coil's current in the given sense, the first line expected
+    // at the half distance given.
+    TracedDrawing(DensitySetting density, CurrentSense rightCoil, long double halfDistance)
+        : tracer(density, rightCoil, halfDistance)
+    {}
     // Takes up to count steps; returns the number taken.
     int steps(int count)
     {

@@ -37,6 +37,7 @@ declare -A X_POINTS=(
   [Button6]="720 612"   # "Info"
   [Button7]="720 556"   # "Graphik in die Zwischenablage"
   [Button8]="312 656"   # "Information schließen"
+  [CheckBox1]="664 264"    # "Graustufen"
   [RadioButton4]="648 56"  # "Feldlinienverlauf"
   [RadioButton5]="648 88"  # "Feldstärke"
   [RadioButton6]="664 464" # "weiss"
@@ -56,7 +57,8 @@ declare -A X_POINTS=(
   [ExportPageTitle]="924 24"    # "Bild und Messwerte"
   [MeasuringPageTitle]="924 52" # "Messhilfen"
   [DisplayPageTitle]="924 80"   # "Darstellung"
-  [TubePageTitle]="924 108"     # "Fadenstrahlrohr"
+  [CoilsPageTitle]="924 108"    # "Spulen"
+  [TubePageTitle]="924 164"     # "Fadenstrahlrohr"
 )
 
 # The open page of the Extras panel begins below all the pages' titles (the
@@ -76,6 +78,10 @@ declare -A X_PAGE_POINTS=(
   [LiveRedraw]="880 82"         # "sofort neu zeichnen"
   [SlowDrawing]="880 104"       # "langsam zeichnen"
   [Presentation]="923 138"      # "Präsentation (F11)"
+  [DirectionArrows]="880 16"    # "Richtungspfeile"
+  [SameSense]="896 66"          # "gleichsinnig"
+  [OppositeSense]="896 88"      # "gegensinnig"
+  [MostUniformDistance]="923 122" # "Abstand = √3 · Radius"
   [TubeShown]="880 16"          # "Fadenstrahlrohr zeigen"
   [VoltageSlider]="923 74"      # the accelerating voltage U
   [MeasuredDiameter]="968 285"  # the measured diameter in cm
