@@ -8,6 +8,7 @@
 #include "window/export_actions.h"
 #include "window/extras_panel.h"
 #include "window/keyboard_navigation.h"
+#include "window/lab_group.h"
 #include "window/measuring_aids.h"
 #include "window/paint_box.h"
 #include "window/picture_box.h"
@@ -154,6 +155,8 @@ void TForm1::CreateExtras()
     m_display = new DisplayOptions(display, m_model);
     m_drawingOptions = new DrawingOptions(display, m_model);
     m_display->addPresentationButton(display);
+    ExtrasPage &lab = m_extras->addPage(tr("Messreihe"), "LabPage");
+    m_lab = new LabGroup(lab, this, m_model);
     connect(m_display->presentationButton(), &QPushButton::clicked, this,
             &TForm1::TogglePresentation);
     auto *presentationKey = new QShortcut(QKeySequence(Qt::Key_F11), this);

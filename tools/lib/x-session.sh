@@ -56,12 +56,13 @@ declare -A X_POINTS=(
   [ExportPageTitle]="924 24"    # "Bild und Messwerte"
   [MeasuringPageTitle]="924 52" # "Messhilfen"
   [DisplayPageTitle]="924 80"   # "Darstellung"
+  [LabPageTitle]="924 108"      # "Messreihe"
 )
 
 # The open page of the Extras panel begins below all the pages' titles (the
 # panel's top at 8, then 4, a title every 28 pixels, and 4): its controls'
 # points count from there.
-X_EXTRAS_PAGES=3
+X_EXTRAS_PAGES=4
 X_PAGE_TOP=$((16 + 28 * X_EXTRAS_PAGES))
 declare -A X_PAGE_POINTS=(
   [SavePictureButton]="923 20"  # "Bild speichern …"
@@ -75,6 +76,12 @@ declare -A X_PAGE_POINTS=(
   [LiveRedraw]="880 82"         # "sofort neu zeichnen"
   [SlowDrawing]="880 104"       # "langsam zeichnen"
   [Presentation]="923 138"      # "Präsentation (F11)"
+  [MeasurementTableButton]="923 20" # "Messwerttabelle …"
+  [Components]="880 88"             # "Komponenten"
+  [CompareDistances]="880 110"      # "Abstände vergleichen"
+  [ComparedDistance1]="936 136"     # the compared distances in radii
+  [ComparedDistance2]="936 164"
+  [ComparedDistance3]="936 192"
 )
 
 x_point() {
