@@ -48,6 +48,7 @@
 #include "window/display_options.h"
 #include "window/drawing_options.h"
 #include "window/export_actions.h"
+#include "window/measurement_table.h"
 #include "window/paint_box.h"
 #include "window/tform1.h"
 #include "window/window_coordinates.h"
@@ -73,6 +74,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -562,6 +564,22 @@ private:
              }});
     }
 
+    // The table keeps one empty row to type into, and the model has at most
+    // one point per filled row.
+    void checkTable(const koax::MeasurementTable &table)
+    {
+        QTableWidget *cells = table.table();
+        const int rows = cells->rowCount();
+        bool lastEmpty = rows > 0;
+        for (int column = 0; lastEmpty && column < 3; ++column)
+            if (const QTableWidgetItem *item = cells->item(rows - 1, column))
+                lastEmpty = item->text().trimmed().isEmpty();
+        if (!lastEmpty)
+            fail(QStringLiteral("the table has no empty row at its end"));
+        if (static_cast<int>(m_form.model().settings().measurements.size()) > rows - 1)
+            fail(QStringLiteral("more points than rows"));
+    }
+
     void buildActions()
     {
         addButton("Button1", "Zeichnen", 10);
@@ -594,6 +612,67 @@ private:
         // The presentation mode, in and out: the controls move and grow, and
         // the actions reach them where they are then.
         addButton("Presentation", "Präsentation (F11)", 1);
+        // The lab group: its table opened, the components, the compared
+        // distances.
+        addButton("MeasurementTableButton", "Messwerttabelle …", 1);
+        addButton("Components", "Komponenten", 1);
+        addButton("CompareDistances", "Abstände vergleichen", 1);
+
+        // Measured values typed into a cell (good, bad or nothing), pasted
+        // (a table with good and bad rows, or a single value) or cleared, also
+        // inside drawings. What was typed stays in its cell; the model's
+        // points are the table's good rows.
+        m_actions.push_back(
+            {"measured values", 3, [this]() -> std::optional<Step> {
+                 auto *table = m_form.findChild<koax::MeasurementTable *>();
+                 if (!table)
+                     return std::nullopt;
+                 static const char *const texts[] = {"0",   "1,5",  "-12.25", "0.6",      "abc", "",
+                                                     "1e2", "-0,3", "inf",    "\u221230", "7"};
+                 static const char *const pasted[] = {"0\t0,6\t0,05\n10\t0,4\n",
+                                                      "x\tB\n-20\t0,3\nabc\t1\n",
+                                                      "1.5\t0.7\r\n2\t-1\r\n",
+                                                      "0,25",
+                                                      "1\t2\t3\t4\n",
+                                                      "\x01\t2\n"};
+                 switch (uniform(0, 9)) {
+                 case 0:
+                     return Step{QStringLiteral("clear the measured values"), [this, table] {
+                                     table->clearRows();
+                                     if (!m_form.model().settings().measurements.empty())
+                                         fail(QStringLiteral("points left after clearing"));
+                                 }};
+                 case 1:
+                 case 2:
+                 case 3: {
+                     const char *text = pasted[uniform(0, 5)];
+                     return Step{QStringLiteral("paste \"%1\" into the table")
+                                     .arg(QString::fromUtf8(text).toHtmlEscaped()),
+                                 [this, table, text] {
+                                     table->paste(QString::fromUtf8(text));
+                                     checkTable(*table);
+                                 }};
+                 }
+                 default: {
+                     QTableWidget *cells = table->table();
+                     const int row = uniform(0, cells->rowCount() - 1);
+                     const int column = uniform(0, 2);
+                     const QString text = QString::fromUtf8(texts[uniform(0, 10)]);
+                     return Step{QStringLiteral("type \"%1\" into row %2, column %3")
+                                     .arg(text)
+                                     .arg(row + 1)
+                                     .arg(column + 1),
+                                 [this, table, cells, row, column, text] {
+                                     cells->model()->setData(cells->model()->index(row, column),
+                                                             text);
+                                     const QTableWidgetItem *item = cells->item(row, column);
+                                     if (!item || item->text() != text)
+                                         fail(QStringLiteral("the typed text was lost"));
+                                     checkTable(*table);
+                                 }};
+                 }
+                 }
+             }});
 
         // The vector picture, often inside a drawing: "Drucken …" clicked
         // (the printer writes a PDF file into the session's folder) or the
@@ -1059,6 +1138,14 @@ SessionResult RunSession(const SessionSettings &settings)
             printer.setOutputFileName(folder.filePath(QStringLiteral("druck.pdf")));
             return true;
         });
+    }
+    // The measured values' table opens and saves there too.
+    if (auto *table = form.findChild<koax::MeasurementTable *>()) {
+        table->setFileChooser([&folder](bool, const QString &) {
+            return folder.filePath(QStringLiteral("messreihe.csv"));
+        });
+        table->setWarningHook(
+            [&exportMessages](const QString &message) { exportMessages << message; });
     }
     Session session(form, settings.seed, settings.actions, settings.seconds * 1000,
                     settings.handOverSteps);
