@@ -975,11 +975,22 @@ private:
         const QImage &image = area.image();
         const QImage &coil = koax::DrawingArea::coilPicture();
         const int edges[] = {area.leftPictureEdge(), area.rightPictureEdge()};
+        // The lab group's additions draw in colours of their own over the
+        // strength view: the components and the measured values.
+        const koax::Settings &settings = m_form.model().settings();
+        const koax::StrengthAdditionColors colours =
+            koax::StrengthAdditionColorsFor(area.background());
+        const bool components = settings.strengthView() && settings.components;
+        const bool measured = settings.strengthView() && !settings.measurements.empty();
+        const auto additionPixel = [&](QRgb pixel) {
+            return (components && (pixel == Rgb(colours.axial) || pixel == Rgb(colours.radial))) ||
+                   (measured && pixel == Rgb(colours.measured));
+        };
         for (int row = 0; row < koax::AreaSize; ++row) {
             const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
             for (int column = 0; column < koax::AreaSize; ++column) {
                 const QRgb pixel = Rgb(line[column]);
-                if (IsGrey(pixel))
+                if (IsGrey(pixel) || additionPixel(pixel))
                     continue;
                 bool coilPixel = false;
                 for (const int edge : edges) {
@@ -1021,7 +1032,9 @@ private:
                 const QPoint point = curves.combined[k];
                 if (point.y() < 0 || point.y() >= koax::AreaSize)
                     continue;
-                if (Rgb(area.pixel(point.x(), point.y())) != Rgb(m_form.curveColor()))
+                const QRgb shown = Rgb(area.pixel(point.x(), point.y()));
+                // The components and the measured values lie over the curve.
+                if (shown != Rgb(m_form.curveColor()) && !additionPixel(shown))
                     return QStringLiteral("the combined curve for distance %1 and probe %2 is "
                                           "not shown at (%3, %4)")
                         .arg(now.distance)
