@@ -21,10 +21,6 @@ LabGroup::LabGroup(ExtrasPage &page, QWidget *window, SettingsModel &model)
     QWidget *panel = page.widget();
     const QFont regular13 = UiFont(13, false);
 
-    m_table = new MeasurementTable(m_model, window);
-    m_table->setWindowFlag(Qt::Tool);
-    m_table->hide();
-
     m_tableButton = MakeButton(panel, "MeasurementTableButton", tr("Messwerttabelle …"), {});
     m_tableButton->setAccessibleName(m_tableButton->text());
     m_tableButton->setAccessibleDescription(
@@ -67,7 +63,12 @@ LabGroup::LabGroup(ExtrasPage &page, QWidget *window, SettingsModel &model)
         m_distanceFields[static_cast<std::size_t>(i)] = field;
     }
 
-    connect(m_tableButton, &QPushButton::clicked, this, [this] {
+    connect(m_tableButton, &QPushButton::clicked, this, [this, window] {
+        // Made when first asked for: until then the window is as without it.
+        if (!m_table) {
+            m_table = new MeasurementTable(m_model, window);
+            m_table->setWindowFlag(Qt::Tool);
+        }
         m_table->show();
         m_table->raise();
         m_table->activateWindow();

@@ -35,6 +35,7 @@ public:
     // the typed fields' sentences.
     LabGroup(ExtrasPage &page, QWidget *window, SettingsModel &model);
 
+    // The table, once "Messwerttabelle …" has opened it.
     MeasurementTable *table() const { return m_table; }
 
 private:

@@ -608,6 +608,7 @@ void CommandLineTest::measuredValues()
     if (options.contains(QStringLiteral("--radius")))
         settings.radius = 10;
     drive(form, settings);
+    koax::test::Control<QAbstractButton>(form, QStringLiteral("MeasurementTableButton"))->click();
     auto *table = form.findChild<koax::MeasurementTable *>();
     QVERIFY(table);
     QVERIFY(table->openFile(folder.filePath(QStringLiteral("messung.csv"))));

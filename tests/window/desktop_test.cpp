@@ -70,6 +70,7 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "ExportPageTitle",
                                        "MeasuringPageTitle",
                                        "DisplayPageTitle",
+                                       "LabPageTitle",
                                        "SavePictureButton",
                                        "PrintButton",
                                        "CopyValuesButton",
@@ -82,6 +83,12 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "LiveRedraw",
                                        "SlowDrawing",
                                        "Presentation",
+                                       "MeasurementTableButton",
+                                       "Components",
+                                       "CompareDistances",
+                                       "ComparedDistance1",
+                                       "ComparedDistance2",
+                                       "ComparedDistance3",
                                        "Button8"};
 
 // Compares an unscaled picture with the same part of the screen at k screen
@@ -282,6 +289,8 @@ void DesktopTest::enterState(const QString &state) const
         click("DisplayPageTitle");
     if (state == QLatin1String("labelled"))
         click("AxisLabels");
+    if (state == QLatin1String("lab"))
+        click("LabPageTitle");
 }
 
 // --- high density ----------------------------------------------------------------
@@ -426,7 +435,8 @@ void DesktopTest::tabReachesEveryControl_data()
     // The Extras panel's page titles and the controls of the page open, those
     // that the view enables; never covered. The display group's "feste
     // Skala" waits, disabled, until the axes are labelled.
-    const QStringList titles = {"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle"};
+    const QStringList titles = {"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle",
+                                "LabPageTitle"};
     const QStringList picture = QStringList{"SavePictureButton", "PrintButton"} + titles;
     const QStringList values =
         QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton"} +
@@ -455,6 +465,13 @@ void DesktopTest::tabReachesEveryControl_data()
                                          rightColumn + titles +
                                          QStringList{"AxisLabels", "ThickLines", "LiveRedraw",
                                                      "SlowDrawing", "Presentation"};
+    QTest::newRow("lab page") << "lab"
+                              << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4",
+                                             "RadioButton4"} +
+                                     rightColumn + titles +
+                                     QStringList{"MeasurementTableButton", "Components",
+                                                 "CompareDistances",       "ComparedDistance1",
+                                                 "ComparedDistance2",      "ComparedDistance3"};
     QTest::newRow("display page, strength view, axes labelled")
         << "labelled"
         << QStringList{"ScrollBar2", "Button5", "Edit1", "ScrollBar3", "ScrollBar4",  "ScrollBar5",
@@ -503,7 +520,7 @@ void DesktopTest::tabCyclesCoverEveryControl()
 
     QSet<QString> reached;
     for (const char *state :
-         {"information", "lines", "note", "strength", "measuring", "display", "labelled"}) {
+         {"information", "lines", "note", "strength", "measuring", "display", "labelled", "lab"}) {
         init();
         enterState(QLatin1String(state));
         const QStringList cycle = tabCycle();

@@ -330,12 +330,29 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(
-        chain.mid(0, 16),
-        (QStringList{"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle",
-                     "SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton",
-                     "FieldMeter", "HomogeneityRegion", "AxisLabels", "FixedScale", "ThickLines",
-                     "LiveRedraw", "SlowDrawing", "Presentation", "Button8"}));
+    QCOMPARE(chain.mid(0, 23), (QStringList{"ExportPageTitle",
+                                            "MeasuringPageTitle",
+                                            "DisplayPageTitle",
+                                            "LabPageTitle",
+                                            "SavePictureButton",
+                                            "PrintButton",
+                                            "CopyValuesButton",
+                                            "SaveValuesButton",
+                                            "FieldMeter",
+                                            "HomogeneityRegion",
+                                            "AxisLabels",
+                                            "FixedScale",
+                                            "ThickLines",
+                                            "LiveRedraw",
+                                            "SlowDrawing",
+                                            "Presentation",
+                                            "MeasurementTableButton",
+                                            "Components",
+                                            "CompareDistances",
+                                            "ComparedDistance1",
+                                            "ComparedDistance2",
+                                            "ComparedDistance3",
+                                            "Button8"}));
 }
 
 void ExportTest::enabledPerView_data()

@@ -450,6 +450,10 @@ private:
 
     Step randomStep()
     {
+        // However the table was made (its button clicked, or pressed by a
+        // key), its file dialogs never come up.
+        if (m_form.findChild<koax::MeasurementTable *>())
+            hookTable();
         int total = 0;
         for (const Action &action : m_actions)
             total += action.weight;
@@ -580,6 +584,24 @@ private:
             fail(QStringLiteral("more points than rows"));
     }
 
+    // The table's buttons open and save in the session's folder instead of
+    // asking in a modal dialog, which would stop the session.
+    void hookTable()
+    {
+        auto *table = m_form.findChild<koax::MeasurementTable *>();
+        if (!table)
+            return; // the button was out of reach: its page was not open
+        if (m_tableHooked == table)
+            return;
+        m_tableHooked = table;
+        table->setFileChooser([this](bool, const QString &) {
+            return m_vectorFolder.filePath(QStringLiteral("messreihe.csv"));
+        });
+        table->setWarningHook([this](const QString &message) {
+            fail(QStringLiteral("the measured values were not saved: ") + message);
+        });
+    }
+
     void buildActions()
     {
         addButton("Button1", "Zeichnen", 10);
@@ -614,7 +636,14 @@ private:
         addButton("Presentation", "Präsentation (F11)", 1);
         // The lab group: its table opened, the components, the compared
         // distances.
-        addButton("MeasurementTableButton", "Messwerttabelle …", 1);
+        m_actions.push_back(
+            {"MeasurementTableButton", 1, [this]() -> std::optional<Step> {
+                 return Step{QStringLiteral("click \"Messwerttabelle …\" (MeasurementTableButton)"),
+                             [this] {
+                                 click(find<QAbstractButton>("MeasurementTableButton"));
+                                 hookTable();
+                             }};
+             }});
         addButton("Components", "Komponenten", 1);
         addButton("CompareDistances", "Abstände vergleichen", 1);
 
@@ -626,7 +655,7 @@ private:
             {"measured values", 3, [this]() -> std::optional<Step> {
                  auto *table = m_form.findChild<koax::MeasurementTable *>();
                  if (!table)
-                     return std::nullopt;
+                     return std::nullopt; // until "Messwerttabelle …" has made it
                  static const char *const texts[] = {"0",   "1,5",  "-12.25", "0.6",      "abc", "",
                                                      "1e2", "-0,3", "inf",    "\u221230", "7"};
                  static const char *const pasted[] = {"0\t0,6\t0,05\n10\t0,4\n",
@@ -1079,6 +1108,7 @@ private:
     int m_closingActions = 0;
     bool m_closed = false;
     QTemporaryDir m_vectorFolder; // the SVG files of the session
+    koax::MeasurementTable *m_tableHooked = nullptr;
     QImage m_areaAtClose;
     bool m_drawingInterrupted = false;
     bool m_drawingRanDuringAction = false;
@@ -1151,14 +1181,6 @@ SessionResult RunSession(const SessionSettings &settings)
             printer.setOutputFileName(folder.filePath(QStringLiteral("druck.pdf")));
             return true;
         });
-    }
-    // The measured values' table opens and saves there too.
-    if (auto *table = form.findChild<koax::MeasurementTable *>()) {
-        table->setFileChooser([&folder](bool, const QString &) {
-            return folder.filePath(QStringLiteral("messreihe.csv"));
-        });
-        table->setWarningHook(
-            [&exportMessages](const QString &message) { exportMessages << message; });
     }
     Session session(form, settings.seed, settings.actions, settings.seconds * 1000,
                     settings.handOverSteps);

@@ -483,10 +483,11 @@ void TForm1Test::tabOrder()
         "RadioButton6", "RadioButton7", "ScrollBar1", "Button3",
         // The Extras panel's page titles, the pages' controls, then the
         // information page's button.
-        "ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle", "SavePictureButton",
-        "PrintButton", "CopyValuesButton", "SaveValuesButton", "FieldMeter", "HomogeneityRegion",
-        "AxisLabels", "FixedScale", "ThickLines", "LiveRedraw", "SlowDrawing", "Presentation",
-        "Button8"};
+        "ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle", "LabPageTitle",
+        "SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton", "FieldMeter",
+        "HomogeneityRegion", "AxisLabels", "FixedScale", "ThickLines", "LiveRedraw", "SlowDrawing",
+        "Presentation", "MeasurementTableButton", "Components", "CompareDistances",
+        "ComparedDistance1", "ComparedDistance2", "ComparedDistance3", "Button8"};
     QStringList chain;
     QWidget *widget = find(qPrintable(expected.first()));
     do {
