@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "cli/command_line.h"
 
+#include "field/number_text.h"
+#include "measurements/measurement_reader.h"
 #include "model/export_files.h"
+#include "model/measurement_texts.h"
 #include "model/settings_model.h"
 #include "model/settings_table.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -28,6 +32,44 @@ QString Tr(const char *text)
 
 const QString ExportOption = QStringLiteral("export");
 const QString VersionOption = QStringLiteral("version");
+const QString MeasurementsOption = QStringLiteral("messwerte");
+
+// The measured values of a file for the radius set, or why not (one line).
+std::optional<QString> ReadMeasurementFile(const QString &path, const QString &separator,
+                                           Settings &settings)
+{
+    QFile file(path);
+    if (!QFileInfo::exists(path))
+        return Tr("Die Datei „%1“ mit Messwerten gibt es nicht.").arg(path);
+    if (QFileInfo(path).isDir())
+        return Tr("„%1“ ist ein Ordner, keine Datei mit Messwerten.").arg(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Tr("Die Datei „%1“ mit Messwerten lässt sich nicht lesen (%2).")
+            .arg(path, file.errorString());
+    // One byte over the limit is enough for the reader to refuse the file.
+    const QByteArray bytes = file.read(static_cast<qint64>(MaxMeasurementBytes) + 1);
+    const MeasurementReadResult read = ReadMeasurements(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        DrawnPositionRange(settings.sliders.radius));
+    if (!read.errors.empty()) {
+        QString text = Tr("Die Messwerte in „%1“ wurden nicht übernommen: %2")
+                           .arg(path, MeasurementErrorText(read.errors.front(), separator));
+        const int more = static_cast<int>(read.errors.size()) - 1;
+        if (more == 1)
+            text += QLatin1Char(' ') + Tr("Dazu ein weiterer Fehler.");
+        else if (more > 1)
+            text += QLatin1Char(' ') +
+                    Tr("Dazu %1 weitere Fehler.").arg(QString::fromStdString(FormatInteger(more)));
+        return text;
+    }
+    if (read.points.empty())
+        return Tr("Die Datei „%1“ enthält keine Messwerte.").arg(path);
+    settings.measurements = read.points;
+    // As in the window, the points come with the labelled axes, on whose mT
+    // scale they are read.
+    settings.axisLabels = true;
+    return std::nullopt;
+}
 
 QString Dashed(const QString &name)
 {
@@ -279,6 +321,10 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
          Tr("Schreibt das Bild oder die Messwerte in DATEI, ohne Fenster; die Endung wählt das "
             "Format: .png, .svg, .pdf oder .csv."),
          Tr("DATEI")},
+        {MeasurementsOption,
+         Tr("Feldstärke-Ansicht: zeichnet die Messwerte aus DATEI (CSV oder Text: x in cm, B in "
+            "mT, ΔB in mT) über die Kurven und fügt sie einer .csv-Datei an."),
+         Tr("DATEI")},
     };
     // Every setting's options, from the table; a former name is taken as well,
     // as an option of its own that the help leaves out.
@@ -413,6 +459,16 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
             if (value && !read.failed())
                 option.apply(settings, *value);
         }
+    }
+
+    if (!read.failed() && parser.isSet(MeasurementsOption)) {
+        if (!strength)
+            read.fail(Tr("Die Option --%1 gilt nur in der Ansicht feldstaerke, hier ist es die "
+                         "Ansicht feldlinien.")
+                          .arg(MeasurementsOption));
+        else if (const std::optional<QString> why =
+                     ReadMeasurementFile(parser.value(MeasurementsOption), separator, settings))
+            read.fail(*why);
     }
 
     if (read.failed()) {

@@ -9,6 +9,9 @@
 //                            the picture (.png, .svg, .pdf) or the probe
 //                            curve's values (.csv) for those settings, exactly
 //                            as the window makes them, written to FILE
+//   --messwerte FILE         measured values drawn over the strength view's
+//                            curves and added to its CSV file; a file with a
+//                            bad row or none is refused, as a bad value is
 // A setting left out stays at the value the window starts with. On success
 // nothing is printed; on failure one German sentence goes to stderr.
 //

@@ -19,15 +19,14 @@ std::vector<ComparedPoint> CompareWithModel(const MeasurementSeries &points,
     return compared;
 }
 
-std::string MeasurementComparisonTable(const std::vector<ComparedPoint> &points, TableFormat format)
+std::string MeasurementComparisonTable(const std::vector<ComparedPoint> &points, TableFormat format,
+                                       const ComparisonColumnNames &names)
 {
     const std::string_view sep = format.fieldSeparator;
     const std::string_view dec = format.decimalSeparator;
     std::string table;
-    for (const std::string_view name :
-         {"x in cm", "B gemessen in mT", "\u0394B in mT", "B Modell in mT"})
-        table.append(name).append(sep);
-    table += "Abweichung in %\n";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        table.append(names[i]).append(i + 1 < names.size() ? sep : "\n");
     for (const ComparedPoint &compared : points) {
         const MeasuredPoint &point = compared.point;
         table.append(ShortestNumberText(point.xCm, dec)).append(sep);

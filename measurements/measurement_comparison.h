@@ -9,6 +9,7 @@
 #include "field/probe_curve.h"
 #include "measurements/measured_point.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,14 +34,18 @@ struct ComparedPoint {
 std::vector<ComparedPoint> CompareWithModel(const MeasurementSeries &points,
                                             const SliderPositions &sliders);
 
+// The names of the comparison's five columns, with their units: x in cm, B
+// measured, dB, B of the model (all in mT) and the deviation in per cent. The
+// caller gives them in the user's language.
+using ComparisonColumnNames = std::array<std::string, 5>;
+
 // The comparison as a table in the form of the curve's: a header line with
-// names and units ("x in cm", "B gemessen in mT", "\u0394B in mT", "B Modell
-// in mT", "Abweichung in %") and one line per point: the measured values in
+// the names and one line per point: the measured values in
 // their shortest digits as MeasurementTable writes them, the model's with six
 // significant digits as the curve's, the deviation with two decimals (empty
 // where there is none). Written after the curve's table and an empty line, it
 // adds the measurements to the exported CSV.
-std::string MeasurementComparisonTable(const std::vector<ComparedPoint> &points,
-                                       TableFormat format);
+std::string MeasurementComparisonTable(const std::vector<ComparedPoint> &points, TableFormat format,
+                                       const ComparisonColumnNames &names);
 
 } // namespace koax

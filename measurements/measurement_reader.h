@@ -9,8 +9,8 @@
 // number and a reason code; the good rows are kept. Text that is no text at
 // all (binary, not UTF-8, too large) is refused as a whole.
 //
-// No texts a user reads: MeasurementErrorText (measurement_messages.h) gives
-// the sentence for each code.
+// No texts a user reads: the window and the command line say each code in a
+// sentence of their own (model/measurement_texts.h).
 
 #include "measurements/measured_point.h"
 

@@ -3,6 +3,7 @@
 
 #include "field/number_text.h"
 #include "field/probe_curve.h"
+#include "measurements/measurement_comparison.h"
 #include "model/settings_model.h"
 #include "model/settings_table.h"
 #include "pictures/homogeneity_style.h"
@@ -224,6 +225,17 @@ std::string ValuesTable(const SettingsModel &model, std::string_view fieldSepara
         if (components)
             row.insert(row.end(), {flux(sample.axialMillitesla), flux(sample.radialMillitesla)});
         AppendLine(table, row, fieldSeparator);
+    }
+    // The measured values after an empty line, each beside the model's value
+    // at its x and the deviation.
+    const MeasurementSeries &points = model.settings().measurements;
+    if (!points.empty()) {
+        table += '\n';
+        table += MeasurementComparisonTable(
+            CompareWithModel(points, sliders), {fieldSeparator, dec},
+            {Tr("x in cm").toStdString(), Tr("B gemessen in mT").toStdString(),
+             Tr("ΔB in mT").toStdString(), Tr("B Modell in mT").toStdString(),
+             Tr("Abweichung in %").toStdString()});
     }
     return table;
 }

@@ -49,9 +49,11 @@ bool WritePicture(QIODevice &device, PictureFormat format, const SettingsModel &
 // by "\n"): the settings as a small table of their own (name, value, unit), an
 // empty line, a header line with the column names and units and one line per
 // sample; numbers in the model's decimal separator, positions with two
-// decimals, flux densities with six significant digits. In the tube view the
-// beam's traced positions instead of the samples, across and up from the
-// bulb's centre in cm with three decimals.
+// decimals, flux densities with six significant digits. With measured values,
+// an empty line and their comparison with the model follow
+// (MeasurementComparisonTable). In the tube view the beam's traced positions
+// instead of the samples, across and up from the bulb's centre in cm with
+// three decimals.
 std::string ValuesTable(const SettingsModel &model, std::string_view fieldSeparator);
 
 // The CSV file as the spreadsheets of the locale read it: a semicolon between

@@ -11,7 +11,12 @@
 #include "field/beam_tube.h"
 #include "field/line_density.h"
 #include "field/readout.h"
+#include "measurements/measured_point.h"
 #include "pictures/drawing_area.h"
+
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace koax {
 
@@ -43,7 +48,12 @@ struct Settings {
     bool fieldMeter = false;  // "Feldmesser"
     bool homogeneity = false; // "Homogenitätsbereich"
     // The lab group.
-    bool components = false; // "Komponenten": axial and radial along the probe line
+    bool components = false;        // "Komponenten": axial and radial along the probe line
+    MeasurementSeries measurements; // "Messreihe": the points drawn over the curves
+    bool compareDistances = false;  // "Abstände vergleichen"
+    // The distances compared with the one set, as positions P_d; an empty
+    // field compares none. 0,50 R and 2,00 R beside 1,00 R at the start.
+    std::array<std::optional<int>, 3> comparedDistances = {50, 200, std::nullopt};
     // The tube view.
     int voltage = VoltageSlider.start; // U in V, "Beschleunigungsspannung U"
     // The beam's diameter as the class measured it, in hundredths of a
@@ -64,6 +74,17 @@ struct Settings {
     bool fieldLineView() const { return view == View::FieldLines; }
     // The fixed millitesla scale holds only where the axes carry numbers.
     bool fixedScaleInEffect() const { return axisLabels && fixedScale; }
+    // The distances whose curves are drawn beside the one set, in the fields'
+    // order (the strength view leaves out the one set and repeats).
+    std::vector<int> comparedDistancesInEffect() const
+    {
+        std::vector<int> positions;
+        if (compareDistances)
+            for (const std::optional<int> &position : comparedDistances)
+                if (position)
+                    positions.push_back(*position);
+        return positions;
+    }
 };
 
 } // namespace koax

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -114,17 +115,23 @@ void SettingsModel::setProbe(int position)
 }
 
 // Radius, turns and current enter the readout only; the curves change with
-// them only on the fixed millitesla scale, the tube's beam always.
+// them only on the fixed millitesla scale, the measured points (in cm and mT
+// on the readout's scale) always, the tube's beam always.
+void SettingsModel::readoutChanged()
+{
+    if (m_settings.tubeView())
+        drawTubeView();
+    else if (m_settings.fixedScaleInEffect() || !m_settings.measurements.empty())
+        strengthCurvesChanged();
+    changed(Change::Readout);
+}
+
 void SettingsModel::setRadius(int position)
 {
     if (position == m_settings.sliders.radius)
         return;
     m_settings.sliders.radius = position;
-    if (m_settings.tubeView())
-        drawTubeView();
-    else if (m_settings.fixedScaleInEffect())
-        strengthCurvesChanged();
-    changed(Change::Readout);
+    readoutChanged();
 }
 
 void SettingsModel::setTurns(int position)
@@ -132,11 +139,7 @@ void SettingsModel::setTurns(int position)
     if (position == m_settings.sliders.turns)
         return;
     m_settings.sliders.turns = position;
-    if (m_settings.tubeView())
-        drawTubeView();
-    else if (m_settings.fixedScaleInEffect())
-        strengthCurvesChanged();
-    changed(Change::Readout);
+    readoutChanged();
 }
 
 void SettingsModel::setCurrent(int position)
@@ -144,11 +147,7 @@ void SettingsModel::setCurrent(int position)
     if (position == m_settings.sliders.current)
         return;
     m_settings.sliders.current = position;
-    if (m_settings.tubeView())
-        drawTubeView();
-    else if (m_settings.fixedScaleInEffect())
-        strengthCurvesChanged();
-    changed(Change::Readout);
+    readoutChanged();
 }
 
 void SettingsModel::setDensity(LineDensity density)
@@ -355,6 +354,46 @@ void SettingsModel::setDirectionArrows(bool on)
     fieldLinePictureCleared();
 }
 
+void SettingsModel::setMeasurements(const MeasurementSeries &points)
+{
+    if (points == m_settings.measurements)
+        return;
+    const bool first = m_settings.measurements.empty() && !points.empty();
+    m_settings.measurements = points;
+    Changes what = Change::Lab;
+    if (first && !m_settings.axisLabels) {
+        m_settings.axisLabels = true;
+        what |= Change::Display;
+        // The fixed scale, chosen before, comes into effect with the labels.
+    }
+    strengthCurvesChanged();
+    changed(what);
+}
+
+void SettingsModel::setCompareDistances(bool on)
+{
+    if (on == m_settings.compareDistances)
+        return;
+    m_settings.compareDistances = on;
+    strengthCurvesChanged();
+    changed(Change::Lab);
+}
+
+void SettingsModel::setComparedDistance(int index, std::optional<int> position)
+{
+    if (index < 0 || index >= static_cast<int>(m_settings.comparedDistances.size()))
+        return;
+    std::optional<int> &slot = m_settings.comparedDistances[static_cast<std::size_t>(index)];
+    if (position)
+        position = std::clamp(*position, DistanceSlider.minimum, DistanceSlider.maximum);
+    if (position == slot)
+        return;
+    slot = position;
+    if (m_settings.compareDistances)
+        strengthCurvesChanged();
+    changed(Change::Lab);
+}
+
 void SettingsModel::setDecimalSeparator(const std::string &separator)
 {
     if (separator == m_separator)
@@ -499,6 +538,11 @@ StrengthStyle SettingsModel::strengthStyle() const
         style.roundTickPixelsPerMillitesla =
             StrengthScaleFor(m_settings.sliders, true).pixelsPerMillitesla;
     style.rightCoil = m_settings.sliders.rightCoil;
+    style.comparedDistances = m_settings.comparedDistancesInEffect();
+    style.measurements = m_settings.measurements;
+    style.radiusCm = m_settings.sliders.radius;
+    style.pixelsPerMillitesla =
+        StrengthScaleFor(m_settings.sliders, m_settings.fixedScaleInEffect()).pixelsPerMillitesla;
     return style;
 }
 
@@ -590,6 +634,8 @@ void SettingsModel::paintLabels(QPainter &painter) const
     labels.curveWidth = lineWidth();
     labels.separator = m_separator;
     labels.components = m_settings.components;
+    labels.comparedDistances = m_settings.comparedDistancesInEffect();
+    labels.measurements = !m_settings.measurements.empty();
     PaintStrengthLabels(painter, MakeStrengthLabels(labels), UiFont(13, false));
 }
 

@@ -102,6 +102,12 @@ public:
     // on the coil pictures; the field-line picture is erased, as for a change
     // of how its lines are drawn.
     void setDirectionArrows(bool on);
+    // The measured points, kept through every other change; the first point
+    // switches "Achsen beschriften" on, whose mT scale they are read on.
+    void setMeasurements(const MeasurementSeries &points);
+    void setCompareDistances(bool on);
+    // One of the compared distances (index 0 ... 2), a position P_d, or none.
+    void setComparedDistance(int index, std::optional<int> position);
     void setDecimalSeparator(const std::string &separator);
     // Every setting at once (the command line): the area drawn afresh for
     // them, the strength view's curves or an empty field-line picture, which
@@ -192,6 +198,7 @@ private:
     void placeCoilPictures();
     // The strength curves are drawn again if the strength view is shown.
     void strengthCurvesChanged();
+    void readoutChanged();
     void fieldLinePictureCleared();
     void redrawLive();
     void runLiveRedraw();

@@ -5,6 +5,7 @@
 #include "field/number_text.h"
 #include "field/pixel_scale.h"
 #include "model/settings_model.h"
+#include "pictures/field_strength_view.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -397,6 +398,71 @@ std::vector<SettingRow> MakeTable()
                           QStringLiteral("mT")};
     };
     table.push_back(std::move(flux));
+
+    // "Komponenten": the axial and the radial component beside the magnitudes.
+    SettingRow components =
+        Row(SettingViews::Strength,
+            {Switch(
+                "komponenten",
+                [](const QString &) {
+                    return Tr("Feldstärke-Ansicht: dazu die axiale und die radiale Komponente des "
+                              "Felds beider Spulen als Kurven mit Vorzeichen.");
+                },
+                [](Settings &settings, int) { settings.components = true; })});
+    components.captionPlace = 20;
+    components.caption = [](const SettingsModel &model) {
+        return Strength(model) && model.settings().components ? Tr("mit Komponenten") : QString();
+    };
+    // (In the CSV file the components are columns of their own.)
+    table.push_back(std::move(components));
+
+    // "Abstände vergleichen": the combined curves of further distances.
+    const auto compared = [](const SettingsModel &model) {
+        QStringList texts;
+        for (const ComparedDistance &distance : ComparedDistanceStyles(
+                 model.settings().sliders.distance, model.settings().comparedDistancesInEffect()))
+            texts << FromStd(DistanceLabelText(distance.distancePosition, Separator(model)))
+                         .trimmed();
+        return texts;
+    };
+    SettingRow distances = Row(SettingViews::Strength, {});
+    distances.captionPlace = 21;
+    distances.caption = [compared](const SettingsModel &model) {
+        const QStringList texts = compared(model);
+        if (!Strength(model) || texts.isEmpty())
+            return QString();
+        return Tr("verglichen mit %1 R").arg(texts.join(QStringLiteral(" / ")));
+    };
+    distances.csvPlace = 21;
+    distances.csv = [compared](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        const QStringList texts = compared(model);
+        if (texts.isEmpty())
+            return std::nullopt;
+        return CsvHeadRow{Tr("Verglichene Abstände"), texts.join(QStringLiteral(" / ")),
+                          QStringLiteral("R")};
+    };
+    table.push_back(std::move(distances));
+
+    // "Messreihe": the measured values drawn over the curves (read by the
+    // command line's --messwerte from a file, not from a value of its own).
+    SettingRow measured = Row(SettingViews::Strength, {});
+    measured.captionPlace = 22;
+    measured.caption = [](const SettingsModel &model) {
+        const std::size_t count = model.settings().measurements.size();
+        if (!Strength(model) || count == 0)
+            return QString();
+        return count == 1 ? Tr("1 Messwert")
+                          : Tr("%1 Messwerte").arg(FromStd(FormatInteger(static_cast<int>(count))));
+    };
+    measured.csvPlace = 22;
+    measured.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        const std::size_t count = model.settings().measurements.size();
+        if (count == 0)
+            return std::nullopt;
+        return CsvHeadRow{Tr("Messwerte"), FromStd(FormatInteger(static_cast<int>(count))),
+                          QString()};
+    };
+    table.push_back(std::move(measured));
 
     // The tube's accelerating voltage.
     SettingRow voltage =

@@ -11,6 +11,7 @@
 #include "window/export_actions.h"
 #include "window/extras_panel.h"
 #include "window/keyboard_navigation.h"
+#include "window/lab_group.h"
 #include "window/measuring_aids.h"
 #include "window/paint_box.h"
 #include "window/picture_box.h"
@@ -173,6 +174,8 @@ void TForm1::CreateExtras()
     connect(presentationKey, &QShortcut::activated, this, &TForm1::TogglePresentation);
     ExtrasPage &coils = m_extras->addPage(tr("Spulen"), "CoilsPage");
     m_coils = new CoilsGroup(coils, m_model, ScrollBar1, Panel3);
+    ExtrasPage &lab = m_extras->addPage(tr("Messreihe"), "LabPage");
+    m_lab = new LabGroup(lab, this, m_model);
     ExtrasPage &tube = m_extras->addPage(tr("Fadenstrahlrohr"), "TubePage");
     m_tube = new BeamTubeGroup(tube, m_model);
 

@@ -27,6 +27,7 @@ class DisplayOptions;
 class DrawingOptions;
 class ExportActions;
 class ExtrasPanel;
+class LabGroup;
 class MeasuringAids;
 
 class TForm1 : public QWidget, private Form1Ui
@@ -125,6 +126,7 @@ private:
     // The Extras panel's groups.
     ExportActions *m_export = nullptr;          // saving the picture, the probe curve as data
     MeasuringAids *m_measuring = nullptr;       // field meter, homogeneity region, textbook value
+    LabGroup *m_lab = nullptr;                  // measured values, components, compared distances
     DisplayOptions *m_display = nullptr;        // labelled axes, fixed scale, thick lines
     DrawingOptions *m_drawingOptions = nullptr; // live redraw, slow drawing
     BeamTubeGroup *m_tube = nullptr;            // the fine-beam tube

@@ -70,6 +70,12 @@ void TypedNumberField::take()
         return;
     m_edit->setModified(false);
     const QString typed = m_edit->text().trimmed();
+    if (typed.isEmpty() && m_cleared) {
+        m_cleared();
+        m_show();
+        say({});
+        return;
+    }
     QString sentence;
     const std::optional<TypedNumber> read = ReadTypedNumber(typed.toStdString(), m_rules.decimals);
     const QString range = tr("%1 reicht von %2 bis %3.")

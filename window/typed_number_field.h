@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,10 @@ public:
                      std::function<void(long long units)> accept, std::function<void()> show,
                      std::function<std::string()> separator);
 
+    // An empty field is taken too: cleared is called instead of accept (a
+    // value that may be left out). Without it, an empty field is no number.
+    void allowEmpty(std::function<void()> cleared) { m_cleared = std::move(cleared); }
+
     // The latest sentence said about a typed value, empty after one taken as
     // typed.
     const QString &message() const { return m_message; }
@@ -62,6 +67,7 @@ private:
     Rules m_rules;
     std::function<void(long long)> m_accept;
     std::function<void()> m_show;
+    std::function<void()> m_cleared;
     std::function<std::string()> m_separator;
     QLabel *m_label = nullptr; // the sentence beside the field
     QTimer *m_hide = nullptr;

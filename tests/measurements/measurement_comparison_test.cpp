@@ -42,11 +42,11 @@ TEST(MeasurementComparison, TableInTheCurvesForm)
     const double model = ProbeCurve(sliders)[300].pairMillitesla;
     const double deviation = (0.7 - model) / model * 100;
     EXPECT_NEAR(deviation, 1.10, 0.01);
-    const std::string table = MeasurementComparisonTable(compared, {";", ","});
+    const std::string table =
+        MeasurementComparisonTable(compared, {";", ","}, {"x", "B", "dB", "M", "%"});
     const std::size_t first = table.find('\n') + 1;
     const std::string firstRow = table.substr(first, table.find('\n', first) - first);
-    EXPECT_EQ(table.substr(0, table.find('\n')),
-              "x in cm;B gemessen in mT;\u0394B in mT;B Modell in mT;Abweichung in %");
+    EXPECT_EQ(table.substr(0, table.find('\n')), "x;B;dB;M;%");
     EXPECT_EQ(firstRow, "0;0,7;0,01;0,692366;1,10");
     EXPECT_NE(table.find("\n-12,5;0,5;;"), std::string::npos);
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 3);

@@ -4,8 +4,7 @@
 // promises: every point kept is inside the range, finite, with B and dB not
 // negative; every error names a row of the text, or the text as a whole when
 // it was refused; the points saved as CSV in either form reopen unchanged and
-// without errors; every error has its German sentence.
-#include "measurements/measurement_messages.h"
+// without errors; no row an error quotes is longer than the text.
 #include "measurements/measurement_reader.h"
 #include "measurements/measurement_writer.h"
 
@@ -62,9 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!read.refused && e.row <= lastRow)
             Fail("row errors out of order");
         lastRow = e.row;
-        const std::string sentence = MeasurementErrorText(e, ",");
-        if (sentence.empty() || (e.row > 0 && !sentence.starts_with("Zeile ")))
-            Fail("an error without its sentence");
+        if (e.row > 0 && e.line.size() > text.size())
+            Fail("a row longer than the text it came from");
     }
 
     for (const char *decimal : {",", "."}) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <locale>
@@ -156,6 +157,45 @@ TEST(ValuesTable, WithComponents)
         negativeRadial += radial < 0;
     }
     EXPECT_GT(negativeRadial, 0); // a signed column: the radial component is odd in x
+}
+
+// Measured values add a row to the head and, after the curve and an empty
+// line, their own table: each point as entered beside the model's value at
+// its x. At x = 0 the curve's own column 300 is that value; a point 10 %
+// above it deviates by +10,00 %.
+TEST(ValuesTable, WithMeasuredValues)
+{
+    Settings settings;
+    settings.view = View::Strength;
+    SettingsModel model;
+    model.setSettings(settings);
+    const std::string plain = ValuesTable(model, ";");
+    const double centre = ProbeCurve(settings.sliders)[300].pairMillitesla;
+    model.setMeasurements({{0, centre * 1.1, 0.02}, {-12.5, 0.25, std::nullopt}});
+    const std::string table = ValuesTable(model, ";");
+
+    std::istringstream in(table);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    // The head: one row more, the measured values' number.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Messwerte;2;"), lines.end());
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[lines.size() - 4], "");
+    EXPECT_EQ(lines[lines.size() - 3],
+              "x in cm;B gemessen in mT;\u0394B in mT;B Modell in mT;Abweichung in %");
+    const std::vector<std::string> first = Fields(lines[lines.size() - 2], ';');
+    ASSERT_EQ(first.size(), 5u);
+    EXPECT_EQ(first[0], "0");
+    EXPECT_EQ(first[2], "0,02");
+    EXPECT_EQ(first[3], FormatGeneral(centre, ",", 6));
+    EXPECT_EQ(first[4], "10,00");
+    EXPECT_EQ(lines.back().substr(0, 11), "-12,5;0,25;");
+    // The curve's table before them is the same as without them, but for the
+    // head's new row.
+    EXPECT_EQ(table.size() - plain.size(),
+              std::string("Messwerte;2;\n\n").size() + lines[lines.size() - 3].size() + 1 +
+                  lines[lines.size() - 2].size() + 1 + lines.back().size() + 1);
 }
 
 } // namespace

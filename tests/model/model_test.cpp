@@ -192,6 +192,35 @@ INSTANTIATE_TEST_SUITE_P(
                                       m.setDirectionArrows(false);
                                   },
                                   [] { return BlankArea(100, Background::White); }},
+                    OperationCase{
+                        "MeasuredPointsFollowTheCurrent",
+                        [](SettingsModel &m) {
+                            m.setView(View::Strength);
+                            m.setMeasurements({{5, 0.6, 0.05}, {-30, 0.2, std::nullopt}});
+                            m.setCurrent(250);
+                        },
+                        [] {
+                            SliderPositions sliders;
+                            sliders.current = 250;
+                            StrengthStyle style;
+                            style.measurements = {{5, 0.6, 0.05}, {-30, 0.2, std::nullopt}};
+                            style.radiusCm = 20;
+                            style.pixelsPerMillitesla =
+                                StrengthScaleFor(sliders, false).pixelsPerMillitesla;
+                            return Strength(100, 102, Background::White, Black, style);
+                        }},
+                    OperationCase{"ComparedDistancesBesideTheOneSet",
+                                  [](SettingsModel &m) {
+                                      m.setView(View::Strength);
+                                      m.setComparedDistance(2, 400);
+                                      m.setCompareDistances(true);
+                                      m.setDistance(50);
+                                  },
+                                  [] {
+                                      StrengthStyle style;
+                                      style.comparedDistances = {50, 200, 400};
+                                      return Strength(50, 102, Background::White, Black, style);
+                                  }},
                     OperationCase{"EverySettingAtOnce",
                                   [](SettingsModel &m) {
                                       Settings settings;
@@ -231,6 +260,34 @@ TEST(ModelChanges, EachOperationTellsWhatChangedOnce)
     EXPECT_TRUE(model.settings().directionArrows);
     EXPECT_EQ(model.settings().sliders.distance, 150);
     EXPECT_EQ(model.settings().sliders.current, 300);
+}
+
+// The measured points stay through the view, the distance and R, n, I; the
+// first one switches the labelled axes on (their mT scale is the points'),
+// and taking them away leaves the labels as they are.
+TEST(MeasuredPoints, StayThroughEveryChange)
+{
+    SettingsModel model;
+    std::vector<SettingsModel::Changes> told;
+    QObject::connect(&model, &SettingsModel::settingsChanged,
+                     [&told](SettingsModel::Changes what) { told.push_back(what); });
+    const MeasurementSeries points{{1.5, 0.7, 0.02}, {-10, 0.5, std::nullopt}};
+    model.setMeasurements(points);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], SettingsModel::Change::Lab | SettingsModel::Change::Display);
+    EXPECT_TRUE(model.settings().axisLabels);
+    model.setView(View::Strength);
+    model.setDistance(200);
+    model.setRadius(10);
+    model.setTurns(300);
+    model.setCurrent(50);
+    model.setView(View::FieldLines);
+    EXPECT_EQ(model.settings().measurements, points);
+    model.setMeasurements({points.front()});
+    EXPECT_EQ(told.back(), SettingsModel::Change::Lab);
+    model.setMeasurements({});
+    EXPECT_TRUE(model.settings().axisLabels);
+    EXPECT_TRUE(model.settings().measurements.empty());
 }
 
 // "sofort neu zeichnen": after a change of the distance the picture is drawn

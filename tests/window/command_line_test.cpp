@@ -17,6 +17,7 @@
 #include "cli/command_line.h"
 #include "field/readout.h"
 #include "window/export_actions.h"
+#include "window/measurement_table.h"
 #include "window/qt_translations.h"
 #include "window/tform1.h"
 
@@ -138,6 +139,8 @@ private slots:
     void valuesAsTheWindowWritesThem();
     void refused_data();
     void refused();
+    void measuredValues_data();
+    void measuredValues();
     void fullDisk_data();
     void fullDisk();
     void help_data();
@@ -633,6 +636,89 @@ void CommandLineTest::refused()
     // Nothing else was written, no temporary file either.
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{earlier, QStringLiteral("ordner.png")}));
+}
+
+void CommandLineTest::measuredValues_data()
+{
+    QTest::addColumn<QByteArray>("values"); // the file's bytes
+    QTest::addColumn<QString>("target");    // the file exported
+    QTest::addColumn<QStringList>("options");
+    // Empty: written as the window writes it; else '#' for the separator.
+    QTest::addColumn<QString>("sentence");
+    const QByteArray good = "\xEF\xBB\xBFx in cm;B in mT;dB in mT\n-20;0,4;0,03\n5;0,65;\n";
+    QTest::newRow("CSV") << good << "werte.csv" << QStringList{} << QString();
+    QTest::newRow("picture, point file")
+        << QByteArray("-20,0.4,0.03\n5,0.65\n") << "bild.png"
+        << QStringList{"--ansicht", "feldstaerke", "--radius", "10"} << QString();
+    QTest::newRow("bad row")
+        << QByteArray("-20;0,4\n5;viel\n7;-1\n") << "werte.csv" << QStringList{}
+        << "Die Messwerte in „messung.csv“ wurden nicht übernommen: Zeile 2: „viel“ ist keine "
+           "Zahl. Dazu ein weiterer Fehler.";
+    QTest::newRow("outside the range of R = 10 cm")
+        << QByteArray("-40;0,4\n") << "werte.csv" << QStringList{"--radius", "10"}
+        << "Die Messwerte in „messung.csv“ wurden nicht übernommen: Zeile 1: x = \u221240 cm "
+           "liegt außerhalb des gezeichneten Bereichs von \u221230 bis 30 cm.";
+    QTest::newRow("not text") << QByteArray("1;1\n\0", 5) << "werte.csv" << QStringList{}
+                              << "Die Messwerte in „messung.csv“ wurden nicht übernommen: Zeile "
+                                 "2: Die Datei enthält ein Nullbyte; sie ist keine Textdatei und "
+                                 "wurde nicht gelesen.";
+    QTest::newRow("no values") << QByteArray("x;B\n") << "werte.csv" << QStringList{}
+                               << "Die Datei „messung.csv“ enthält keine Messwerte.";
+    QTest::newRow("field lines") << good << "bild.png" << QStringList{}
+                                 << "Die Option --messwerte gilt nur in der Ansicht feldstaerke, "
+                                    "hier ist es die Ansicht feldlinien.";
+}
+
+// --messwerte: the points drawn into the picture and added to the CSV file,
+// the same bytes as the window writes with the same file opened in its
+// table; a file with a bad row or none refused with its sentence.
+void CommandLineTest::measuredValues()
+{
+    QFETCH(QByteArray, values);
+    QFETCH(QString, target);
+    QFETCH(QStringList, options);
+    QFETCH(QString, sentence);
+    QTemporaryDir folder(m_dir.filePath(QStringLiteral("messung-XXXXXX")));
+    QVERIFY(folder.isValid());
+    {
+        QFile file(folder.filePath(QStringLiteral("messung.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(values), values.size());
+    }
+    const Outcome outcome = RunProgram(
+        QStringList{"--export", target, "--messwerte", "messung.csv"} + options, folder.path());
+    if (!sentence.isEmpty()) {
+        QCOMPARE(QString::fromUtf8(outcome.err), QStringLiteral("koaxring: ") +
+                                                     InLocale(sentence.toUtf8().constData()) +
+                                                     QLatin1Char('\n'));
+        QCOMPARE(outcome.exitCode, 2);
+        QVERIFY(!QFile::exists(folder.filePath(target)));
+        return;
+    }
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    const QByteArray written = ReadFile(folder.filePath(target));
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Settings settings{true};
+    if (options.contains(QStringLiteral("--radius")))
+        settings.radius = 10;
+    drive(form, settings);
+    koax::test::Control<QAbstractButton>(form, QStringLiteral("MeasurementTableButton"))->click();
+    auto *table = form.findChild<koax::MeasurementTable *>();
+    QVERIFY(table);
+    QVERIFY(table->openFile(folder.filePath(QStringLiteral("messung.csv"))));
+    auto *exporter = form.findChild<koax::ExportActions *>(QStringLiteral("ExportActions"));
+    QVERIFY(exporter);
+    const QString own = folder.filePath(QStringLiteral("fenster.") + QFileInfo(target).suffix());
+    QVERIFY(target.endsWith(QLatin1String(".csv")) ? exporter->writeTableFile(own)
+                                                   : exporter->writePictureFile(own));
+    QCOMPARE(written, ReadFile(own));
+    if (target.endsWith(QLatin1String(".csv")))
+        QVERIFY(written.contains(
+            InLocale("\n5;0#65;;").toUtf8().replace(';', CommaLocale() ? ';' : ',')));
 }
 
 void CommandLineTest::fullDisk_data()

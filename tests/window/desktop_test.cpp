@@ -71,6 +71,7 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "MeasuringPageTitle",
                                        "DisplayPageTitle",
                                        "CoilsPageTitle",
+                                       "LabPageTitle",
                                        "TubePageTitle",
                                        "SavePictureButton",
                                        "PrintButton",
@@ -89,6 +90,12 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "SameSense",
                                        "OppositeSense",
                                        "MostUniformDistance",
+                                       "MeasurementTableButton",
+                                       "Components",
+                                       "CompareDistances",
+                                       "ComparedDistance1",
+                                       "ComparedDistance2",
+                                       "ComparedDistance3",
                                        "TubeShown",
                                        "VoltageSlider",
                                        "MeasuredDiameter",
@@ -300,6 +307,8 @@ void DesktopTest::enterState(const QString &state) const
         click("TubePageTitle");
         click("TubeShown");
     }
+    if (state == QLatin1String("lab"))
+        click("LabPageTitle");
 }
 
 // --- high density ----------------------------------------------------------------
@@ -445,7 +454,7 @@ void DesktopTest::tabReachesEveryControl_data()
     // that the view enables; never covered. The display group's "feste
     // Skala" waits, disabled, until the axes are labelled.
     const QStringList titles = {"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle",
-                                "CoilsPageTitle", "TubePageTitle"};
+                                "CoilsPageTitle", "LabPageTitle", "TubePageTitle"};
     const QStringList picture = QStringList{"SavePictureButton", "PrintButton"} + titles;
     const QStringList values =
         QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton"} +
@@ -485,6 +494,13 @@ void DesktopTest::tabReachesEveryControl_data()
                                        rightColumn + titles +
                                        QStringList{"DirectionArrows", "SameSense",
                                                    "MostUniformDistance"};
+    QTest::newRow("lab page") << "lab"
+                              << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4",
+                                             "RadioButton4"} +
+                                     rightColumn + titles +
+                                     QStringList{"MeasurementTableButton", "Components",
+                                                 "CompareDistances",       "ComparedDistance1",
+                                                 "ComparedDistance2",      "ComparedDistance3"};
     QTest::newRow("display page, strength view, axes labelled")
         << "labelled"
         << QStringList{"ScrollBar2", "Button5", "Edit1", "ScrollBar3", "ScrollBar4",  "ScrollBar5",
@@ -542,7 +558,7 @@ void DesktopTest::tabCyclesCoverEveryControl()
 
     QSet<QString> reached;
     for (const char *state : {"information", "lines", "note", "strength", "measuring", "meter",
-                              "display", "labelled", "coils", "tube"}) {
+                              "display", "labelled", "coils", "lab", "tube"}) {
         init();
         enterState(QLatin1String(state));
         const QStringList cycle = tabCycle();

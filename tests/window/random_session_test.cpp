@@ -49,6 +49,7 @@
 #include "window/display_options.h"
 #include "window/drawing_options.h"
 #include "window/export_actions.h"
+#include "window/measurement_table.h"
 #include "window/paint_box.h"
 #include "window/tform1.h"
 #include "window/window_coordinates.h"
@@ -74,6 +75,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -469,6 +471,10 @@ private:
 
     Step randomStep()
     {
+        // However the table was made (its button clicked, or pressed by a
+        // key), its file dialogs never come up.
+        if (m_form.findChild<koax::MeasurementTable *>())
+            hookTable();
         int total = 0;
         for (const Action &action : m_actions)
             total += action.weight;
@@ -584,6 +590,40 @@ private:
              }});
     }
 
+    // The table keeps one empty row to type into, and the model has at most
+    // one point per filled row.
+    void checkTable(const koax::MeasurementTable &table)
+    {
+        QTableWidget *cells = table.table();
+        const int rows = cells->rowCount();
+        bool lastEmpty = rows > 0;
+        for (int column = 0; lastEmpty && column < 3; ++column)
+            if (const QTableWidgetItem *item = cells->item(rows - 1, column))
+                lastEmpty = item->text().trimmed().isEmpty();
+        if (!lastEmpty)
+            fail(QStringLiteral("the table has no empty row at its end"));
+        if (static_cast<int>(m_form.model().settings().measurements.size()) > rows - 1)
+            fail(QStringLiteral("more points than rows"));
+    }
+
+    // The table's buttons open and save in the session's folder instead of
+    // asking in a modal dialog, which would stop the session.
+    void hookTable()
+    {
+        auto *table = m_form.findChild<koax::MeasurementTable *>();
+        if (!table)
+            return; // the button was out of reach: its page was not open
+        if (m_tableHooked == table)
+            return;
+        m_tableHooked = table;
+        table->setFileChooser([this](bool, const QString &) {
+            return m_vectorFolder.filePath(QStringLiteral("messreihe.csv"));
+        });
+        table->setWarningHook([this](const QString &message) {
+            fail(QStringLiteral("the measured values were not saved: ") + message);
+        });
+    }
+
     void buildActions()
     {
         addButton("Button1", "Zeichnen", 10);
@@ -655,6 +695,74 @@ private:
         addButton("MostUniformDistance", "Abstand = √3 · Radius", 1);
         // Their page opened, and the first page again.
         addButton("CoilsPageTitle", "Spulen", 2);
+        // The lab group: its table opened, the components, the compared
+        // distances.
+        m_actions.push_back(
+            {"MeasurementTableButton", 1, [this]() -> std::optional<Step> {
+                 return Step{QStringLiteral("click \"Messwerttabelle …\" (MeasurementTableButton)"),
+                             [this] {
+                                 click(find<QAbstractButton>("MeasurementTableButton"));
+                                 hookTable();
+                             }};
+             }});
+        addButton("Components", "Komponenten", 1);
+        addButton("CompareDistances", "Abstände vergleichen", 1);
+
+        // Measured values typed into a cell (good, bad or nothing), pasted
+        // (a table with good and bad rows, or a single value) or cleared, also
+        // inside drawings. What was typed stays in its cell; the model's
+        // points are the table's good rows.
+        m_actions.push_back(
+            {"measured values", 3, [this]() -> std::optional<Step> {
+                 auto *table = m_form.findChild<koax::MeasurementTable *>();
+                 if (!table)
+                     return std::nullopt; // until "Messwerttabelle …" has made it
+                 static const char *const texts[] = {"0",   "1,5",  "-12.25", "0.6",      "abc", "",
+                                                     "1e2", "-0,3", "inf",    "\u221230", "7"};
+                 static const char *const pasted[] = {"0\t0,6\t0,05\n10\t0,4\n",
+                                                      "x\tB\n-20\t0,3\nabc\t1\n",
+                                                      "1.5\t0.7\r\n2\t-1\r\n",
+                                                      "0,25",
+                                                      "1\t2\t3\t4\n",
+                                                      "\x01\t2\n"};
+                 switch (uniform(0, 9)) {
+                 case 0:
+                     return Step{QStringLiteral("clear the measured values"), [this, table] {
+                                     table->clearRows();
+                                     if (!m_form.model().settings().measurements.empty())
+                                         fail(QStringLiteral("points left after clearing"));
+                                 }};
+                 case 1:
+                 case 2:
+                 case 3: {
+                     const char *text = pasted[uniform(0, 5)];
+                     return Step{QStringLiteral("paste \"%1\" into the table")
+                                     .arg(QString::fromUtf8(text).toHtmlEscaped()),
+                                 [this, table, text] {
+                                     table->paste(QString::fromUtf8(text));
+                                     checkTable(*table);
+                                 }};
+                 }
+                 default: {
+                     QTableWidget *cells = table->table();
+                     const int row = uniform(0, cells->rowCount() - 1);
+                     const int column = uniform(0, 2);
+                     const QString text = QString::fromUtf8(texts[uniform(0, 10)]);
+                     return Step{QStringLiteral("type \"%1\" into row %2, column %3")
+                                     .arg(text)
+                                     .arg(row + 1)
+                                     .arg(column + 1),
+                                 [this, table, cells, row, column, text] {
+                                     cells->model()->setData(cells->model()->index(row, column),
+                                                             text);
+                                     const QTableWidgetItem *item = cells->item(row, column);
+                                     if (!item || item->text() != text)
+                                         fail(QStringLiteral("the typed text was lost"));
+                                     checkTable(*table);
+                                 }};
+                 }
+                 }
+             }});
 
         // The vector picture, often inside a drawing: "Drucken …" clicked
         // (the printer writes a PDF file into the session's folder) or the
@@ -1052,11 +1160,23 @@ private:
         const QImage &image = area.image();
         const QImage &coil = koax::DrawingArea::coilPicture();
         const int edges[] = {area.leftPictureEdge(), area.rightPictureEdge()};
+        // The lab group's additions draw in colours of their own over the
+        // strength view: the components and the measured values.
+        const koax::Settings &settings = m_form.model().settings();
+        const koax::StrengthAdditionColors colours =
+            koax::StrengthAdditionColorsFor(area.background());
+        const bool components = settings.strengthView() && settings.components;
+        const bool measured = settings.strengthView() && !settings.measurements.empty();
+        const auto additionPixel = [&](QRgb pixel) {
+            return (components && (pixel == Rgb(colours.axial) || pixel == Rgb(colours.radial))) ||
+                   (measured && pixel == Rgb(colours.measured));
+        };
         for (int row = 0; row < koax::AreaSize; ++row) {
             const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
             for (int column = 0; column < koax::AreaSize; ++column) {
                 const QRgb pixel = Rgb(line[column]);
-                if (IsGrey(pixel) || (m_tubeBox->isChecked() && pixel == Rgb(koax::BeamColor)))
+                if (IsGrey(pixel) || additionPixel(pixel) ||
+                    (m_tubeBox->isChecked() && pixel == Rgb(koax::BeamColor)))
                     continue;
                 bool coilPixel = false;
                 for (const int edge : edges) {
@@ -1118,7 +1238,9 @@ private:
                 const QPoint point = curves.combined[k];
                 if (point.y() < 0 || point.y() >= koax::AreaSize || underCurrentMark(point, now))
                     continue;
-                if (Rgb(area.pixel(point.x(), point.y())) != Rgb(m_form.curveColor()))
+                const QRgb shown = Rgb(area.pixel(point.x(), point.y()));
+                // The components and the measured values lie over the curve.
+                if (shown != Rgb(m_form.curveColor()) && !additionPixel(shown))
                     return QStringLiteral("the combined curve for distance %1 and probe %2 is "
                                           "not shown at (%3, %4)")
                         .arg(now.distance)
@@ -1193,6 +1315,7 @@ private:
     int m_closingActions = 0;
     bool m_closed = false;
     QTemporaryDir m_vectorFolder; // the SVG files of the session
+    koax::MeasurementTable *m_tableHooked = nullptr;
     QImage m_areaAtClose;
     bool m_drawingInterrupted = false;
     bool m_drawingRanDuringAction = false;

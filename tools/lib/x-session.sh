@@ -58,13 +58,14 @@ declare -A X_POINTS=(
   [MeasuringPageTitle]="924 52" # "Messhilfen"
   [DisplayPageTitle]="924 80"   # "Darstellung"
   [CoilsPageTitle]="924 108"    # "Spulen"
+  [LabPageTitle]="924 136"      # "Messreihe"
   [TubePageTitle]="924 164"     # "Fadenstrahlrohr"
 )
 
 # The open page of the Extras panel begins below all the pages' titles (the
 # panel's top at 8, then 4, a title every 28 pixels, and 4): its controls'
 # points count from there.
-X_EXTRAS_PAGES=4
+X_EXTRAS_PAGES=6
 X_PAGE_TOP=$((16 + 28 * X_EXTRAS_PAGES))
 declare -A X_PAGE_POINTS=(
   [SavePictureButton]="923 20"  # "Bild speichern …"
@@ -85,6 +86,12 @@ declare -A X_PAGE_POINTS=(
   [TubeShown]="880 16"          # "Fadenstrahlrohr zeigen"
   [VoltageSlider]="923 74"      # the accelerating voltage U
   [MeasuredDiameter]="968 285"  # the measured diameter in cm
+  [MeasurementTableButton]="923 20" # "Messwerttabelle …"
+  [Components]="880 88"             # "Komponenten"
+  [CompareDistances]="880 110"      # "Abstände vergleichen"
+  [ComparedDistance1]="936 136"     # the compared distances in radii
+  [ComparedDistance2]="936 164"
+  [ComparedDistance3]="936 192"
 )
 
 x_point() {

@@ -2,7 +2,7 @@
 // The German sentence for every reason, as the reader reports it for a row
 // or a text: the row named, numbers with the separator passed in and a
 // typographic minus.
-#include "measurements/measurement_messages.h"
+#include "model/measurement_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,9 @@ TEST_P(MeasurementMessage, NamesTheRowAndTheReason)
     const MessageCase &c = GetParam();
     const MeasurementReadResult read = ReadMeasurements(c.text, DrawnPositionRange(20));
     ASSERT_EQ(read.errors.size(), 1u);
-    EXPECT_EQ(MeasurementErrorText(read.errors.front(), c.separator, c.source), c.sentence);
+    EXPECT_EQ(MeasurementErrorText(read.errors.front(), QString::fromLatin1(c.separator), c.source)
+                  .toStdString(),
+              c.sentence);
 }
 
 std::string Repeated(const std::string &row, int times)
