@@ -462,10 +462,9 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
     }
 
     if (!read.failed() && parser.isSet(MeasurementsOption)) {
-        if (!strength)
-            read.fail(Tr("Die Option --%1 gilt nur in der Ansicht feldstaerke, hier ist es die "
-                         "Ansicht feldlinien.")
-                          .arg(MeasurementsOption));
+        if (!settings.strengthView())
+            read.fail(Tr("Die Option --%1 gilt nur in der Ansicht %2, hier ist es die Ansicht %3.")
+                          .arg(MeasurementsOption, ViewWord(View::Strength), viewName));
         else if (const std::optional<QString> why =
                      ReadMeasurementFile(parser.value(MeasurementsOption), separator, settings))
             read.fail(*why);

@@ -127,7 +127,7 @@ std::optional<WriteFailure> WriteFile(const QString &path, bool picture,
     const QString failed = picture ? ExportTr("Das Bild konnte nicht gespeichert werden.")
                                    : ExportTr("Die Messwerte konnten nicht gespeichert werden.");
     const QString left = earlierFile ? ExportTr("Die schon vorhandene Datei dieses Namens ist "
-                                          "unverändert.")
+                                                "unverändert.")
                                      : ExportTr("Es wurde keine Datei angelegt.");
     return WriteFailure{picture ? ExportTr("Bild speichern") : ExportTr("Messwerte speichern"),
                         ExportTr("%1\n\nDatei: %2\n\n%3\n\n%4")
@@ -199,9 +199,10 @@ std::string ValuesTable(const SettingsModel &model, std::string_view fieldSepara
     if (model.settings().tubeView()) {
         // The beam's positions as traced, in cm from the bulb's centre.
         const auto cm = [&dec](double metres) { return FormatFixed(metres * 100, 15, 3, dec); };
-        AppendLine(table,
-                   {ExportTr("waagerecht in cm").toStdString(), ExportTr("senkrecht in cm").toStdString()},
-                   fieldSeparator);
+        AppendLine(
+            table,
+            {ExportTr("waagerecht in cm").toStdString(), ExportTr("senkrecht in cm").toStdString()},
+            fieldSeparator);
         for (const TubePoint &point : model.beamTube().path.points)
             AppendLine(table, {cm(point.right), cm(point.up)}, fieldSeparator);
         return table;
@@ -233,9 +234,9 @@ std::string ValuesTable(const SettingsModel &model, std::string_view fieldSepara
         table += '\n';
         table += MeasurementComparisonTable(
             CompareWithModel(points, sliders), {fieldSeparator, dec},
-            {Tr("x in cm").toStdString(), Tr("B gemessen in mT").toStdString(),
-             Tr("ΔB in mT").toStdString(), Tr("B Modell in mT").toStdString(),
-             Tr("Abweichung in %").toStdString()});
+            {ExportTr("x in cm").toStdString(), ExportTr("B gemessen in mT").toStdString(),
+             ExportTr("ΔB in mT").toStdString(), ExportTr("B Modell in mT").toStdString(),
+             ExportTr("Abweichung in %").toStdString()});
     }
     return table;
 }

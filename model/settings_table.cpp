@@ -531,7 +531,7 @@ std::vector<SettingRow> MakeTable()
     table.push_back(std::move(traced));
 
     // The diameter the class measured, and e / m_e from it.
-    SettingRow measured =
+    SettingRow measuredDiameter =
         Row(SettingViews::Tube,
             {Number(
                 OptionKind::Hundredths, "durchmesser", "CM", MeasuredDiameterRange.minimum,
@@ -543,8 +543,8 @@ std::vector<SettingRow> MakeTable()
                              HundredthsText(MeasuredDiameterRange.maximum, separator));
                 },
                 [](Settings &settings, int value) { settings.measuredDiameter = value; })});
-    measured.csvPlace = 34;
-    measured.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+    measuredDiameter.csvPlace = 34;
+    measuredDiameter.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
         if (!Tube(model) || model.settings().measuredDiameter <= 0)
             return std::nullopt;
         return CsvHeadRow{
@@ -552,7 +552,7 @@ std::vector<SettingRow> MakeTable()
             HundredthsText(model.settings().measuredDiameter, FromStd(Separator(model))),
             QStringLiteral("cm")};
     };
-    table.push_back(std::move(measured));
+    table.push_back(std::move(measuredDiameter));
     SettingRow chargeToMass = Row(SettingViews::Tube, {});
     chargeToMass.csvPlace = 35;
     chargeToMass.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {

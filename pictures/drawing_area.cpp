@@ -208,8 +208,9 @@ void DrawingArea::repaint(const QRect &rect)
                 line[column] = source[column - picture.left()];
         }
     }
-    // The current marks over both pictures, the left coil's first.
-    if (m_marks) {
+    // The current marks over both pictures, the left coil's first; they go
+    // with the pictures.
+    if (m_marks && m_coilPicturesShown) {
         const std::pair<int, CurrentSense> coils[] = {{m_leftEdge, m_marks->left},
                                                       {m_rightEdge, m_marks->right}};
         for (const auto &[edge, sense] : coils)
@@ -264,7 +265,7 @@ void DrawingArea::setPixel(int column, int row, QRgb color)
 {
     if (column < 0 || column >= AreaSize || row < 0 || row >= AreaSize)
         return;
-    if (m_marks && underMark(column, row))
+    if (m_marks && m_coilPicturesShown && underMark(column, row))
         return;
     reinterpret_cast<QRgb *>(m_image.scanLine(row))[column] = color | 0xff000000u;
     m_changed |= QRect(column, row, 1, 1);

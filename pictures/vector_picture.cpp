@@ -383,6 +383,8 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
             continue;
         }
         if (const auto *placement = std::get_if<CoilPlacement>(&item)) {
+            if (!record.coilPictures)
+                continue;
             // The old places and the new ones repainted from the background
             // up, as the pixels are.
             EraseCoils(painter, leftEdge, rightEdge, marks, background);
@@ -406,7 +408,9 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
         painter.restore();
     }
 
-    PaintCurrentMarks(painter, leftEdge, rightEdge, marks);
+    // The marks go with the coil pictures.
+    if (record.coilPictures)
+        PaintCurrentMarks(painter, leftEdge, rightEdge, marks);
 
     // Additions that paint over the views (the labelled axes), in the same
     // area coordinates.

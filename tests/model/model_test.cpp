@@ -577,8 +577,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Coils(StrengthSettings({}), CurrentSense::Reverse, false),
                   ",",
                   "Feldstärke   Abstand der Spulen 1,00 R   R = 20 cm   n = 154   I = 1 A   "
-                  "Sonde 0,00 R   B = 0,000 mT   Strom rechts gegensinnig   G = 4,1542 mT/m",
-                  "koaxring-feldstaerke-abstand-1,00-sonde-0,00-gegensinnig.png",
+                  "Messlinie 0,00 R   B = 0,000 mT   Strom rechts gegensinnig   G = 4,1542 mT/m",
+                  "koaxring-feldstaerke-abstand-1,00-messlinie-0,00-gegensinnig.png",
                   {{"Größe", "Wert", "Einheit"},
                    {"Radius R", "20", "cm"},
                    {"Windungszahl n", "154", ""},
@@ -592,9 +592,9 @@ INSTANTIATE_TEST_SUITE_P(
                   Coils(StrengthSettings({173, 102, 5, 400, 500}), CurrentSense::Reverse, true),
                   ".",
                   "Feldstärke   Abstand der Spulen 1.73 R   R = 5 cm   n = 400   I = 5 A   "
-                  "Sonde 0.00 R   B = 0.000 mT   Strom rechts gegensinnig   Richtungspfeile   "
+                  "Messlinie 0.00 R   B = 0.000 mT   Strom rechts gegensinnig   Richtungspfeile   "
                   "G = 645.57 mT/m",
-                  "koaxring-feldstaerke-abstand-1.73-sonde-0.00-gegensinnig-pfeile.png",
+                  "koaxring-feldstaerke-abstand-1.73-messlinie-0.00-gegensinnig-pfeile.png",
                   {{"Größe", "Wert", "Einheit"},
                    {"Radius R", "5", "cm"},
                    {"Windungszahl n", "400", ""},

@@ -689,7 +689,7 @@ void CommandLineTest::measuredValues()
         QStringList{"--export", target, "--messwerte", "messung.csv"} + options, folder.path());
     if (!sentence.isEmpty()) {
         QCOMPARE(QString::fromUtf8(outcome.err), QStringLiteral("koaxring: ") +
-                                                     InLocale(sentence.toUtf8().constData()) +
+                                                     WithSeparator(sentence.toUtf8().constData()) +
                                                      QLatin1Char('\n'));
         QCOMPARE(outcome.exitCode, 2);
         QVERIFY(!QFile::exists(folder.filePath(target)));
@@ -718,7 +718,7 @@ void CommandLineTest::measuredValues()
     QCOMPARE(written, ReadFile(own));
     if (target.endsWith(QLatin1String(".csv")))
         QVERIFY(written.contains(
-            InLocale("\n5;0#65;;").toUtf8().replace(';', CommaLocale() ? ';' : ',')));
+            WithSeparator("\n5;0#65;;").toUtf8().replace(';', CommaLocale() ? ';' : ',')));
 }
 
 void CommandLineTest::fullDisk_data()

@@ -50,6 +50,7 @@
 #include "window/drawing_options.h"
 #include "window/export_actions.h"
 #include "window/measurement_table.h"
+#include "window/measuring_aids.h"
 #include "window/paint_box.h"
 #include "window/tform1.h"
 #include "window/window_coordinates.h"
@@ -626,7 +627,7 @@ private:
 
     void buildActions()
     {
-        addButton("Button1", "Zeichnen", 10);
+        addButton("Button1", "Zeichnen", 16);
         addButton("Button3", "Abstand = Radius", 2);
         addButton("Button4", "Hinweis", 2);
         addButton("Button5", "0", 2);
@@ -661,7 +662,7 @@ private:
         addButton("TubePageTitle", "Fadenstrahlrohr", 1);
         // The tube: the view on and off, also inside drawings (which it
         // ends), U, and a diameter typed, taken or refused.
-        addButton("TubeShown", "Fadenstrahlrohr zeigen", 2);
+        addButton("TubeShown", "Fadenstrahlrohr zeigen", 1);
         m_actions.push_back({"voltage", 2, [this]() -> std::optional<Step> {
                                  if (!reachable(m_voltage))
                                      return std::nullopt;
@@ -828,14 +829,31 @@ private:
                  return Step{QStringLiteral("Tab from \"Feldmesser\" to the drawing area, key %1")
                                  .arg(KeyName(arrow)),
                              [this, meter, area, arrow] {
+                                 // Back in the window first, as a user would be
+                                 // (the measured values' table may be the active
+                                 // window).
+                                 QApplication::setActiveWindow(&m_form);
                                  meter->setFocus(Qt::TabFocusReason);
                                  QTest::keyClick(meter, Qt::Key_Tab);
                                  if (!area->hasFocus())
                                      return fail(QStringLiteral(
                                          "Tab from \"Feldmesser\" did not reach the area"));
-                                 const QString before = find<QLabel>("FieldMeterReading")->text();
+                                 // The point moves a pixel, but not off the area; the
+                                 // reading follows it (its text may round alike).
+                                 const auto *aids = m_form.findChild<koax::MeasuringAids *>();
+                                 const std::optional<QPoint> before = aids->meterPoint();
                                  QTest::keyClick(area, arrow);
-                                 if (find<QLabel>("FieldMeterReading")->text() == before)
+                                 const std::optional<QPoint> after = aids->meterPoint();
+                                 const QPoint step = arrow == Qt::Key_Left    ? QPoint(-1, 0)
+                                                     : arrow == Qt::Key_Right ? QPoint(1, 0)
+                                                     : arrow == Qt::Key_Up    ? QPoint(0, -1)
+                                                                              : QPoint(0, 1);
+                                 const auto inside = [](int value) {
+                                     return std::clamp(value, 0, koax::AreaSize - 1);
+                                 };
+                                 if (!before || !after ||
+                                     *after != QPoint(inside(before->x() + step.x()),
+                                                      inside(before->y() + step.y())))
                                      fail(QStringLiteral("the arrow key did not move the meter"));
                              }};
              }});
@@ -1217,6 +1235,7 @@ private:
             koax::BeamTubeSettings settings;
             settings.sliders = sliderPositions();
             settings.sliders.probe = 102;
+            settings.right = rightCoil();
             settings.voltage = now.voltage;
             koax::DrawingArea tube;
             tube.setBackground(area.background());
@@ -1297,8 +1316,6 @@ private:
     std::int64_t m_paceClock = 0;    // nanoseconds
     QCheckBox *m_arrows = nullptr;
     std::vector<QRadioButton *> m_senseGroup;
-    int m_liveRestartAfter = -1;  // pictures begun before a change that must restart
-    std::int64_t m_paceClock = 0; // nanoseconds
     int m_begunSeen = 0;
     std::optional<koax::test::TracedDrawing> m_traced;
     bool m_restartPending = false;
