@@ -6,7 +6,7 @@
 namespace koax {
 namespace {
 
-QString Tr(const char *text)
+QString MeasurementTr(const char *text)
 {
     return MeasurementTexts::tr(text);
 }
@@ -55,56 +55,69 @@ QString Sentence(const MeasurementError &error, const QString &separator, Measur
     switch (error.problem) {
     case MeasurementProblem::WrongFieldCount:
         if (error.fieldCount == 1)
-            return Tr("1 Wert statt zwei oder drei (x in cm, B in mT, ΔB in mT).");
-        return Tr("%1 Werte statt zwei oder drei (x in cm, B in mT, ΔB in mT).")
+            return MeasurementTr("1 Wert statt zwei oder drei (x in cm, B in mT, ΔB in mT).");
+        return MeasurementTr("%1 Werte statt zwei oder drei (x in cm, B in mT, ΔB in mT).")
             .arg(QString::fromStdString(FormatInteger(error.fieldCount)));
     case MeasurementProblem::MissingValue:
-        return Tr("%1 fehlt.").arg(ColumnName(error.column));
+        return MeasurementTr("%1 fehlt.").arg(ColumnName(error.column));
     case MeasurementProblem::NotANumber:
-        return Tr("%1 ist keine Zahl.").arg(Quoted(error.field));
+        return MeasurementTr("%1 ist keine Zahl.").arg(Quoted(error.field));
     case MeasurementProblem::NotFinite:
-        return Tr("%1 ist keine endliche Zahl.").arg(Quoted(error.field));
+        return MeasurementTr("%1 ist keine endliche Zahl.").arg(Quoted(error.field));
     case MeasurementProblem::PositionOutOfRange:
-        return Tr("x = %1 cm liegt außerhalb des gezeichneten Bereichs von %2 bis %3 cm.")
+        return MeasurementTr(
+                   "x = %1 cm liegt außerhalb des gezeichneten Bereichs von %2 bis %3 cm.")
             .arg(Number(error.value, separator), Number(error.range.lowCm, separator),
                  Number(error.range.highCm, separator));
     case MeasurementProblem::NegativeFluxDensity:
-        return Tr("B = %1 mT ist negativ; bitte den Betrag von B eintragen.")
+        return MeasurementTr("B = %1 mT ist negativ; bitte den Betrag von B eintragen.")
             .arg(Number(error.value, separator));
     case MeasurementProblem::NegativeUncertainty:
-        return Tr("ΔB = %1 mT ist negativ; bitte die Unsicherheit ohne Vorzeichen eintragen.")
+        return MeasurementTr(
+                   "ΔB = %1 mT ist negativ; bitte die Unsicherheit ohne Vorzeichen eintragen.")
             .arg(Number(error.value, separator));
     case MeasurementProblem::TooManyRows:
-        return Tr("mehr als %1 Zeilen mit Messwerten; diese und die folgenden Zeilen wurden "
-                  "nicht gelesen.")
+        return MeasurementTr(
+                   "mehr als %1 Zeilen mit Messwerten; diese und die folgenden Zeilen wurden "
+                   "nicht gelesen.")
             .arg(QString::fromStdString(FormatInteger(MaxMeasurementRows)));
     case MeasurementProblem::TooLarge:
-        return pasted ? Tr("Der eingefügte Text ist größer als 1 MiB und wurde nicht gelesen.")
-                      : Tr("Die Datei ist größer als 1 MiB und wurde nicht gelesen.");
+        return pasted ? MeasurementTr(
+                            "Der eingefügte Text ist größer als 1 MiB und wurde nicht gelesen.")
+                      : MeasurementTr("Die Datei ist größer als 1 MiB und wurde nicht gelesen.");
     case MeasurementProblem::Utf16:
-        return pasted ? Tr("Der eingefügte Text ist in UTF-16 geschrieben und wurde nicht "
-                           "gelesen; bitte als CSV in UTF-8 speichern.")
-                      : Tr("Die Datei ist in UTF-16 geschrieben und wurde nicht gelesen; bitte "
-                           "als CSV in UTF-8 speichern.");
+        return pasted
+                   ? MeasurementTr("Der eingefügte Text ist in UTF-16 geschrieben und wurde nicht "
+                                   "gelesen; bitte als CSV in UTF-8 speichern.")
+                   : MeasurementTr(
+                         "Die Datei ist in UTF-16 geschrieben und wurde nicht gelesen; bitte "
+                         "als CSV in UTF-8 speichern.");
     case MeasurementProblem::NulByte:
-        return pasted ? Tr("Der eingefügte Text enthält ein Nullbyte; er ist kein Text und wurde "
-                           "nicht gelesen.")
-                      : Tr("Die Datei enthält ein Nullbyte; sie ist keine Textdatei und wurde "
-                           "nicht gelesen.");
+        return pasted ? MeasurementTr(
+                            "Der eingefügte Text enthält ein Nullbyte; er ist kein Text und wurde "
+                            "nicht gelesen.")
+                      : MeasurementTr(
+                            "Die Datei enthält ein Nullbyte; sie ist keine Textdatei und wurde "
+                            "nicht gelesen.");
     case MeasurementProblem::ControlCharacter:
-        return pasted ? Tr("Der eingefügte Text enthält ein Steuerzeichen; er ist kein Text und "
-                           "wurde nicht gelesen.")
-                      : Tr("Die Datei enthält ein Steuerzeichen; sie ist keine Textdatei und "
-                           "wurde nicht gelesen.");
+        return pasted ? MeasurementTr(
+                            "Der eingefügte Text enthält ein Steuerzeichen; er ist kein Text und "
+                            "wurde nicht gelesen.")
+                      : MeasurementTr(
+                            "Die Datei enthält ein Steuerzeichen; sie ist keine Textdatei und "
+                            "wurde nicht gelesen.");
     case MeasurementProblem::InvalidUtf8:
-        return pasted ? Tr("Der eingefügte Text ist kein UTF-8-Text und wurde nicht gelesen.")
-                      : Tr("Die Datei ist kein UTF-8-Text und wurde nicht gelesen.");
+        return pasted ? MeasurementTr(
+                            "Der eingefügte Text ist kein UTF-8-Text und wurde nicht gelesen.")
+                      : MeasurementTr("Die Datei ist kein UTF-8-Text und wurde nicht gelesen.");
     case MeasurementProblem::CurveTable:
-        return pasted ? Tr("Der eingefügte Text ist eine Feldstärkekurve (aus „Messwerte "
-                           "speichern“ oder „Messwerte kopieren“), keine Messreihe; er wurde "
-                           "nicht gelesen.")
-                      : Tr("Die Datei ist eine Feldstärkekurve (aus „Messwerte speichern“ oder "
-                           "„Messwerte kopieren“), keine Messreihe; sie wurde nicht gelesen.");
+        return pasted ? MeasurementTr(
+                            "Der eingefügte Text ist eine Feldstärkekurve (aus „Messwerte "
+                            "speichern“ oder „Messwerte kopieren“), keine Messreihe; er wurde "
+                            "nicht gelesen.")
+                      : MeasurementTr(
+                            "Die Datei ist eine Feldstärkekurve (aus „Messwerte speichern“ oder "
+                            "„Messwerte kopieren“), keine Messreihe; sie wurde nicht gelesen.");
     }
     return {};
 }
@@ -117,7 +130,8 @@ QString MeasurementErrorText(const MeasurementError &error, const QString &decim
     const QString sentence = Sentence(error, decimalSeparator, source);
     if (error.row <= 0)
         return sentence;
-    return Tr("Zeile %1: %2").arg(QString::fromStdString(FormatInteger(error.row)), sentence);
+    return MeasurementTr("Zeile %1: %2")
+        .arg(QString::fromStdString(FormatInteger(error.row)), sentence);
 }
 
 } // namespace koax

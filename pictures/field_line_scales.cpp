@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "pictures/field_line_scales.h"
+#include "pictures/label_text.h"
 
 #include "field/pixel_scale.h"
 
@@ -9,15 +10,6 @@
 namespace koax {
 
 namespace {
-
-const QString Minus = QStringLiteral("\u2212");
-
-QString Signed(int value, const QString &unit)
-{
-    if (value == 0)
-        return QStringLiteral("0");
-    return (value < 0 ? Minus : QString()) + QString::number(value < 0 ? -value : value) + unit;
-}
 
 // Text with a one-pixel rim of the background round every letter, readable
 // over the field lines.
@@ -47,8 +39,8 @@ FieldLineScales MakeFieldLineScales(int radiusCm, Background background)
         FieldLineScaleMark mark;
         mark.whole = k % 2 == 0;
         if (mark.whole) {
-            mark.radii = Signed(k / 2, QStringLiteral(" R"));
-            mark.centimetres = Signed(k / 2 * radiusCm, QStringLiteral(" cm"));
+            mark.radii = SignedLabel(k / 2, QStringLiteral(" R"));
+            mark.centimetres = SignedLabel(k / 2 * radiusCm, QStringLiteral(" cm"));
         }
         mark.position = CentreColumn + k * half;
         scales.along.push_back(mark);
@@ -56,8 +48,8 @@ FieldLineScales MakeFieldLineScales(int radiusCm, Background background)
         FieldLineScaleMark across = mark;
         across.position = FieldLineAxisRow + k * half;
         if (across.whole) {
-            across.radii = Signed(-k / 2, QStringLiteral(" R"));
-            across.centimetres = Signed(-k / 2 * radiusCm, QStringLiteral(" cm"));
+            across.radii = SignedLabel(-k / 2, QStringLiteral(" R"));
+            across.centimetres = SignedLabel(-k / 2 * radiusCm, QStringLiteral(" cm"));
         }
         scales.across.push_back(across);
     }

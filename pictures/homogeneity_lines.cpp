@@ -19,7 +19,7 @@ namespace {
 // The plate round a label's letters, and its distance from its line.
 constexpr int Padding = 2;
 constexpr int Gap = 2;
-constexpr int Margin = 2;
+constexpr int LabelInset = 2;
 
 QPointF Pixel(PlanePoint point, int axisRow)
 {
@@ -88,7 +88,7 @@ std::vector<HomogeneityLabel> PlaceHomogeneityLabels(const std::vector<Homogenei
         pixels[i].add(levels[i].contours, look.axisRow);
 
     const QFontMetrics metrics(font);
-    const QRect area(Margin, Margin, AreaSize - 2 * Margin, AreaSize - 2 * Margin);
+    const QRect area(LabelInset, LabelInset, AreaSize - 2 * LabelInset, AreaSize - 2 * LabelInset);
     std::vector<HomogeneityLabel> labels;
     for (std::size_t i = 0; i < count; ++i) {
         const QString text = QString::fromLatin1(ContourStyles[i].label);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "pictures/strength_labels.h"
+#include "pictures/label_text.h"
 
 #include "field/number_text.h"
 #include "field/pixel_scale.h"
@@ -24,19 +25,10 @@ constexpr int ScaleColumn = CentreColumn;
 // Labels are kept this far inside the area, so that none is cut in half.
 constexpr int Margin = 8;
 
-const QString Minus = QStringLiteral("\u2212");
-
 // The labels' words, for Qt's translation tools.
 QString Tr(const char *text)
 {
     return QCoreApplication::translate("StrengthLabels", text);
-}
-
-QString Signed(int value, const QString &unit)
-{
-    if (value == 0)
-        return QStringLiteral("0");
-    return (value < 0 ? Minus : QString()) + QString::number(value < 0 ? -value : value) + unit;
 }
 
 // Text with a one-pixel rim of the background round every letter, so that it
@@ -137,8 +129,8 @@ StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
     for (int radii = -2; radii <= 2; ++radii) {
         AxisLabel mark;
         mark.column = ScaleColumn + static_cast<int>(PixelsPerRadius) * radii;
-        mark.radii = Signed(radii, QStringLiteral(" R"));
-        mark.centimetres = Signed(radii * settings.sliders.radius, QStringLiteral(" cm"));
+        mark.radii = SignedLabel(radii, QStringLiteral(" R"));
+        mark.centimetres = SignedLabel(radii * settings.sliders.radius, QStringLiteral(" cm"));
         labels.axis.push_back(mark);
     }
 
@@ -150,8 +142,8 @@ StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
             tick.height = -roundRow(value);
             tick.row = labels.probeRow - tick.height;
             tick.millitesla = -value;
-            tick.text = Minus + QString::fromStdString(
-                                    RoundTickText(value, roundDown.step, settings.separator));
+            tick.text = MinusSign() + QString::fromStdString(
+                                          RoundTickText(value, roundDown.step, settings.separator));
             labels.ticksBelow.push_back(tick);
         }
     }
@@ -163,8 +155,8 @@ StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
                 continue;
             tick.height = labels.probeRow - tick.row;
             tick.millitesla = tick.height / scale.pixelsPerMillitesla;
-            tick.text = Minus + QString::fromStdString(
-                                    TickNumberText(-tick.millitesla, settings.separator));
+            tick.text = MinusSign() + QString::fromStdString(
+                                          TickNumberText(-tick.millitesla, settings.separator));
             labels.ticksBelow.push_back(tick);
         }
     }

@@ -35,7 +35,7 @@ LabGroup::LabGroup(ExtrasPage &page, QWidget *window, SettingsModel &model)
     m_componentsBox = MakeChoice<QCheckBox>(panel, "Components", tr("Komponenten"), {});
     m_componentsBox->setAccessibleName(m_componentsBox->text());
     m_componentsBox->setAccessibleDescription(
-        tr("Die axiale und die radiale Komponente des Felds längs der Sondenlinie"));
+        tr("Die axiale und die radiale Komponente des Felds längs der Messlinie"));
     page.addChoice(m_componentsBox);
 
     m_compareBox = MakeChoice<QCheckBox>(panel, "CompareDistances", tr("Abstände vergleichen"), {});

@@ -84,7 +84,7 @@ MeasurementTable::MeasurementTable(SettingsModel &model, QWidget *parent)
     m_close->setAutoDefault(false);
 
     auto *note = new QLabel(
-        tr("x längs der Sondenlinie von der Mitte aus (positiv zur rechten Spule), B als Betrag. "
+        tr("x längs der Messlinie von der Mitte aus (positiv zur rechten Spule), B als Betrag. "
            "Aus einer Tabellenkalkulation mit Strg+V einfügen."),
         this);
     note->setWordWrap(true);
