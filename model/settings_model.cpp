@@ -325,12 +325,7 @@ void SettingsModel::setRightCoil(CurrentSense sense)
         return;
     m_settings.sliders.rightCoil = sense;
     m_area.setCurrentMarks(currentMarks());
-    if (m_settings.tubeView())
-        drawTubeView();
-    else if (m_settings.strengthView())
-        drawStrengthView();
-    else
-        refresh();
+    drawView();
     // The remaining steps of a running drawing would trace from the start
     // points of the other sense: it begins again with this one.
     m_drawing.restart();
@@ -344,12 +339,7 @@ void SettingsModel::setDirectionArrows(bool on)
         return;
     m_settings.directionArrows = on;
     m_area.setCurrentMarks(currentMarks());
-    if (m_settings.tubeView())
-        drawTubeView();
-    else if (m_settings.strengthView())
-        drawStrengthView();
-    else
-        refresh();
+    drawView();
     changed(Change::Coils);
     fieldLinePictureCleared();
 }
