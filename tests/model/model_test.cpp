@@ -79,157 +79,155 @@ DrawingArea Strength(int distance, int probe, Background background, QRgb curve,
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, ModelOperation,
-    testing::Values(OperationCase{"EnteringTheStrengthView",
-                                  [](SettingsModel &m) { m.setView(View::Strength); },
-                                  [] { return Strength(100, 102, Background::White, Black); }},
-                    OperationCase{"DistanceInTheStrengthView",
-                                  [](SettingsModel &m) {
-                                      m.setView(View::Strength);
-                                      m.setDistance(265);
-                                  },
-                                  [] { return Strength(265, 102, Background::White, Black); }},
-                    OperationCase{"ProbeOnBlack",
-                                  [](SettingsModel &m) {
-                                      m.setView(View::Strength);
-                                      m.setBackground(Background::Black);
-                                      m.setProbe(10);
-                                  },
-                                  [] { return Strength(100, 10, Background::Black, White); }},
-                    OperationCase{"FixedScaleFollowsTheCurrent",
-                                  [](SettingsModel &m) {
-                                      m.setView(View::Strength);
-                                      m.setAxisLabels(true);
-                                      m.setFixedScale(true);
-                                      m.setCurrent(250);
-                                  },
-                                  [] {
-                                      SliderPositions sliders;
-                                      sliders.current = 250;
-                                      StrengthStyle style;
-                                      style.pixelsPerSum =
-                                          StrengthScaleFor(sliders, true).pixelsPerSum;
-                                      // The scale line's ticks at round values.
-                                      style.roundTickPixelsPerMillitesla = 5;
-                                      return Strength(100, 102, Background::White, Black, style);
-                                  }},
-                    OperationCase{"ThickCurves",
-                                  [](SettingsModel &m) {
-                                      m.setView(View::Strength);
-                                      m.setThickLines(true);
-                                  },
-                                  [] {
-                                      StrengthStyle style;
-                                      style.curveWidth = 2;
-                                      return Strength(100, 102, Background::White, Black, style);
-                                  }},
-                    OperationCase{"FieldLinesToTheEnd",
-                                  [](SettingsModel &m) {
-                                      m.setDensity(LineDensity::High);
-                                      m.setGreyLevels(true);
-                                      m.setBackground(Background::Black);
-                                      m.setDistance(237);
-                                      m.drawFieldLinesToEnd();
-                                  },
-                                  [] {
-                                      DrawingArea area = BlankArea(237, Background::Black);
-                                      DrawFieldLines(area, 237, LineDensity::High, true);
-                                      return area;
-                                  }},
-                    OperationCase{"DistanceErasesTheFieldLines",
-                                  [](SettingsModel &m) {
-                                      m.drawFieldLinesToEnd();
-                                      m.setDistance(99);
-                                  },
-                                  [] { return BlankArea(99, Background::White); }},
-                    OperationCase{"LeavingTheStrengthView",
-                                  [](SettingsModel &m) {
-                                      m.setView(View::Strength);
-                                      m.setView(View::FieldLines);
-                                  },
-                                  [] { return BlankArea(100, Background::White); }},
-                    // The coils group: the strength view for the reversed current,
-                    // the field lines of opposite currents with their arrows and the
-                    // current marks (a dot above the axis for the left coil, a cross
-                    // for the reversed right one), and the erasing.
-                    OperationCase{"OppositeCurrentsInTheStrengthView",
-                                  [](SettingsModel &m) {
-                                      m.setView(View::Strength);
-                                      m.setRightCoil(CurrentSense::Reverse);
-                                  },
-                                  [] {
-                                      StrengthStyle style;
-                                      style.rightCoil = CurrentSense::Reverse;
-                                      return Strength(100, 102, Background::White, Black, style);
-                                  }},
-                    OperationCase{"OppositeFieldLinesWithArrows",
-                                  [](SettingsModel &m) {
-                                      m.setDirectionArrows(true);
-                                      m.setRightCoil(CurrentSense::Reverse);
-                                      m.setDistance(173);
-                                      m.drawFieldLinesToEnd();
-                                  },
-                                  [] {
-                                      DrawingArea area =
-                                          BlankArea(173, Background::White,
-                                                    CurrentMarks{CurrentSense::Forward,
-                                                                 CurrentSense::Reverse});
-                                      FieldLineOptions options;
-                                      options.rightCoil = CurrentSense::Reverse;
-                                      options.directionArrows = true;
-                                      DrawFieldLines(area, 173, LineDensity::Medium, options);
-                                      return area;
-                                  }},
-                    OperationCase{"SenseErasesTheFieldLines",
-                                  [](SettingsModel &m) {
-                                      m.drawFieldLinesToEnd();
-                                      m.setRightCoil(CurrentSense::Reverse);
-                                  },
-                                  [] { return BlankArea(100, Background::White); }},
-                    OperationCase{"ArrowsOffEraseTheMarks",
-                                  [](SettingsModel &m) {
-                                      m.setDirectionArrows(true);
-                                      m.drawFieldLinesToEnd();
-                                      m.setDirectionArrows(false);
-                                  },
-                                  [] { return BlankArea(100, Background::White); }},
-                    OperationCase{
-                        "MeasuredPointsFollowTheCurrent",
-                        [](SettingsModel &m) {
-                            m.setView(View::Strength);
-                            m.setMeasurements({{5, 0.6, 0.05}, {-30, 0.2, std::nullopt}});
-                            m.setCurrent(250);
-                        },
-                        [] {
-                            SliderPositions sliders;
-                            sliders.current = 250;
-                            StrengthStyle style;
-                            style.measurements = {{5, 0.6, 0.05}, {-30, 0.2, std::nullopt}};
-                            style.radiusCm = 20;
-                            style.pixelsPerMillitesla =
-                                StrengthScaleFor(sliders, false).pixelsPerMillitesla;
-                            return Strength(100, 102, Background::White, Black, style);
-                        }},
-                    OperationCase{"ComparedDistancesBesideTheOneSet",
-                                  [](SettingsModel &m) {
-                                      m.setView(View::Strength);
-                                      m.setComparedDistance(2, 400);
-                                      m.setCompareDistances(true);
-                                      m.setDistance(50);
-                                  },
-                                  [] {
-                                      StrengthStyle style;
-                                      style.comparedDistances = {50, 200, 400};
-                                      return Strength(50, 102, Background::White, Black, style);
-                                  }},
-                    OperationCase{"EverySettingAtOnce",
-                                  [](SettingsModel &m) {
-                                      Settings settings;
-                                      settings.view = View::Strength;
-                                      settings.background = Background::Black;
-                                      settings.sliders = {400, 194, 5, 50, 10};
-                                      m.setSettings(settings);
-                                  },
-                                  [] { return Strength(400, 194, Background::Black, White); }}),
+    testing::Values(
+        OperationCase{"EnteringTheStrengthView",
+                      [](SettingsModel &m) { m.setView(View::Strength); },
+                      [] { return Strength(100, 102, Background::White, Black); }},
+        OperationCase{"DistanceInTheStrengthView",
+                      [](SettingsModel &m) {
+                          m.setView(View::Strength);
+                          m.setDistance(265);
+                      },
+                      [] { return Strength(265, 102, Background::White, Black); }},
+        OperationCase{"ProbeOnBlack",
+                      [](SettingsModel &m) {
+                          m.setView(View::Strength);
+                          m.setBackground(Background::Black);
+                          m.setProbe(10);
+                      },
+                      [] { return Strength(100, 10, Background::Black, White); }},
+        OperationCase{"FixedScaleFollowsTheCurrent",
+                      [](SettingsModel &m) {
+                          m.setView(View::Strength);
+                          m.setAxisLabels(true);
+                          m.setFixedScale(true);
+                          m.setCurrent(250);
+                      },
+                      [] {
+                          SliderPositions sliders;
+                          sliders.current = 250;
+                          StrengthStyle style;
+                          style.pixelsPerSum = StrengthScaleFor(sliders, true).pixelsPerSum;
+                          // The scale line's ticks at round values.
+                          style.roundTickPixelsPerMillitesla = 5;
+                          return Strength(100, 102, Background::White, Black, style);
+                      }},
+        OperationCase{"ThickCurves",
+                      [](SettingsModel &m) {
+                          m.setView(View::Strength);
+                          m.setThickLines(true);
+                      },
+                      [] {
+                          StrengthStyle style;
+                          style.curveWidth = 2;
+                          return Strength(100, 102, Background::White, Black, style);
+                      }},
+        OperationCase{"FieldLinesToTheEnd",
+                      [](SettingsModel &m) {
+                          m.setDensity(LineDensity::High);
+                          m.setGreyLevels(true);
+                          m.setBackground(Background::Black);
+                          m.setDistance(237);
+                          m.drawFieldLinesToEnd();
+                      },
+                      [] {
+                          DrawingArea area = BlankArea(237, Background::Black);
+                          DrawFieldLines(area, 237, LineDensity::High, true);
+                          return area;
+                      }},
+        OperationCase{"DistanceErasesTheFieldLines",
+                      [](SettingsModel &m) {
+                          m.drawFieldLinesToEnd();
+                          m.setDistance(99);
+                      },
+                      [] { return BlankArea(99, Background::White); }},
+        OperationCase{"LeavingTheStrengthView",
+                      [](SettingsModel &m) {
+                          m.setView(View::Strength);
+                          m.setView(View::FieldLines);
+                      },
+                      [] { return BlankArea(100, Background::White); }},
+        // The coils group: the strength view for the reversed current,
+        // the field lines of opposite currents with their arrows and the
+        // current marks (a dot above the axis for the left coil, a cross
+        // for the reversed right one), and the erasing.
+        OperationCase{"OppositeCurrentsInTheStrengthView",
+                      [](SettingsModel &m) {
+                          m.setView(View::Strength);
+                          m.setRightCoil(CurrentSense::Reverse);
+                      },
+                      [] {
+                          StrengthStyle style;
+                          style.rightCoil = CurrentSense::Reverse;
+                          return Strength(100, 102, Background::White, Black, style);
+                      }},
+        OperationCase{"OppositeFieldLinesWithArrows",
+                      [](SettingsModel &m) {
+                          m.setDirectionArrows(true);
+                          m.setRightCoil(CurrentSense::Reverse);
+                          m.setDistance(173);
+                          m.drawFieldLinesToEnd();
+                      },
+                      [] {
+                          DrawingArea area =
+                              BlankArea(173, Background::White,
+                                        CurrentMarks{CurrentSense::Forward, CurrentSense::Reverse});
+                          FieldLineOptions options;
+                          options.rightCoil = CurrentSense::Reverse;
+                          options.directionArrows = true;
+                          DrawFieldLines(area, 173, LineDensity::Medium, options);
+                          return area;
+                      }},
+        OperationCase{"SenseErasesTheFieldLines",
+                      [](SettingsModel &m) {
+                          m.drawFieldLinesToEnd();
+                          m.setRightCoil(CurrentSense::Reverse);
+                      },
+                      [] { return BlankArea(100, Background::White); }},
+        OperationCase{"ArrowsOffEraseTheMarks",
+                      [](SettingsModel &m) {
+                          m.setDirectionArrows(true);
+                          m.drawFieldLinesToEnd();
+                          m.setDirectionArrows(false);
+                      },
+                      [] { return BlankArea(100, Background::White); }},
+        OperationCase{"MeasuredPointsFollowTheCurrent",
+                      [](SettingsModel &m) {
+                          m.setView(View::Strength);
+                          m.setMeasurements({{5, 0.6, 0.05}, {-30, 0.2, std::nullopt}});
+                          m.setCurrent(250);
+                      },
+                      [] {
+                          SliderPositions sliders;
+                          sliders.current = 250;
+                          StrengthStyle style;
+                          style.measurements = {{5, 0.6, 0.05}, {-30, 0.2, std::nullopt}};
+                          style.radiusCm = 20;
+                          style.pixelsPerMillitesla =
+                              StrengthScaleFor(sliders, false).pixelsPerMillitesla;
+                          return Strength(100, 102, Background::White, Black, style);
+                      }},
+        OperationCase{"ComparedDistancesBesideTheOneSet",
+                      [](SettingsModel &m) {
+                          m.setView(View::Strength);
+                          m.setComparedDistance(2, 400);
+                          m.setCompareDistances(true);
+                          m.setDistance(50);
+                      },
+                      [] {
+                          StrengthStyle style;
+                          style.comparedDistances = {50, 200, 400};
+                          return Strength(50, 102, Background::White, Black, style);
+                      }},
+        OperationCase{"EverySettingAtOnce",
+                      [](SettingsModel &m) {
+                          Settings settings;
+                          settings.view = View::Strength;
+                          settings.background = Background::Black;
+                          settings.sliders = {400, 194, 5, 50, 10};
+                          m.setSettings(settings);
+                      },
+                      [] { return Strength(400, 194, Background::Black, White); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // What an operation changed, as the model says it; the same value again
@@ -516,94 +514,100 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, SettingsTableOutputs,
     testing::Values(
         SettingsTableCase{"FieldLinesAtTheStart",
-                  Settings{},
-                  ",",
-                  "Feldlinien   Abstand der Spulen 1,00 R   Liniendichte mittel",
-                  "koaxring-abstand-1,00-mittel.png",
-                  {}},
+                          Settings{},
+                          ",",
+                          "Feldlinien   Abstand der Spulen 1,00 R   Liniendichte mittel",
+                          "koaxring-abstand-1,00-mittel.png",
+                          {}},
         SettingsTableCase{"FieldLinesWithAPoint",
-                  FieldLineSettings(265, LineDensity::High),
-                  ".",
-                  "Feldlinien   Abstand der Spulen 2.65 R   Liniendichte hoch",
-                  "koaxring-abstand-2.65-hoch.png",
-                  {}},
-        SettingsTableCase{"StrengthAtTheStart",
-                  StrengthSettings({}),
-                  ",",
-                  "Feldstärke   Abstand der Spulen 1,00 R   R = 20 cm   n = 154   I = 1 A   "
-                  "Messlinie 0,00 R   B = 0,692 mT",
-                  "koaxring-feldstaerke-abstand-1,00-messlinie-0,00.png",
-                  {{"Größe", "Wert", "Einheit"},
-                   {"Radius R", "20", "cm"},
-                   {"Windungszahl n", "154", ""},
-                   {"Stromstärke I", "1", "A"},
-                   {"Abstand der Spulen", "1,00", "R"},
-                   {"Abstand der Messlinie von der Achse", "0,00", "R"},
-                   {"Flussdichte zwischen den Spulen (x=0)", "0,692", "mT"}}},
+                          FieldLineSettings(265, LineDensity::High),
+                          ".",
+                          "Feldlinien   Abstand der Spulen 2.65 R   Liniendichte hoch",
+                          "koaxring-abstand-2.65-hoch.png",
+                          {}},
+        SettingsTableCase{
+            "StrengthAtTheStart",
+            StrengthSettings({}),
+            ",",
+            "Feldstärke   Abstand der Spulen 1,00 R   R = 20 cm   n = 154   I = 1 A   "
+            "Messlinie 0,00 R   B = 0,692 mT",
+            "koaxring-feldstaerke-abstand-1,00-messlinie-0,00.png",
+            {{"Größe", "Wert", "Einheit"},
+             {"Radius R", "20", "cm"},
+             {"Windungszahl n", "154", ""},
+             {"Stromstärke I", "1", "A"},
+             {"Abstand der Spulen", "1,00", "R"},
+             {"Abstand der Messlinie von der Achse", "0,00", "R"},
+             {"Flussdichte zwischen den Spulen (x=0)", "0,692", "mT"}}},
         // An Arabic decimal separator stays in the texts, a comma in the name.
-        SettingsTableCase{"StrengthEveryReadoutSlider",
-                  StrengthSettings({0, 10, 5, 400, 500}),
-                  "\u066b",
-                  "Feldstärke   Abstand der Spulen 0\u066b00 R   R = 5 cm   n = 400   I = 5 A   "
-                  "Messlinie 0\u066b90 R   B = 200\u066b710 mT",
-                  "koaxring-feldstaerke-abstand-0,00-messlinie-0,90.png",
-                  {{"Größe", "Wert", "Einheit"},
-                   {"Radius R", "5", "cm"},
-                   {"Windungszahl n", "400", ""},
-                   {"Stromstärke I", "5", "A"},
-                   {"Abstand der Spulen", "0\u066b00", "R"},
-                   {"Abstand der Messlinie von der Achse", "0\u066b90", "R"},
-                   {"Flussdichte zwischen den Spulen (x=0)", "200\u066b710", "mT"}}},
+        SettingsTableCase{
+            "StrengthEveryReadoutSlider",
+            StrengthSettings({0, 10, 5, 400, 500}),
+            "\u066b",
+            "Feldstärke   Abstand der Spulen 0\u066b00 R   R = 5 cm   n = 400   I = 5 A   "
+            "Messlinie 0\u066b90 R   B = 200\u066b710 mT",
+            "koaxring-feldstaerke-abstand-0,00-messlinie-0,90.png",
+            {{"Größe", "Wert", "Einheit"},
+             {"Radius R", "5", "cm"},
+             {"Windungszahl n", "400", ""},
+             {"Stromstärke I", "5", "A"},
+             {"Abstand der Spulen", "0\u066b00", "R"},
+             {"Abstand der Messlinie von der Achse", "0\u066b90", "R"},
+             {"Flussdichte zwischen den Spulen (x=0)", "200\u066b710", "mT"}}},
         // The coils group. The gradient's oracle is the closed form
         // G = 3 mu0 n I R^2 h / (R^2 + h^2)^(5/2), h = d / 2, worked out
         // beforehand: 4.1541944 mT/m for R = 0.2 m, n = 154, I = 1 A, d = R;
         // 645.57083 mT/m for R = 0.05 m, n = 400, I = 5 A, d = 1.73 R. On
         // the axis the field between coils with opposite currents is 0.
-        SettingsTableCase{"FieldLinesOppositeWithArrows",
-                  Coils(FieldLineSettings(173, LineDensity::Medium), CurrentSense::Reverse, true),
-                  ",",
-                  "Feldlinien   Abstand der Spulen 1,73 R   Liniendichte mittel   Strom rechts "
-                  "gegensinnig   Richtungspfeile",
-                  "koaxring-abstand-1,73-mittel-gegensinnig-pfeile.png",
-                  {}},
-        SettingsTableCase{"FieldLinesSameSenseWithArrows",
-                  Coils(FieldLineSettings(100, LineDensity::Low), CurrentSense::Forward, true),
-                  ",",
-                  "Feldlinien   Abstand der Spulen 1,00 R   Liniendichte niedrig   "
-                  "Richtungspfeile",
-                  "koaxring-abstand-1,00-niedrig-pfeile.png",
-                  {}},
-        SettingsTableCase{"StrengthOpposite",
-                  Coils(StrengthSettings({}), CurrentSense::Reverse, false),
-                  ",",
-                  "Feldstärke   Abstand der Spulen 1,00 R   R = 20 cm   n = 154   I = 1 A   "
-                  "Messlinie 0,00 R   B = 0,000 mT   Strom rechts gegensinnig   G = 4,1542 mT/m",
-                  "koaxring-feldstaerke-abstand-1,00-messlinie-0,00-gegensinnig.png",
-                  {{"Größe", "Wert", "Einheit"},
-                   {"Radius R", "20", "cm"},
-                   {"Windungszahl n", "154", ""},
-                   {"Stromstärke I", "1", "A"},
-                   {"Abstand der Spulen", "1,00", "R"},
-                   {"Abstand der Messlinie von der Achse", "0,00", "R"},
-                   {"Flussdichte zwischen den Spulen (x=0)", "0,000", "mT"},
-                   {"Strom in der rechten Spule", "gegensinnig", ""},
-                   {"Feldgradient in der Mitte (x=0)", "4,15419", "mT/m"}}},
-        SettingsTableCase{"StrengthOppositeMostUniformWithAPoint",
-                  Coils(StrengthSettings({173, 102, 5, 400, 500}), CurrentSense::Reverse, true),
-                  ".",
-                  "Feldstärke   Abstand der Spulen 1.73 R   R = 5 cm   n = 400   I = 5 A   "
-                  "Messlinie 0.00 R   B = 0.000 mT   Strom rechts gegensinnig   Richtungspfeile   "
-                  "G = 645.57 mT/m",
-                  "koaxring-feldstaerke-abstand-1.73-messlinie-0.00-gegensinnig-pfeile.png",
-                  {{"Größe", "Wert", "Einheit"},
-                   {"Radius R", "5", "cm"},
-                   {"Windungszahl n", "400", ""},
-                   {"Stromstärke I", "5", "A"},
-                   {"Abstand der Spulen", "1.73", "R"},
-                   {"Abstand der Messlinie von der Achse", "0.00", "R"},
-                   {"Flussdichte zwischen den Spulen (x=0)", "0.000", "mT"},
-                   {"Strom in der rechten Spule", "gegensinnig", ""},
-                   {"Feldgradient in der Mitte (x=0)", "645.571", "mT/m"}}}),
+        SettingsTableCase{
+            "FieldLinesOppositeWithArrows",
+            Coils(FieldLineSettings(173, LineDensity::Medium), CurrentSense::Reverse, true),
+            ",",
+            "Feldlinien   Abstand der Spulen 1,73 R   Liniendichte mittel   Strom rechts "
+            "gegensinnig   Richtungspfeile",
+            "koaxring-abstand-1,73-mittel-gegensinnig-pfeile.png",
+            {}},
+        SettingsTableCase{
+            "FieldLinesSameSenseWithArrows",
+            Coils(FieldLineSettings(100, LineDensity::Low), CurrentSense::Forward, true),
+            ",",
+            "Feldlinien   Abstand der Spulen 1,00 R   Liniendichte niedrig   "
+            "Richtungspfeile",
+            "koaxring-abstand-1,00-niedrig-pfeile.png",
+            {}},
+        SettingsTableCase{
+            "StrengthOpposite",
+            Coils(StrengthSettings({}), CurrentSense::Reverse, false),
+            ",",
+            "Feldstärke   Abstand der Spulen 1,00 R   R = 20 cm   n = 154   I = 1 A   "
+            "Messlinie 0,00 R   B = 0,000 mT   Strom rechts gegensinnig   G = 4,1542 mT/m",
+            "koaxring-feldstaerke-abstand-1,00-messlinie-0,00-gegensinnig.png",
+            {{"Größe", "Wert", "Einheit"},
+             {"Radius R", "20", "cm"},
+             {"Windungszahl n", "154", ""},
+             {"Stromstärke I", "1", "A"},
+             {"Abstand der Spulen", "1,00", "R"},
+             {"Abstand der Messlinie von der Achse", "0,00", "R"},
+             {"Flussdichte zwischen den Spulen (x=0)", "0,000", "mT"},
+             {"Strom in der rechten Spule", "gegensinnig", ""},
+             {"Feldgradient in der Mitte (x=0)", "4,15419", "mT/m"}}},
+        SettingsTableCase{
+            "StrengthOppositeMostUniformWithAPoint",
+            Coils(StrengthSettings({173, 102, 5, 400, 500}), CurrentSense::Reverse, true),
+            ".",
+            "Feldstärke   Abstand der Spulen 1.73 R   R = 5 cm   n = 400   I = 5 A   "
+            "Messlinie 0.00 R   B = 0.000 mT   Strom rechts gegensinnig   Richtungspfeile   "
+            "G = 645.57 mT/m",
+            "koaxring-feldstaerke-abstand-1.73-messlinie-0.00-gegensinnig-pfeile.png",
+            {{"Größe", "Wert", "Einheit"},
+             {"Radius R", "5", "cm"},
+             {"Windungszahl n", "400", ""},
+             {"Stromstärke I", "5", "A"},
+             {"Abstand der Spulen", "1.73", "R"},
+             {"Abstand der Messlinie von der Achse", "0.00", "R"},
+             {"Flussdichte zwischen den Spulen (x=0)", "0.000", "mT"},
+             {"Strom in der rechten Spule", "gegensinnig", ""},
+             {"Feldgradient in der Mitte (x=0)", "645.571", "mT/m"}}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

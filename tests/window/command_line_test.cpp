@@ -815,12 +815,12 @@ void CommandLineTest::help()
         QVERIFY2(text.simplified().contains(QLatin1String(line)), line);
     // Qt's options for its own use are not the program's.
     QVERIFY(!text.contains(QLatin1String("--help-all")));
-    for (const char *name : {"--export <DATEI>", "--ansicht <ANSICHT>", "--abstand <RADIEN>",
-                             "--abstand-position <STELLUNG>", "--dichte <DICHTE>", "--graustufen",
-                             "--hintergrund <FARBE>", "--messlinie <RADIEN>",
-                             "--messlinie-position <STELLUNG>", "--radius <CM>",
-                             "--windungen <ANZAHL>", "--strom <AMPERE>", "--spannung <VOLT>",
-                             "--durchmesser <CM>"})
+    for (const char *name :
+         {"--export <DATEI>", "--ansicht <ANSICHT>", "--abstand <RADIEN>",
+          "--abstand-position <STELLUNG>", "--dichte <DICHTE>", "--graustufen",
+          "--hintergrund <FARBE>", "--messlinie <RADIEN>", "--messlinie-position <STELLUNG>",
+          "--radius <CM>", "--windungen <ANZAHL>", "--strom <AMPERE>", "--spannung <VOLT>",
+          "--durchmesser <CM>"})
         QVERIFY2(text.contains(QLatin1String(name)), name);
     // One word for the probe line: the former option names are taken but not offered.
     QVERIFY2(!text.contains(QLatin1String("--sonde")) && !text.contains(QLatin1String("Sonde")),

@@ -454,7 +454,7 @@ void DesktopTest::tabReachesEveryControl_data()
     // that the view enables; never covered. The display group's "feste
     // Skala" waits, disabled, until the axes are labelled.
     const QStringList titles = {"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle",
-                                "CoilsPageTitle", "LabPageTitle", "TubePageTitle"};
+                                "CoilsPageTitle",  "LabPageTitle",       "TubePageTitle"};
     const QStringList picture = QStringList{"SavePictureButton", "PrintButton"} + titles;
     const QStringList values =
         QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton"} +

@@ -320,8 +320,38 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(chain.mid(0, 32),
-             (QStringList{"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle", "CoilsPageTitle", "LabPageTitle", "TubePageTitle", "SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton", "FieldMeter", "HomogeneityRegion", "AxisLabels", "FixedScale", "ThickLines", "LiveRedraw", "SlowDrawing", "Presentation", "DirectionArrows", "SameSense", "OppositeSense", "MostUniformDistance", "MeasurementTableButton", "Components", "CompareDistances", "ComparedDistance1", "ComparedDistance2", "ComparedDistance3", "TubeShown", "VoltageSlider", "MeasuredDiameter", "Button8"}));
+    QCOMPARE(chain.mid(0, 32), (QStringList{"ExportPageTitle",
+                                            "MeasuringPageTitle",
+                                            "DisplayPageTitle",
+                                            "CoilsPageTitle",
+                                            "LabPageTitle",
+                                            "TubePageTitle",
+                                            "SavePictureButton",
+                                            "PrintButton",
+                                            "CopyValuesButton",
+                                            "SaveValuesButton",
+                                            "FieldMeter",
+                                            "HomogeneityRegion",
+                                            "AxisLabels",
+                                            "FixedScale",
+                                            "ThickLines",
+                                            "LiveRedraw",
+                                            "SlowDrawing",
+                                            "Presentation",
+                                            "DirectionArrows",
+                                            "SameSense",
+                                            "OppositeSense",
+                                            "MostUniformDistance",
+                                            "MeasurementTableButton",
+                                            "Components",
+                                            "CompareDistances",
+                                            "ComparedDistance1",
+                                            "ComparedDistance2",
+                                            "ComparedDistance3",
+                                            "TubeShown",
+                                            "VoltageSlider",
+                                            "MeasuredDiameter",
+                                            "Button8"}));
 }
 
 void ExportTest::enabledPerView_data()

@@ -483,7 +483,13 @@ void TForm1Test::tabOrder()
         "RadioButton6", "RadioButton7", "ScrollBar1", "Button3",
         // The Extras panel's page titles, the pages' controls, then the
         // information page's button.
-        "ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle", "CoilsPageTitle", "LabPageTitle", "TubePageTitle", "SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton", "FieldMeter", "HomogeneityRegion", "AxisLabels", "FixedScale", "ThickLines", "LiveRedraw", "SlowDrawing", "Presentation", "DirectionArrows", "SameSense", "OppositeSense", "MostUniformDistance", "MeasurementTableButton", "Components", "CompareDistances", "ComparedDistance1", "ComparedDistance2", "ComparedDistance3", "TubeShown", "VoltageSlider", "MeasuredDiameter", "Button8"};
+        "ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle", "CoilsPageTitle",
+        "LabPageTitle", "TubePageTitle", "SavePictureButton", "PrintButton", "CopyValuesButton",
+        "SaveValuesButton", "FieldMeter", "HomogeneityRegion", "AxisLabels", "FixedScale",
+        "ThickLines", "LiveRedraw", "SlowDrawing", "Presentation", "DirectionArrows", "SameSense",
+        "OppositeSense", "MostUniformDistance", "MeasurementTableButton", "Components",
+        "CompareDistances", "ComparedDistance1", "ComparedDistance2", "ComparedDistance3",
+        "TubeShown", "VoltageSlider", "MeasuredDiameter", "Button8"};
     QStringList chain;
     QWidget *widget = find(qPrintable(expected.first()));
     do {
