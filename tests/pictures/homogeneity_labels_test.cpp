@@ -52,20 +52,21 @@ double DistanceToLines(const QRect &box, const HomogeneityLevel &level, int axis
     return nearest;
 }
 
-struct LabelCase {
+} // namespace
+
+// Outside the anonymous namespace, as GoogleTest's test classes derive from it.
+struct HomogeneityLabelCase {
     int distance;
     int axisRow;
 };
 
-class HomogeneityLabels : public testing::TestWithParam<LabelCase>
+class HomogeneityLabels : public testing::TestWithParam<HomogeneityLabelCase>
 {};
-
-} // namespace
 
 TEST_P(HomogeneityLabels, EachBesideItsOwnLineAndApart)
 {
     NeedGuiApplication();
-    const LabelCase param = GetParam();
+    const HomogeneityLabelCase param = GetParam();
     const std::array<double, 3> levels{0.01, 0.05, 0.10};
     const std::vector<HomogeneityLevel> lines =
         HomogeneityContours(DrawnCoilPair(param.distance), levels);
@@ -90,13 +91,15 @@ TEST_P(HomogeneityLabels, EachBesideItsOwnLineAndApart)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, HomogeneityLabels,
-    testing::Values(LabelCase{100, FieldLineAxisRow}, LabelCase{100, StrengthAxisRow},
-                    LabelCase{0, FieldLineAxisRow}, LabelCase{60, StrengthAxisRow},
-                    LabelCase{140, FieldLineAxisRow}, LabelCase{200, FieldLineAxisRow},
-                    LabelCase{400, FieldLineAxisRow}),
-    [](const auto &info) {
-        return "d" + std::to_string(info.param.distance) + "_row" +
-               std::to_string(info.param.axisRow);
-    });
+INSTANTIATE_TEST_SUITE_P(Distances, HomogeneityLabels,
+                         testing::Values(HomogeneityLabelCase{100, FieldLineAxisRow},
+                                         HomogeneityLabelCase{100, StrengthAxisRow},
+                                         HomogeneityLabelCase{0, FieldLineAxisRow},
+                                         HomogeneityLabelCase{60, StrengthAxisRow},
+                                         HomogeneityLabelCase{140, FieldLineAxisRow},
+                                         HomogeneityLabelCase{200, FieldLineAxisRow},
+                                         HomogeneityLabelCase{400, FieldLineAxisRow}),
+                         [](const auto &info) {
+                             return "d" + std::to_string(info.param.distance) + "_row" +
+                                    std::to_string(info.param.axisRow);
+                         });
