@@ -233,7 +233,7 @@ void PaintStroke(QPainter &painter, const VectorStroke &stroke)
         // grows away from the mid-plane and the axis in each image, so its
         // centre lies half a pixel that way from the traced position.
         const double grow = stroke.width == 2 ? 0.5 : 0.0;
-        const auto image = [&stroke, grow](bool mirrorX, bool mirrorY) {
+        const auto image = [&stroke](bool mirrorX, bool mirrorY) {
             QPolygonF line;
             line.reserve(static_cast<qsizetype>(stroke.points.size()));
             for (const QPointF &p : stroke.points)

@@ -118,8 +118,8 @@ ExportActions::ExportActions(ExtrasPage &page, QWidget *drawingArea, QWidget *wi
     m_saveTableButton->setAccessibleDescription(
         tr("Die Feldstärke längs der Messlinie als CSV-Datei speichern"));
 
-    const auto makeAction = [this, window, drawingArea](const char *name, const QString &text,
-                                                        const QKeySequence &shortcut) {
+    const auto makeAction = [window, drawingArea](const char *name, const QString &text,
+                                                  const QKeySequence &shortcut) {
         auto *action = new QAction(text, window);
         action->setObjectName(QLatin1String(name));
         if (!shortcut.isEmpty())

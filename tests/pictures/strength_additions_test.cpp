@@ -117,10 +117,9 @@ TEST_P(ComparedCurve, IsTheViewsCombinedCurveAtThatDistance)
         alone.comparedDistances = {d.distancePosition};
         DrawingArea single;
         DrawFieldStrength(single, c.distance, c.probe, Black, LoopField, alone);
-        int added = 0, onReference = 0, referencePixels = 0;
+        int added = 0, onReference = 0;
         for (int row = 0; row < AreaSize; ++row)
             for (int column = 0; column < AreaSize; ++column) {
-                referencePixels += Is(reference, column, row, Black);
                 if (Is(single, column, row, Black) && !Is(plain, column, row, Black)) {
                     ++added;
                     onReference += Is(reference, column, row, Black);

@@ -132,6 +132,8 @@ private slots:
     void captionLine_data();
     void captionLine();
     void thickCurvesAreOnePathEach();
+    void fieldLinesWholeThroughTheMidPlane_data();
+    void fieldLinesWholeThroughTheMidPlane();
     void pdfPage();
     void unknownExtensionRefused();
 
@@ -419,6 +421,101 @@ void VectorTest::thickCurvesAreOnePathEach()
     const QByteArray text = file.readAll();
     const qsizetype polylines = text.count("<polyline");
     QVERIFY2(polylines >= 3 && polylines < 100, qPrintable(QString::number(polylines)));
+}
+
+void VectorTest::fieldLinesWholeThroughTheMidPlane_data()
+{
+    QTest::addColumn<QString>("density");
+    QTest::addColumn<bool>("grey");
+    QTest::addColumn<bool>("thick");
+    QTest::addColumn<bool>("black");
+    QTest::addColumn<int>("distance");
+    QTest::addRow("medium") << "RadioButton2" << false << false << false << 100;
+    QTest::addRow("low, grey levels") << "RadioButton1" << true << false << false << 100;
+    QTest::addRow("high, thick lines, black") << "RadioButton3" << false << true << true << 60;
+    QTest::addRow("coils together, grey levels, thick lines")
+        << "RadioButton2" << true << true << false << 0;
+}
+
+// A field line starts on the mid-plane (x = 300) and comes back to it or
+// leaves the area; with its mirror image about the mid-plane it is one path in
+// the SVG, which crosses the mid-plane in one short step. A path that ends near
+// the mid-plane goes on in another (a line in grey levels is a path for each
+// grey), never stops there.
+void VectorTest::fieldLinesWholeThroughTheMidPlane()
+{
+    QFETCH(QString, density);
+    QFETCH(bool, grey);
+    QFETCH(bool, thick);
+    QFETCH(bool, black);
+    QFETCH(int, distance);
+    find<QRadioButton>(density.toLatin1().constData())->click();
+    find<QCheckBox>("CheckBox1")->setChecked(grey);
+    find<QCheckBox>("ThickLines")->setChecked(thick);
+    find<QRadioButton>(black ? "RadioButton7" : "RadioButton6")->click();
+    find<QScrollBar>("ScrollBar1")->setValue(distance);
+    draw(0, {});
+    const QString svg = m_dir.filePath(QStringLiteral("mittelebene.svg"));
+    QVERIFY(m_export->writePictureFile(svg));
+
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    std::vector<QList<QPointF>> paths;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement ||
+            (reader.name() != QLatin1String("polyline") &&
+             reader.name() != QLatin1String("polygon")))
+            continue;
+        QList<QPointF> points;
+        for (const QString &pair : reader.attributes()
+                                       .value(QLatin1String("points"))
+                                       .toString()
+                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList xy = pair.split(QLatin1Char(','));
+            QCOMPARE(xy.size(), 2);
+            points << QPointF(xy[0].toDouble(), xy[1].toDouble());
+        }
+        QVERIFY(!points.isEmpty());
+        paths.push_back(points);
+    }
+    QVERIFY(!reader.hasError());
+
+    const auto continued = [&paths](std::size_t own, QPointF end) {
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            if (i != own && (QLineF(paths[i].front(), end).length() < 0.01 ||
+                             QLineF(paths[i].back(), end).length() < 0.01))
+                return true;
+        return false;
+    };
+    int crossing = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const QList<QPointF> &points = paths[i];
+        for (const QPointF end : {points.front(), points.back()})
+            QVERIFY2(std::abs(end.x() - 300) > 2 || continued(i, end),
+                     qPrintable(QStringLiteral("a path stops on the mid-plane at (%1, %2)")
+                                    .arg(end.x())
+                                    .arg(end.y())));
+        const bool left =
+            std::any_of(points.begin(), points.end(), [](QPointF p) { return p.x() < 299.5; });
+        const bool right =
+            std::any_of(points.begin(), points.end(), [](QPointF p) { return p.x() > 300.5; });
+        if (!left || !right)
+            continue;
+        ++crossing;
+        for (qsizetype k = 1; k < points.size(); ++k)
+            if ((points[k - 1].x() < 300) != (points[k].x() < 300))
+                QVERIFY2(QLineF(points[k - 1], points[k]).length() < 2,
+                         qPrintable(QStringLiteral("a gap from (%1, %2) to (%3, %4)")
+                                        .arg(points[k - 1].x())
+                                        .arg(points[k - 1].y())
+                                        .arg(points[k].x())
+                                        .arg(points[k].y())));
+    }
+    QVERIFY2(
+        crossing >= 10,
+        qPrintable(
+            QStringLiteral("%1 of %2 paths cross the mid-plane").arg(crossing).arg(paths.size())));
 }
 
 // The PDF is one page of the picture's size at 96 dpi (600 x 632 pixels are
