@@ -102,15 +102,25 @@ void BM_DensestPictureThroughWindow(benchmark::State &state)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     });
-    for (auto _ : state)
+    // Each click draws from an empty area, as the picture traced alone does:
+    // a change of density (not timed) erases the picture. (Clicks on a drawn
+    // picture draw over it, and its vector record keeps the strokes of each.)
+    auto *medium = form.findChild<QRadioButton *>("RadioButton2");
+    auto *high = form.findChild<QRadioButton *>("RadioButton3");
+    for (auto _ : state) {
+        state.PauseTiming();
+        medium->setChecked(true);
+        high->setChecked(true);
+        state.ResumeTiming();
         zeichnen->click(); // returns when the drawing has finished
+    }
     posting = false;
     poster.join();
     QCoreApplication::processEvents();
     state.counters["max_latency_ms"] =
         std::chrono::duration<double, std::milli>(probe.longest).count();
     state.counters["events"] = static_cast<double>(probe.handled);
-    state.SetLabel("click on Zeichnen until it returns");
+    state.SetLabel("click on Zeichnen on an empty area until it returns");
 }
 
 // The drag's positions: 4, 8, ..., 400, the whole range in even steps.
