@@ -22,14 +22,9 @@
 
 using koax::TForm1;
 using koax::test::Rgb;
+using koax::test::WithSeparator;
 
 namespace {
-
-// A text written with '#' for the decimal separator, in the locale's.
-QString InLocale(const char *text)
-{
-    return QString::fromUtf8(text).replace(QLatin1Char('#'), QLocale().decimalPoint());
-}
 
 constexpr QRgb MarkBlack = 0x000000;
 constexpr QRgb MarkWhite = 0xffffff;
@@ -134,8 +129,8 @@ void CoilsTest::gradientBesideTheFluxDensity()
     openPage("CoilsPage");
     click("OppositeSense");
     // On the axis the fields of opposite currents cancel at the centre.
-    QCOMPARE(text("Edit5"), InLocale("0#000"));
-    const QString g = InLocale(gradient.toUtf8().constData());
+    QCOMPARE(text("Edit5"), WithSeparator("0#000"));
+    const QString g = WithSeparator(gradient.toUtf8().constData());
     QVERIFY(find("GradientReadout")->isVisible());
     QCOMPARE(text("GradientReadout"), QStringLiteral("G = |dB/dx|\n%1 mT/m").arg(g));
     openPage("MeasuringPage");
@@ -146,8 +141,8 @@ void CoilsTest::gradientBesideTheFluxDensity()
                                      .arg(g)),
              qPrintable(textbook));
     // The program's sum is exact on the axis: no difference in five digits.
-    QVERIFY2(textbook.contains(InLocale("Differenz: 0#000 %")) ||
-                 textbook.contains(InLocale("Differenz: -0#000 %")),
+    QVERIFY2(textbook.contains(WithSeparator("Differenz: 0#000 %")) ||
+                 textbook.contains(WithSeparator("Differenz: -0#000 %")),
              qPrintable(textbook));
     openPage("CoilsPage");
     click("SameSense");
@@ -163,7 +158,7 @@ void CoilsTest::mostUniformDistance()
     click("OppositeSense");
     click("MostUniformDistance");
     QCOMPARE(find<QScrollBar>("ScrollBar1")->value(), 173);
-    QCOMPARE(text("Label2"), InLocale(" 1#73 "));
+    QCOMPARE(text("Label2"), WithSeparator(" 1#73 "));
     QVERIFY(text("TextbookValue").endsWith(QStringLiteral("\nd = √3 R: G am gleichmäßigsten.")));
     click("Button3"); // "Abstand = Radius"
     QVERIFY(

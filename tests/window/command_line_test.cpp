@@ -49,14 +49,9 @@ using koax::test::AskedSeparator;
 using koax::test::CommaLocale;
 using koax::test::PictureDifference;
 using koax::test::Rgb;
+using koax::test::WithSeparator;
 
 namespace {
-
-// A text written with '#' for the decimal separator, in the locale's.
-QString WithSeparator(const char *text)
-{
-    return QString::fromUtf8(text).replace(QLatin1Char('#'), AskedSeparator());
-}
 
 struct Outcome {
     int exitCode = -1;

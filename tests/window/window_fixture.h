@@ -66,6 +66,13 @@ inline QString InLocale(const char *textWithComma)
     return QString::fromUtf8(textWithComma).replace(QLatin1Char(','), AskedSeparator());
 }
 
+// A text written with '#' for the decimal separator (for texts with commas of
+// their own), in the separator of the locale in force.
+inline QString WithSeparator(const char *text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char('#'), AskedSeparator());
+}
+
 // The text a label, field or button shows.
 inline QString ControlText(const QObject &form, const QString &name)
 {
