@@ -33,6 +33,7 @@
 #include <array>
 #include <cmath>
 #include <immintrin.h>
+#include <limits>
 #include <vector>
 
 namespace koax {
@@ -177,6 +178,13 @@ __attribute__((target("avx2,fma"))) PartialSums SumsAvx2(double w, double v, dou
     const __m256d w2 = _mm256_set1_pd(w * w);
     const __m256d half = _mm256_set1_pd(0.5);
     const __m256d threeHalves = _mm256_set1_pd(1.5);
+    // The estimate is taken of d^2 in single precision, which has no normal
+    // number below 2^-126: a point within about 1e-19 m of a sample point (on
+    // the wire, as the coils moved together put some start points and the
+    // tube's gun) would give an infinite estimate and then NaN through an
+    // invalid operation, where the other paths give finite (if meaningless)
+    // sums. There the estimate starts from 2^-126 instead and stays finite.
+    const __m128 smallest = _mm_set1_ps(std::numeric_limits<float>::min());
     __m256d s0 = _mm256_setzero_pd(), s1 = _mm256_setzero_pd();
     for (int g = 0; g < GroupCount; g += Avx2Lanes) {
         const __m256d s = _mm256_load_pd(&Groups.sine[g]);
@@ -184,7 +192,7 @@ __attribute__((target("avx2,fma"))) PartialSums SumsAvx2(double w, double v, dou
         const __m256d d2 =
             _mm256_add_pd(_mm256_fmadd_pd(dv, dv, w2),
                           _mm256_mul_pd(r2, _mm256_load_pd(&Groups.cosineSquared[g])));
-        __m256d y = _mm256_cvtps_pd(_mm_rsqrt_ps(_mm256_cvtpd_ps(d2)));
+        __m256d y = _mm256_cvtps_pd(_mm_rsqrt_ps(_mm_max_ps(_mm256_cvtpd_ps(d2), smallest)));
         const __m256d halfD2 = _mm256_mul_pd(half, d2);
         for (int i = 0; i < 3; ++i)
             y = _mm256_mul_pd(y, _mm256_fnmadd_pd(halfD2, _mm256_mul_pd(y, y), threeHalves));

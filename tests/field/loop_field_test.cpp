@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace koax {
 namespace {
@@ -174,6 +176,29 @@ TEST_P(ShippedKernelPaths, AgreesNearTheWire)
 }
 
 // On the axis the closed form -2 pi R / (R^2 + w^2)^(3/2).
+// On the wire itself, in the plane u = 0 (the top and the bottom of the loop,
+// within rounding of the samples at a quarter and three quarters of the turn),
+// as the coils moved together put a field line's start point there and the
+// coils' radius can put the tube's gun there: the sum means nothing, but no
+// path may make an invalid operation, a division by zero or an overflow there
+// (the floating-point traps' tests run each picture with them unmasked). For
+// the drawn coils' radius and every radius of the slider, in centimetres.
+TEST_P(ShippedKernelPaths, OnTheWireWithoutInvalidOperations)
+{
+    std::vector<long double> radii{Radius};
+    for (int cm = 1; cm <= 20; ++cm)
+        radii.push_back(static_cast<double>(cm) / 100);
+    for (const long double radius : radii)
+        for (const long double v : {radius, -radius}) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            const LoopFieldResult sums = m_kernel(0, v, 0, radius);
+            EXPECT_FALSE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW))
+                << "R = " << double(radius) << ", v = " << double(v);
+            EXPECT_TRUE(std::isfinite(sums.AxialSum) && std::isfinite(sums.VSum))
+                << "R = " << double(radius) << ", v = " << double(v);
+        }
+}
+
 TEST_P(ShippedKernelPaths, AxisFieldMatchesClosedForm)
 {
     for (long double w : {-0.3L, -0.05L, 0.0L, 0.025L, 0.2L}) {

@@ -444,7 +444,8 @@ TEST(FieldLineTracer, AStartPointMovedOntoTheWiresEndsItsLine)
     ASSERT_EQ(tracer.lines().size(), 11u);
     const TracedLine &onWire = tracer.lines()[10];
     EXPECT_EQ(onWire.steps, 0);
-    // The shipped kernel's vector path gives NaN there, its baseline path 0.
+    // The sum means nothing there: the shipped kernel gives 0 (no field), a
+    // point exactly on a sample infinity (not finite).
     EXPECT_TRUE(onWire.end == LineEnd::OnWire || onWire.end == LineEnd::ZeroField)
         << testing::PrintToString(onWire.end);
     EXPECT_EQ(onWire.lastPixel, QPoint(300, 400));
