@@ -100,6 +100,10 @@ void FieldLineDrawing::run()
         ++m_starts;
         m_host.starting();
         FieldLineTracer tracer = m_host.tracer();
+        // The settings change only in the event handling below: they are read
+        // again after each hand-over, so that a change made there acts at the
+        // next step.
+        TraceSettings settings = m_host.settings();
         restartPace();
         // By the clock, or for tests every n-th step.
         const int everySteps = m_handOverEverySteps > 0 ? m_handOverEverySteps : 0;
@@ -128,17 +132,17 @@ void FieldLineDrawing::run()
                     nextSlice = clock.nsecsElapsed() + SliceNanoseconds;
                     if (m_stopRequested || m_restartRequested)
                         break;
+                    settings = m_host.settings();
                 }
             }
             if (paced() && !paceAllowsStep()) {
                 waitForPace(frameNanoseconds);
                 if (m_stopRequested || m_restartRequested)
                     break;
+                settings = m_host.settings();
                 continue;
             }
-            // The settings are read afresh at every step, so a change made in
-            // the events above acts at once.
-            tracer.step(m_area, m_host.settings());
+            tracer.step(m_area, settings);
             ++stepsSinceLook;
             ++m_pacedSteps;
         }

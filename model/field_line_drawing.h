@@ -33,7 +33,7 @@ public:
         // The tracer of a new picture (its density, the coils' senses), at
         // each start and restart.
         std::function<FieldLineTracer()> tracer;
-        std::function<TraceSettings()> settings; // before every step, as they are now
+        std::function<TraceSettings()> settings; // as they are now, after every hand-over
         std::function<void()> show;              // the lines drawn so far onto the screen
     };
 
