@@ -268,7 +268,11 @@ void DrawingArea::setPixel(int column, int row, QRgb color)
     if (m_marks && m_coilPicturesShown && underMark(column, row))
         return;
     reinterpret_cast<QRgb *>(m_image.scanLine(row))[column] = color | 0xff000000u;
-    m_changed |= QRect(column, row, 1, 1);
+    // Most pixels of a line lie in the part changed already (a union for
+    // every pixel took 3 % of the time of a field-line picture).
+    if (column < m_changed.left() || column > m_changed.right() || row < m_changed.top() ||
+        row > m_changed.bottom())
+        m_changed |= QRect(column, row, 1, 1);
 }
 
 void DrawingArea::moveTo(int column, int row)
