@@ -57,6 +57,7 @@ TEST_P(TracedRecord, OnePositionPerStepOnItsPixels)
     const TraceSettings settings{HalfDistance(c.distance), c.greyLevels, c.background};
     std::size_t positions = 0; // distinct positions, a split repeats one
     int steps = 0;
+    std::size_t settledStrokes = 0, settledCount = 0; // polylines before the last, counted
     while (!tracer.finished() && steps < 20000) {
         const int linesBefore = static_cast<int>(tracer.lines().size());
         const int stepsBefore = tracer.currentSteps();
@@ -67,14 +68,32 @@ TEST_P(TracedRecord, OnePositionPerStepOnItsPixels)
                                        tracer.lines().back().end != LineEnd::OnWire;
         ++steps;
         const std::vector<const VectorStroke *> strokes = StrokesOf(area);
-        std::size_t count = 0;
-        for (std::size_t k = 0; k < strokes.size(); ++k) {
-            count += strokes[k]->points.size();
-            // A polyline that goes on in another colour starts where the last ended.
-            if (k > 0 && strokes[k]->points.size() > 1 &&
-                strokes[k]->points.front() == strokes[k - 1]->points.back())
-                --count;
+        // The positions of the polylines from `from` on; a polyline that goes
+        // on in another colour starts where the last ended.
+        const auto positionsFrom = [&](std::size_t from) {
+            std::size_t count = 0;
+            for (std::size_t k = from; k < strokes.size(); ++k) {
+                count += strokes[k]->points.size();
+                if (k > 0 && strokes[k]->points.size() > 1 &&
+                    strokes[k]->points.front() == strokes[k - 1]->points.back())
+                    --count;
+            }
+            return count;
+        };
+        // A step adds to the last polyline or begins new ones: the polylines
+        // before the last are counted once, and all of them again every 64
+        // steps (a count of all after every step made the test quadratic), so
+        // that a change to an earlier one is found too.
+        if (steps % 64 == 0 || strokes.size() < settledStrokes) {
+            settledStrokes = 0;
+            settledCount = 0;
         }
+        const std::size_t lastStroke = strokes.empty() ? 0 : strokes.size() - 1;
+        if (lastStroke > settledStrokes) {
+            settledCount += positionsFrom(settledStrokes) - positionsFrom(lastStroke);
+            settledStrokes = lastStroke;
+        }
+        const std::size_t count = settledCount + positionsFrom(settledStrokes);
         if (plotted)
             ++positions;
         ASSERT_EQ(count, positions) << "after step " << steps;

@@ -87,6 +87,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -1189,8 +1190,19 @@ private:
             return (components && (pixel == Rgb(colours.axial) || pixel == Rgb(colours.radial))) ||
                    (measured && pixel == Rgb(colours.measured));
         };
+        // Whether a pixel may be shown depends only on its colour and on these;
+        // while they stay, a row that passed and has not changed since passes
+        // again, and only the changed rows are looked at (every pixel after
+        // every action was a third of the session's time).
+        const PixelRules rules{edges[0],   edges[1], area.background(),
+                               components, measured, m_tubeBox->isChecked()};
+        const bool sameRules = m_passed.has_value() && m_passed->rules == rules &&
+                               m_passed->image.size() == image.size();
         for (int row = 0; row < koax::AreaSize; ++row) {
             const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(row));
+            if (sameRules && std::memcmp(line, m_passed->image.constScanLine(row),
+                                         koax::AreaSize * sizeof(QRgb)) == 0)
+                continue;
             for (int column = 0; column < koax::AreaSize; ++column) {
                 const QRgb pixel = Rgb(line[column]);
                 if (IsGrey(pixel) || additionPixel(pixel) ||
@@ -1203,13 +1215,16 @@ private:
                     if (coil.rect().contains(inPicture) && Rgb(coil.pixel(inPicture)) == pixel)
                         coilPixel = true;
                 }
-                if (!coilPixel)
+                if (!coilPixel) {
+                    m_passed.reset();
                     return QStringLiteral("pixel (%1, %2) is #%3, which no view draws there")
                         .arg(column)
                         .arg(row)
                         .arg(pixel, 6, 16, QLatin1Char('0'));
+                }
             }
         }
+        m_passed = PassedArea{rules, image};
 
         const State now = state();
         const bool redrawn =
@@ -1302,7 +1317,20 @@ private:
         return false;
     }
 
+    // The rules a pixel of the area is held to, and the last area that kept them.
+    struct PixelRules {
+        int leftEdge, rightEdge;
+        koax::Background background;
+        bool components, measured, tube;
+        bool operator==(const PixelRules &) const = default;
+    };
+    struct PassedArea {
+        PixelRules rules;
+        QImage image;
+    };
+
     TForm1 &m_form;
+    std::optional<PassedArea> m_passed;
     std::mt19937_64 m_random;
     unsigned long long m_seed;
     int m_actionBudget;
