@@ -65,55 +65,71 @@ bool ParseHex(const std::string &text, Digest &digest)
     return true;
 }
 
-// The picture on white records the reference sums it asked for, the picture on
-// black takes them back in the same order.
+// The picture on white records the sums it asked for, the picture on black
+// takes them back in the same order. Every kernel is a function of its
+// arguments alone, so a sum taken back is the one the kernel would give again;
+// one asked for at other arguments is computed.
 struct Evaluation {
     long double w, v, u, radius;
     LoopFieldResult result;
 };
+thread_local LoopFieldKernel SharedKernel = LoopFieldExtended;
 thread_local std::deque<Evaluation> Recorded;
 thread_local bool Replaying = false;
 thread_local bool ReplayMismatch = false;
 
-LoopFieldResult SharedReference(long double w, long double v, long double u, long double radius)
+LoopFieldResult Shared(long double w, long double v, long double u, long double radius)
 {
     if (!Replaying) {
-        const LoopFieldResult r = LoopFieldExtended(w, v, u, radius);
+        const LoopFieldResult r = SharedKernel(w, v, u, radius);
         Recorded.push_back({w, v, u, radius, r});
         return r;
     }
     if (Recorded.empty()) {
         ReplayMismatch = true;
-        return LoopFieldExtended(w, v, u, radius);
+        return SharedKernel(w, v, u, radius);
     }
     const Evaluation e = Recorded.front();
     Recorded.pop_front();
     if (e.w != w || e.v != v || e.u != u || e.radius != radius) {
         ReplayMismatch = true;
-        return LoopFieldExtended(w, v, u, radius);
+        return SharedKernel(w, v, u, radius);
     }
     return e.result;
 }
 
-// Both grey-level pictures, the tracers in lockstep (as the reference needs).
-PictureDigests TraceBoth(PictureSetting setting, LoopFieldKernel kernel, bool sharedReference)
+// Both grey-level pictures, the tracers in lockstep, the one on black with the
+// sums of the one on white (the grey level never moves the tracer), and whether
+// the two tracers asked for different points.
+struct SharedTrace {
+    PictureDigests digests;
+    bool diverged;
+};
+SharedTrace TraceBoth(PictureSetting setting, LoopFieldKernel kernel)
 {
     const int pd = setting.distancePosition;
     DrawingArea white, black;
     black.setBackground(Background::Black);
     const DensitySetting density = DensityFor(setting.density, pd);
-    FieldLineTracer onWhite(density, kernel), onBlack(density, kernel);
+    SharedKernel = kernel;
+    ReplayMismatch = false;
+    Recorded.clear();
+    FieldLineTracer onWhite(density, Shared), onBlack(density, Shared);
     const TraceSettings whiteSettings{HalfDistance(pd), true, Background::White};
     const TraceSettings blackSettings{HalfDistance(pd), true, Background::Black};
     while (!onWhite.finished() || !onBlack.finished()) {
         Replaying = false;
         onWhite.step(white, whiteSettings);
-        Replaying = sharedReference;
+        Replaying = true;
         onBlack.step(black, blackSettings);
     }
     Replaying = false;
-    return {ImageDigest(white.image()), ImageDigest(black.image()),
-            LinesDigest(onWhite.lines()) ^ std::rotl(LinesDigest(onBlack.lines()), 1)};
+    const bool diverged = ReplayMismatch || !Recorded.empty();
+    ReplayMismatch = false;
+    Recorded.clear();
+    return {{ImageDigest(white.image()), ImageDigest(black.image()),
+             LinesDigest(onWhite.lines()) ^ std::rotl(LinesDigest(onBlack.lines()), 1)},
+            diverged};
 }
 
 std::vector<int> Grid(SliderRange range, int step)
@@ -179,20 +195,17 @@ Digest LinesDigest(const std::vector<TracedLine> &lines)
 
 PictureDigests TracePicture(PictureSetting setting, LoopFieldKernel kernel)
 {
-    return TraceBoth(setting, kernel, false);
+    // A sum asked for at other points than on white is computed, so the
+    // digests are the kernel's either way.
+    return TraceBoth(setting, kernel).digests;
 }
 
 std::optional<PictureDigests> TraceReferencePicture(PictureSetting setting)
 {
-    ReplayMismatch = false;
-    Recorded.clear();
-    const PictureDigests digests = TraceBoth(setting, SharedReference, true);
-    const bool diverged = ReplayMismatch || !Recorded.empty();
-    ReplayMismatch = false;
-    Recorded.clear();
-    if (diverged)
+    const SharedTrace trace = TraceBoth(setting, LoopFieldExtended);
+    if (trace.diverged)
         return std::nullopt;
-    return digests;
+    return trace.digests;
 }
 
 std::vector<int> ReadoutGridDistances()

@@ -57,12 +57,13 @@ struct PictureDigests {
 Digest ImageDigest(const QImage &image);
 Digest LinesDigest(const std::vector<TracedLine> &lines);
 
-// Traces the picture on white and on black with the kernel given.
+// Traces the picture on white and on black with the kernel given. The grey
+// level never moves the tracer, so the picture on black takes the sums of the
+// picture on white back instead of computing them again (with the extended
+// reference in half its time, with the shipped kernel in three quarters).
 PictureDigests TracePicture(PictureSetting setting, LoopFieldKernel kernel);
-// The same with the extended reference, in half its time: the grey level never
-// moves the tracer, so the picture on black replays the reference sums of the
-// picture on white instead of computing them again. Empty if the two tracers
-// asked for different points, which would make the replay wrong.
+// The same with the extended reference; empty if the two tracers asked for
+// different points, which tools/sweep-digests reports.
 std::optional<PictureDigests> TraceReferencePicture(PictureSetting setting);
 
 // The readout grid: its distances, and at one of them every position of the
