@@ -250,8 +250,19 @@ void DrawingArea::recordArrowhead(const VectorArrow &arrow)
     m_record.items.emplace_back(recorded);
 }
 
+// Most pixels lie outside both bands of rows the marks take (looking at each
+// mark for every pixel took a third of a picture with marks).
+bool DrawingArea::inMarkRows(int row)
+{
+    static_assert(!CurrentMarkCovers(0, CurrentMarkRadius + 1));
+    return std::abs(row - UpperMarkRow) <= CurrentMarkRadius ||
+           std::abs(row - LowerMarkRow) <= CurrentMarkRadius;
+}
+
 bool DrawingArea::underMark(int column, int row) const
 {
+    if (!inMarkRows(row))
+        return false;
     for (const int edge : {m_leftEdge, m_rightEdge})
         for (const bool upper : {true, false}) {
             const QPoint centre = currentMarkCentre(edge, upper);
@@ -265,7 +276,7 @@ void DrawingArea::setPixel(int column, int row, QRgb color)
 {
     if (column < 0 || column >= AreaSize || row < 0 || row >= AreaSize)
         return;
-    if (m_marks && m_coilPicturesShown && underMark(column, row))
+    if (m_marks && m_coilPicturesShown && inMarkRows(row) && underMark(column, row))
         return;
     reinterpret_cast<QRgb *>(m_image.scanLine(row))[column] = color | 0xff000000u;
     // Most pixels of a line lie in the part changed already (a union for

@@ -211,6 +211,8 @@ private:
     // Paints the background and the coil pictures over rect (area pixels).
     void repaint(const QRect &rect);
     QRect footprint(int leftEdge) const { return coilFootprint(leftEdge, m_marks.has_value()); }
+    // Whether the row is in one of the bands of rows the current marks take.
+    static bool inMarkRows(int row);
     // Whether a shown current mark covers the pixel.
     bool underMark(int column, int row) const;
     void drawLine(int column, int row);

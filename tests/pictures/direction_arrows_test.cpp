@@ -387,6 +387,22 @@ TEST(CurrentMarks, OnTheCrossSectionsAboveEveryDrawing)
     expectMark(DrawingArea::currentMarkCentre(254, false), false);
     EXPECT_EQ(area.pixel(100, 201), Gray);
     EXPECT_EQ(area.pixel(244, 402), Gray); // beside the mark's disc
+    // Every pixel round the right coil's marks set: the disc (dx^2 + dy^2 <= 27
+    // about the centre, to its outermost rows and columns) stays, every pixel
+    // beside it takes the colour.
+    for (const bool upper : {true, false}) {
+        const QPoint centre = DrawingArea::currentMarkCentre(354, upper);
+        for (int dy = -7; dy <= 7; ++dy)
+            for (int dx = -7; dx <= 7; ++dx)
+                area.setPixel(centre.x() + dx, centre.y() + dy, Gray);
+        expectMark(centre, !upper);
+        for (int dy = -7; dy <= 7; ++dy)
+            for (int dx = -7; dx <= 7; ++dx)
+                if (dx * dx + dy * dy > 27) {
+                    ASSERT_EQ(area.pixel(centre.x() + dx, centre.y() + dy), Gray)
+                        << dx << ", " << dy;
+                }
+    }
 
     // Moved with the pictures, repainted with them.
     area.placeCoilPictures(204, 404);
