@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "field/loop_field.h"
+#include "field/slider_ranges.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,7 @@ TEST_P(ShippedKernelPaths, AgreesNearTheWire)
 TEST_P(ShippedKernelPaths, OnTheWireWithoutInvalidOperations)
 {
     std::vector<long double> radii{Radius};
-    for (int cm = 1; cm <= 20; ++cm)
+    for (int cm = RadiusSlider.minimum; cm <= RadiusSlider.maximum; ++cm)
         radii.push_back(static_cast<double>(cm) / 100);
     for (const long double radius : radii)
         for (const long double v : {radius, -radius}) {
