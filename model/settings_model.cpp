@@ -206,7 +206,8 @@ void SettingsModel::setBackground(Background background)
     fieldLinePictureCleared();
 }
 
-// The tracer reads the grey levels at every step.
+// A running drawing takes the grey levels up after its next hand-over to the
+// event loop, from its next step on; nothing is erased.
 void SettingsModel::setGreyLevels(bool on)
 {
     if (on == m_settings.greyLevels)
