@@ -261,8 +261,6 @@ bool DrawingArea::inMarkRows(int row)
 
 bool DrawingArea::underMark(int column, int row) const
 {
-    if (!inMarkRows(row))
-        return false;
     for (const int edge : {m_leftEdge, m_rightEdge})
         for (const bool upper : {true, false}) {
             const QPoint centre = currentMarkCentre(edge, upper);
