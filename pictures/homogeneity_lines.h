@@ -26,6 +26,9 @@ struct HomogeneityLook {
     Background background = Background::White;
     int lineWidth = 1; // the field lines' width: 2 or 3 with "dicke Linien"
     int axisRow = FieldLineAxisRow;
+    // What the lines and their labels leave free: the letters of the labels
+    // they are drawn over (the strength view's tick numbers, say).
+    std::vector<QRect> keepClear = {};
 };
 
 struct HomogeneityLabel {
@@ -37,13 +40,15 @@ struct HomogeneityLabel {
 
 // Where the labels go for the lines given, in area pixels: each plate touches
 // its own line at the anchor, lies inside the area, overlaps no other plate
-// and, where the lines leave room for it, crosses no other level's line. A
-// level without lines gets no label.
+// and no box kept clear, crosses no other level's line and is nearer to its
+// own line than to any other; where the lines leave room for it, it crosses
+// no line at all. A level without lines gets no label.
 std::vector<HomogeneityLabel> PlaceHomogeneityLabels(const std::vector<HomogeneityLevel> &levels,
                                                      const HomogeneityLook &look,
                                                      const QFont &font);
 
-// Paints the lines and their labels in area pixels.
+// Paints the lines and their labels in area pixels, the lines cut where a box
+// is kept clear.
 void PaintHomogeneityLines(QPainter &painter, const std::vector<HomogeneityLevel> &levels,
                            const HomogeneityLook &look, const QFont &font);
 
