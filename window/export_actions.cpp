@@ -92,7 +92,8 @@ void ShowZoomInSeparator(QPrintPreviewDialog &dialog, const QString &separator)
 // The preview's tool bar (zoom, page layout, page setup and its print button)
 // is wider than Qt's first size of the dialog, and what does not fit goes
 // behind "»", the print button first. The dialog is made as wide as its
-// tool bar needs, as far as the screen's free area allows.
+// tool bar needs and tall enough for the page, as far as the screen's free
+// area allows.
 void FitToolBar(QPrintPreviewDialog &dialog, const QWidget *window)
 {
     auto *bar = dialog.findChild<QToolBar *>();
@@ -103,11 +104,13 @@ void FitToolBar(QPrintPreviewDialog &dialog, const QWidget *window)
         dialog.layout()->activate();
     const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
     const int needed = bar->sizeHint().width() + margins.left() + margins.right();
-    QSize size = dialog.size().expandedTo(dialog.sizeHint());
+    QSize size = dialog.sizeHint();
     size.setWidth(std::max(size.width(), needed));
     if (const QScreen *screen = window->screen()) {
-        // The frame the window manager adds, as far as Qt knows it.
+        // Room for the frame the window manager adds; the page as tall as
+        // four fifths of the screen, so that it can be read.
         const QRect free = screen->availableGeometry();
+        size.setHeight(std::max(size.height(), free.height() * 4 / 5));
         size = size.boundedTo(free.size() - QSize(16, 40));
     }
     dialog.resize(size);
