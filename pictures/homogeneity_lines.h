@@ -6,7 +6,9 @@
 // alike: each line grey on a rim of the background, as wide as the field
 // lines, so that it stays in sight where it crosses thick lines on black; and
 // each line's label ("1 %", "5 %", "10 %") on a plate of the background
-// beside its own line, where no other label and no other line lies.
+// beside its own line, or on it where the lines lie close, nearer to it than
+// to any other line; and the lines cut where the labels they are drawn over
+// stand.
 
 #include "field/homogeneity.h"
 #include "pictures/drawing_area.h"

@@ -181,6 +181,10 @@ bool TypedNumberField::eventFilter(QObject *watched, QEvent *event)
     // The next click or key after a sentence puts it away (the click acts on
     // what it hits), and so does the field's view going: a sentence stays
     // only while it can be read beside its field.
+    if (!m_label->isVisible()) {
+        qApp->removeEventFilter(this);
+        return QObject::eventFilter(watched, event);
+    }
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonRelease)
         m_pressShown = false;
@@ -190,7 +194,7 @@ bool TypedNumberField::eventFilter(QObject *watched, QEvent *event)
                      (type == QEvent::KeyPress && watched->isWidgetType() &&
                       static_cast<QKeyEvent *>(event)->key() != Qt::Key_Return &&
                       static_cast<QKeyEvent *>(event)->key() != Qt::Key_Enter);
-    if (m_label->isVisible() && (act || !m_edit->isVisible())) {
+    if (act || !m_edit->isVisible()) {
         m_label->hide();
         qApp->removeEventFilter(this);
     }
