@@ -165,6 +165,7 @@ void PaintVectorPicture(QPainter &painter, const SettingsModel &model)
     extras.homogeneityRightCoil = model.settings().sliders.rightCoil;
     extras.axisRow = model.axisRow();
     extras.homogeneityLineWidth = model.lineWidth();
+    extras.homogeneityKeepClear = model.labelTextBoxes();
     extras.caption = PictureCaption(model);
     extras.captionFont = UiFont(14, false);
     extras.overViews = [&model](QPainter &over) { model.paintLabels(over); };

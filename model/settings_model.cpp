@@ -618,6 +618,11 @@ void SettingsModel::paintLabels(QPainter &painter) const
                              UiFont(13, false));
         return;
     }
+    PaintStrengthLabels(painter, strengthLabels(), UiFont(13, false));
+}
+
+StrengthLabels SettingsModel::strengthLabels() const
+{
     StrengthLabelSettings labels;
     labels.sliders = m_settings.sliders;
     labels.fixedScale = m_settings.fixedScaleInEffect();
@@ -627,7 +632,14 @@ void SettingsModel::paintLabels(QPainter &painter) const
     labels.components = m_settings.components;
     labels.comparedDistances = m_settings.comparedDistancesInEffect();
     labels.measurements = !m_settings.measurements.empty();
-    PaintStrengthLabels(painter, MakeStrengthLabels(labels), UiFont(13, false));
+    return MakeStrengthLabels(labels);
+}
+
+std::vector<QRect> SettingsModel::labelTextBoxes() const
+{
+    if (!m_settings.axisLabels || !m_settings.strengthView())
+        return {};
+    return StrengthLabelTextBoxes(strengthLabels(), UiFont(13, false));
 }
 
 const std::vector<HomogeneityLevel> &SettingsModel::homogeneityContours() const
@@ -652,7 +664,8 @@ void SettingsModel::paintOverPicture(QPainter &painter) const
     if (!m_settings.homogeneity || m_settings.tubeView())
         return;
     PaintHomogeneityLines(painter, homogeneityContours(),
-                          {m_area.background(), lineWidth(), axisRow()}, UiFont(11, false));
+                          {m_area.background(), lineWidth(), axisRow(), labelTextBoxes()},
+                          UiFont(11, false));
 }
 
 } // namespace koax

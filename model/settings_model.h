@@ -21,6 +21,7 @@
 #include "pictures/drawing_area.h"
 #include "pictures/field_line_tracer.h"
 #include "pictures/field_strength_view.h"
+#include "pictures/strength_labels.h"
 
 #include <QFlags>
 #include <QObject>
@@ -153,6 +154,9 @@ public:
     // The strength view's labels alone, or the tube's note (the vector
     // picture draws its own homogeneity lines).
     void paintLabels(QPainter &painter) const;
+    // The boxes of the labels' letters that the homogeneity lines leave
+    // free: the strength view's labels where they are shown, else none.
+    std::vector<QRect> labelTextBoxes() const;
     // The homogeneity lines for the distance set (kept until it changes).
     const std::vector<HomogeneityLevel> &homogeneityContours() const;
     // The axis row of the view shown: 300 for the field lines, 303 for the
@@ -195,6 +199,7 @@ private:
     void drawView();
     // Over the tube: why there is no circle where the field is radial.
     void paintTubeNote(QPainter &painter) const;
+    StrengthLabels strengthLabels() const;
     void placeCoilPictures();
     // The strength curves are drawn again if the strength view is shown.
     void strengthCurvesChanged();

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
@@ -17,9 +18,12 @@ namespace koax {
 namespace {
 
 // The plate round a label's letters, and its distance from its line.
-constexpr int Padding = 2;
+constexpr int Padding = 1;
+constexpr int PaddingAbove = 2;
 constexpr int Gap = 2;
 constexpr int LabelInset = 2;
+// How far the other lines keep from a label that stands on its own line.
+constexpr int OnLineClearance = 3;
 
 QPointF Pixel(PlanePoint point, int axisRow)
 {
@@ -72,6 +76,14 @@ private:
     std::vector<int> m_sums;
 };
 
+// The distance from a box of pixels to a point, 0 inside or on its edge.
+double DistanceTo(const QRect &box, QPointF p)
+{
+    const double dx = std::max({box.left() - p.x(), 0.0, p.x() - (box.right() + 1)});
+    const double dy = std::max({box.top() - p.y(), 0.0, p.y() - (box.bottom() + 1)});
+    return std::hypot(dx, dy);
+}
+
 QColor BackgroundColour(Background background)
 {
     return background == Background::Black ? QColor(Qt::black) : QColor(Qt::white);
@@ -89,11 +101,23 @@ std::vector<HomogeneityLabel> PlaceHomogeneityLabels(const std::vector<Homogenei
 
     const QFontMetrics metrics(font);
     const QRect area(LabelInset, LabelInset, AreaSize - 2 * LabelInset, AreaSize - 2 * LabelInset);
+    // A level between two others has its room only between their lines, so
+    // the middle levels choose first; the innermost level, with the region
+    // round the centre to itself, last.
+    std::vector<std::size_t> order;
+    for (std::size_t i = 1; i + 1 < count; ++i)
+        order.push_back(i);
+    if (count > 1)
+        order.push_back(count - 1);
+    if (count > 0)
+        order.push_back(0);
     std::vector<HomogeneityLabel> labels;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (const std::size_t i : order) {
         const QString text = QString::fromLatin1(ContourStyles[i].label);
-        const QSize size(metrics.horizontalAdvance(text) + 2 * Padding,
-                         metrics.height() + 2 * Padding);
+        // The plate holds the letters' own box: the lines lie closer than a
+        // line of text is high between the coils.
+        const QSize size =
+            metrics.tightBoundingRect(text).size() + QSize(2 * Padding, 2 * PaddingAbove);
         // The line's points, those above the axis and near the mid-plane
         // first: the labels stand where the region is widest across the axis.
         std::vector<QPointF> points;
@@ -106,35 +130,77 @@ std::vector<HomogeneityLabel> PlaceHomogeneityLabels(const std::vector<Homogenei
             };
             return rank(a) < rank(b);
         });
-        // Beside the point: above or below it, to its right or its left.
+        // Beside the point: above or below it, to its right or its left, at
+        // a corner of the plate or at the middle of a side.
         const auto boxesAt = [size](QPointF p) {
             const int x = static_cast<int>(std::lround(p.x()));
             const int y = static_cast<int>(std::lround(p.y()));
-            return std::array<QRect, 4>{
-                QRect(QPoint(x + Gap, y - Gap - size.height()), size),
-                QRect(QPoint(x - Gap - size.width(), y - Gap - size.height()), size),
-                QRect(QPoint(x + Gap, y + Gap + 1), size),
-                QRect(QPoint(x - Gap - size.width(), y + Gap + 1), size)};
+            const int w = size.width(), h = size.height();
+            return std::array<QRect, 8>{QRect(QPoint(x + Gap, y - Gap - h), size),
+                                        QRect(QPoint(x - Gap - w, y - Gap - h), size),
+                                        QRect(QPoint(x + Gap, y + Gap + 1), size),
+                                        QRect(QPoint(x - Gap - w, y + Gap + 1), size),
+                                        QRect(QPoint(x - w / 2, y - Gap - h), size),
+                                        QRect(QPoint(x - w / 2, y + Gap + 1), size),
+                                        QRect(QPoint(x + Gap + 1, y - h / 2), size),
+                                        QRect(QPoint(x - Gap - w, y - h / 2), size)};
         };
-        const auto free = [&](const QRect &box, bool linesToo) {
+        // How strictly a place is chosen, strictest first: beside its line,
+        // clear of every line, its own too, and farther from every other
+        // line than from its own; then its own line may pass under it; then
+        // on its own line, which it cuts as a map's contour labels do, with
+        // the other lines a few pixels off, then with them just clear of it;
+        // then only clear of the other lines; last, anywhere apart from the
+        // other labels.
+        enum class Strictness { NoLine, Nearest, OnItsLine, OnItsLineClose, NoOtherLine, Apart };
+        // The plate's distance to its own line is at most its distance to
+        // the point it stands at; no other line comes as near (a pixel of a
+        // line holds its points within half a pixel of where they are
+        // looked at, hence the pixel more).
+        const auto free = [&](const QRect &box, QPointF point, Strictness strictness) {
             if (!area.contains(box))
                 return false;
             for (const HomogeneityLabel &other : labels)
                 if (other.box.adjusted(-Gap, -Gap, Gap, Gap).intersects(box))
                     return false;
-            if (linesToo)
-                for (std::size_t j = 0; j < count; ++j)
-                    if (pixels[j].count(box) > 0)
-                        return false;
+            for (const QRect &clear : look.keepClear)
+                if (clear.intersects(box))
+                    return false;
+            if (strictness == Strictness::Apart)
+                return true;
+            if (strictness == Strictness::NoLine && pixels[i].count(box) > 0)
+                return false;
+            const int reach = strictness == Strictness::NoOtherLine ? 1
+                              : strictness == Strictness::OnItsLine
+                                  ? OnLineClearance
+                                  : static_cast<int>(std::ceil(DistanceTo(box, point))) + 1;
+            const QRect around = box.adjusted(-reach, -reach, reach, reach);
+            for (std::size_t j = 0; j < count; ++j)
+                if (j != i && pixels[j].count(around) > 0)
+                    return false;
             return true;
         };
-        // Clear of every line where there is room, else over the lines but
-        // clear of the other labels.
         bool placed = false;
-        for (const bool linesToo : {true, false}) {
+        for (const Strictness strictness :
+             {Strictness::NoLine, Strictness::Nearest, Strictness::OnItsLine,
+              Strictness::OnItsLineClose, Strictness::NoOtherLine, Strictness::Apart}) {
             for (const QPointF &point : points) {
-                for (const QRect &box : boxesAt(point))
-                    if (free(box, linesToo)) {
+                // On the line: the point at the plate's middle, or a quarter
+                // of its width in from either end.
+                const int x = static_cast<int>(std::lround(point.x()));
+                const int top = static_cast<int>(std::lround(point.y())) - size.height() / 2;
+                const int w = size.width();
+                const std::array<QRect, 3> onLine{QRect(QPoint(x - w / 2, top), size),
+                                                  QRect(QPoint(x - w / 4, top), size),
+                                                  QRect(QPoint(x - 3 * w / 4, top), size)};
+                const std::array<QRect, 8> beside = boxesAt(point);
+                const bool on =
+                    strictness == Strictness::OnItsLine || strictness == Strictness::OnItsLineClose;
+                const std::vector<QRect> boxes =
+                    on ? std::vector<QRect>(onLine.begin(), onLine.end())
+                       : std::vector<QRect>(beside.begin(), beside.end());
+                for (const QRect &box : boxes)
+                    if (free(box, point, strictness)) {
                         labels.push_back({i, text, box, point});
                         placed = true;
                         break;
@@ -146,6 +212,9 @@ std::vector<HomogeneityLabel> PlaceHomogeneityLabels(const std::vector<Homogenei
                 break;
         }
     }
+    std::sort(
+        labels.begin(), labels.end(),
+        [](const HomogeneityLabel &a, const HomogeneityLabel &b) { return a.level < b.level; });
     return labels;
 }
 
@@ -169,6 +238,12 @@ void PaintHomogeneityLines(QPainter &painter, const std::vector<HomogeneityLevel
     };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    if (!look.keepClear.empty()) {
+        QRegion open(0, 0, AreaSize, AreaSize);
+        for (const QRect &clear : look.keepClear)
+            open -= clear;
+        painter.setClipRegion(open, Qt::IntersectClip);
+    }
     // A rim of the background under every line first, then the grey lines,
     // so that no rim cuts another level's line.
     for (std::size_t i = 0; i < count; ++i)
@@ -177,10 +252,14 @@ void PaintHomogeneityLines(QPainter &painter, const std::vector<HomogeneityLevel
         polylines(i,
                   QPen(ContourGrey(), width, ContourStyles[i].pen, Qt::SquareCap, Qt::MiterJoin));
     painter.setFont(font);
+    const QFontMetrics metrics(font);
     for (const HomogeneityLabel &label : PlaceHomogeneityLabels(levels, look, font)) {
         painter.fillRect(label.box, background);
         painter.setPen(contrast);
-        painter.drawText(label.box, Qt::AlignCenter, label.text);
+        const QRect letters = metrics.tightBoundingRect(label.text);
+        painter.drawText(QPoint(label.box.left() + Padding - letters.left(),
+                                label.box.top() + PaddingAbove - letters.top()),
+                         label.text);
     }
     painter.restore();
 }

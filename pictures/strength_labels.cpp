@@ -79,6 +79,54 @@ void PaintLegendSample(QPainter &painter, const LegendEntry &entry, int left, in
             painter.fillRect(QRect(left + step, row - width / 2, 1, width), color);
 }
 
+// Where each text of the labels stands: the box it is aligned in, with its
+// alignment. The painting and the boxes kept clear of the homogeneity lines
+// both take them from here.
+struct PlacedText {
+    QRect box;
+    int flags = 0;
+    QString text;
+};
+
+int LegendRow(const LegendEntry &entry, int lineHeight)
+{
+    return AreaSize - Margin - lineHeight / 2 - entry.line * (lineHeight + 2);
+}
+
+int LegendLeft(const LegendEntry &entry)
+{
+    const std::array<int, 3> lefts{Margin, 196, 384};
+    return lefts[static_cast<std::size_t>(std::clamp(entry.slot, 0, 2))];
+}
+
+std::vector<PlacedText> NumbersAndUnit(const StrengthLabels &labels, int lineHeight)
+{
+    std::vector<PlacedText> texts;
+    for (const std::vector<TickLabel> *ticks : {&labels.ticks, &labels.ticksBelow})
+        for (const TickLabel &tick : *ticks)
+            texts.push_back(
+                {QRect(ScaleColumn - 8 - 120, tick.row - lineHeight / 2, 120, lineHeight),
+                 Qt::AlignRight | Qt::AlignVCenter, tick.text});
+    if (!labels.ticks.empty())
+        texts.push_back(
+            {QRect(ScaleColumn + 8, labels.ticks.back().row - lineHeight / 2, 160, lineHeight),
+             Qt::AlignLeft | Qt::AlignVCenter, labels.unit});
+    return texts;
+}
+
+std::vector<PlacedText> AxisTexts(const StrengthLabels &labels, int lineHeight)
+{
+    std::vector<PlacedText> texts;
+    const int markTop = labels.probeRow + 2;
+    for (const AxisLabel &mark : labels.axis) {
+        const QRect radii(mark.column - 50, markTop + 6, 100, lineHeight);
+        texts.push_back({radii, Qt::AlignHCenter | Qt::AlignTop, mark.radii});
+        texts.push_back(
+            {radii.translated(0, lineHeight), Qt::AlignHCenter | Qt::AlignTop, mark.centimetres});
+    }
+    return texts;
+}
+
 } // namespace
 
 StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
@@ -211,21 +259,8 @@ void PaintStrengthLabels(QPainter &painter, const StrengthLabels &labels, const 
 
     // The numbers left of the scale line, each centred on its tick; the unit
     // right of the line beside the highest one.
-    for (const TickLabel &tick : labels.ticks) {
-        const QRect box(ScaleColumn - 8 - 120, tick.row - lineHeight / 2, 120, lineHeight);
-        DrawHaloText(painter, box, Qt::AlignRight | Qt::AlignVCenter, tick.text, labels.textColor,
-                     labels.haloColor);
-    }
-    for (const TickLabel &tick : labels.ticksBelow) {
-        const QRect box(ScaleColumn - 8 - 120, tick.row - lineHeight / 2, 120, lineHeight);
-        DrawHaloText(painter, box, Qt::AlignRight | Qt::AlignVCenter, tick.text, labels.textColor,
-                     labels.haloColor);
-    }
-    if (!labels.ticks.empty()) {
-        const QRect box(ScaleColumn + 8, labels.ticks.back().row - lineHeight / 2, 160, lineHeight);
-        DrawHaloText(painter, box, Qt::AlignLeft | Qt::AlignVCenter, labels.unit, labels.textColor,
-                     labels.haloColor);
-    }
+    for (const PlacedText &text : NumbersAndUnit(labels, lineHeight))
+        DrawHaloText(painter, text.box, text.flags, text.text, labels.textColor, labels.haloColor);
 
     // The x axis: a short mark under the probe line at every radius, the
     // distance from the mid-plane in radii and, below it, in centimetres.
@@ -233,28 +268,41 @@ void PaintStrengthLabels(QPainter &painter, const StrengthLabels &labels, const 
     painter.setPen(QPen(QColor::fromRgb(Gray), 1));
     for (const AxisLabel &mark : labels.axis)
         painter.drawLine(mark.column, markTop, mark.column, markTop + 4);
-    for (const AxisLabel &mark : labels.axis) {
-        const QRect radii(mark.column - 50, markTop + 6, 100, lineHeight);
-        DrawHaloText(painter, radii, Qt::AlignHCenter | Qt::AlignTop, mark.radii, labels.textColor,
-                     labels.haloColor);
-        DrawHaloText(painter, radii.translated(0, lineHeight), Qt::AlignHCenter | Qt::AlignTop,
-                     mark.centimetres, labels.textColor, labels.haloColor);
-    }
+    for (const PlacedText &text : AxisTexts(labels, lineHeight))
+        DrawHaloText(painter, text.box, text.flags, text.text, labels.textColor, labels.haloColor);
 
     // The legend along the foot of the area, left coil at the left, right coil
     // at the right, clear of the probe panel that covers the last 48 columns.
     // Further lines above it.
-    const std::array<int, 3> lefts{Margin, 196, 384};
     for (const LegendEntry &entry : labels.legend) {
-        const int left = lefts[static_cast<std::size_t>(std::clamp(entry.slot, 0, 2))];
-        const int legendRow = AreaSize - Margin - lineHeight / 2 - entry.line * (lineHeight + 2);
-        const QRect box(left, legendRow - lineHeight / 2, 160, lineHeight);
-        const QRect textBox(left + 30, box.top(), 130, lineHeight);
+        const int left = LegendLeft(entry);
+        const int legendRow = LegendRow(entry, lineHeight);
+        const QRect textBox(left + 30, legendRow - lineHeight / 2, 130, lineHeight);
         PaintLegendSample(painter, entry, left, legendRow, labels);
         DrawHaloText(painter, textBox, Qt::AlignLeft | Qt::AlignVCenter, entry.text,
                      labels.textColor, labels.haloColor);
     }
     painter.restore();
+}
+
+std::vector<QRect> StrengthLabelTextBoxes(const StrengthLabels &labels, const QFont &font)
+{
+    const QFontMetrics metrics(font);
+    const int lineHeight = metrics.height();
+    std::vector<PlacedText> texts = NumbersAndUnit(labels, lineHeight);
+    for (PlacedText &text : AxisTexts(labels, lineHeight))
+        texts.push_back(std::move(text));
+    for (const LegendEntry &entry : labels.legend)
+        texts.push_back({QRect(LegendLeft(entry) + 30,
+                               LegendRow(entry, lineHeight) - lineHeight / 2, 130, lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, entry.text});
+    // The letters' own box, with their one-pixel rim and one pixel more.
+    std::vector<QRect> boxes;
+    for (const PlacedText &text : texts)
+        if (!text.text.isEmpty())
+            boxes.push_back(
+                metrics.boundingRect(text.box, text.flags, text.text).adjusted(-2, -2, 2, 2));
+    return boxes;
 }
 
 } // namespace koax

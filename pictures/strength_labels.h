@@ -10,6 +10,7 @@
 #include "pictures/drawing_area.h"
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 #include <string>
@@ -79,5 +80,10 @@ StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings);
 // Paints the labels in area pixels ((0, 0) the area's top-left pixel) in the
 // given font.
 void PaintStrengthLabels(QPainter &painter, const StrengthLabels &labels, const QFont &font);
+
+// The boxes of the labels' letters (the tick numbers, the unit, the axis's
+// numbers and the legend's words) in area pixels, with the rim round them:
+// what other lines drawn over the labels leave free.
+std::vector<QRect> StrengthLabelTextBoxes(const StrengthLabels &labels, const QFont &font);
 
 } // namespace koax

@@ -329,9 +329,10 @@ void PaintContours(QPainter &painter, const VectorPictureExtras &extras, Backgro
         levels[i] = ContourStyles[i].level;
     const std::vector<HomogeneityLevel> contours = HomogeneityContours(
         DrawnCoilPair(*extras.homogeneityDistance, extras.homogeneityRightCoil), levels);
-    PaintHomogeneityLines(painter, contours,
-                          {background, extras.homogeneityLineWidth, extras.axisRow},
-                          UiFont(11, false));
+    PaintHomogeneityLines(
+        painter, contours,
+        {background, extras.homogeneityLineWidth, extras.axisRow, extras.homogeneityKeepClear},
+        UiFont(11, false));
 }
 
 } // namespace

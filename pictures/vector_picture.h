@@ -13,11 +13,13 @@
 #include "pictures/drawing_area.h"
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -38,6 +40,8 @@ struct VectorPictureExtras {
     CurrentSense homogeneityRightCoil = CurrentSense::Forward;
     // Their width: the field lines' and curves' (wider with "dicke Linien").
     int homogeneityLineWidth = 1;
+    // Where they are cut: the boxes of the labels' letters under them.
+    std::vector<QRect> homogeneityKeepClear;
     // The settings, one line in the caption strip (empty: a blank strip).
     QString caption;
     QFont captionFont;

@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -26,7 +27,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -84,6 +87,33 @@ void ShowZoomInSeparator(QPrintPreviewDialog &dialog, const QString &separator)
     };
     QObject::connect(edit, &QLineEdit::editingFinished, &dialog, apply);
     QObject::connect(zoom, &QComboBox::currentIndexChanged, &dialog, apply);
+}
+
+// The preview's tool bar (zoom, page layout, page setup and its print button)
+// is wider than Qt's first size of the dialog, and what does not fit goes
+// behind "»", the print button first. The dialog is made as wide as its
+// tool bar needs and tall enough for the page, as far as the screen's free
+// area allows.
+void FitToolBar(QPrintPreviewDialog &dialog, const QWidget *window)
+{
+    auto *bar = dialog.findChild<QToolBar *>();
+    if (!bar)
+        return;
+    dialog.ensurePolished();
+    if (dialog.layout())
+        dialog.layout()->activate();
+    const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+    const int needed = bar->sizeHint().width() + margins.left() + margins.right();
+    QSize size = dialog.sizeHint();
+    size.setWidth(std::max(size.width(), needed));
+    if (const QScreen *screen = window->screen()) {
+        // Room for the frame the window manager adds; the page as tall as
+        // four fifths of the screen, so that it can be read.
+        const QRect free = screen->availableGeometry();
+        size.setHeight(std::max(size.height(), free.height() * 4 / 5));
+        size = size.boundedTo(free.size() - QSize(16, 40));
+    }
+    dialog.resize(size);
 }
 
 } // namespace
@@ -240,6 +270,7 @@ void ExportActions::PrintPreview()
             PaintOnPage(painter, *target);
     });
     ShowZoomInSeparator(preview, QString::fromStdString(m_model.decimalSeparator()));
+    FitToolBar(preview, m_window);
     preview.exec();
 }
 

@@ -4,21 +4,48 @@
 #include "field/number_text.h"
 #include "window/form_style.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <cmath>
+#include <vector>
 
 namespace koax {
 
 namespace {
 
-// How long a sentence stays beside its field: long enough to read two lines.
-constexpr int MessageMilliseconds = 8000;
 constexpr int MessageWidth = 220;
+// The room left between a sentence and its field, and the step of the search
+// for a free place.
+constexpr int MessageGap = 4;
+
+// What a sentence must leave uncovered: every visible control of the window
+// and every text on it, the other sentences apart.
+std::vector<QRect> ControlsIn(QWidget *window, const QLabel *self)
+{
+    std::vector<QRect> controls;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget == self || !widget->isVisibleTo(window))
+            continue;
+        const bool control =
+            qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSlider *>(widget) ||
+            qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget) ||
+            qobject_cast<QAbstractSpinBox *>(widget) ||
+            (qobject_cast<QLabel *>(widget) &&
+             !widget->objectName().endsWith(QLatin1String("Message"))) ||
+            widget->focusPolicy() != Qt::NoFocus;
+        if (control)
+            controls.push_back(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+    }
+    return controls;
+}
 
 } // namespace
 
@@ -30,7 +57,6 @@ TypedNumberField::TypedNumberField(QLineEdit *edit, QWidget *window, Rules rules
       m_show(std::move(show)), m_separator(std::move(separator))
 {
     m_edit->setReadOnly(false);
-    m_edit->installEventFilter(this);
     connect(m_edit, &QLineEdit::editingFinished, this, &TypedNumberField::take);
 
     // A note as the system's tool tips look: dark text on pale yellow, framed.
@@ -46,10 +72,9 @@ TypedNumberField::TypedNumberField(QLineEdit *edit, QWidget *window, Rules rules
     palette.setColor(QPalette::Window, QColor(255, 255, 225));
     palette.setColor(QPalette::WindowText, Qt::black);
     m_label->setPalette(palette);
+    // A click through the sentence reaches what lies under it.
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_label->hide();
-    m_hide = new QTimer(this);
-    m_hide->setSingleShot(true);
-    connect(m_hide, &QTimer::timeout, m_label, &QWidget::hide);
 }
 
 QString TypedNumberField::number(long long units) const
@@ -102,26 +127,77 @@ void TypedNumberField::say(const QString &sentence)
         m_label->hide();
         return;
     }
-    // Below the field, its left edges aligned, moved in where the window ends.
     QWidget *window = m_label->parentWidget();
     m_label->setText(sentence);
     const int width = std::min(MessageWidth, window->width());
     m_label->resize(width, m_label->heightForWidth(width));
-    QPoint at = m_edit->mapTo(window, QPoint(0, m_edit->height() + 2));
-    at.setX(std::max(0, std::min(at.x(), window->width() - m_label->width())));
-    m_label->move(at);
+    m_label->move(freePlace(window));
     m_label->raise();
     m_label->show();
-    m_hide->start(MessageMilliseconds);
+    // Until the user acts again: the next click or key anywhere puts it away.
+    // A sentence said on a click elsewhere (the focus left the field) stays
+    // through that click.
+    m_pressShown = QGuiApplication::mouseButtons() != Qt::NoButton;
+    qApp->installEventFilter(this);
+}
+
+// The sentence's place: the nearest to the field, on its row, above or below
+// it, where it covers no control and no text; below the field, as near as
+// the window allows, where no such place is.
+QPoint TypedNumberField::freePlace(QWidget *window) const
+{
+    const QRect field(m_edit->mapTo(window, QPoint(0, 0)), m_edit->size());
+    const QSize size = m_label->size();
+    const QRect inside = window->rect();
+    const std::vector<QRect> controls = ControlsIn(window, m_label);
+    const auto free = [&](QPoint at) {
+        const QRect box(at, size);
+        if (!inside.contains(box))
+            return false;
+        for (const QRect &control : controls)
+            if (control.intersects(box))
+                return false;
+        return true;
+    };
+    const int below = field.bottom() + 1 + MessageGap / 2;
+    const int above = field.top() - MessageGap / 2 - size.height();
+    for (const int y : {below, above})
+        if (free(QPoint(field.left(), y)))
+            return {field.left(), y};
+    // Beside the field, nearest first, on the rows from its top to its
+    // bottom edge.
+    const int reach = std::max(field.left(), inside.width() - field.right());
+    for (int shift = MessageGap; shift <= reach; shift += MessageGap)
+        for (const int y : {field.top(), field.bottom() + 1 - size.height(),
+                            field.center().y() - size.height() / 2})
+            for (const int x : {field.left() - shift - size.width(), field.right() + 1 + shift})
+                if (free(QPoint(x, y)))
+                    return {x, y};
+    return {std::max(0, std::min(field.left(), inside.width() - size.width())), below};
 }
 
 bool TypedNumberField::eventFilter(QObject *watched, QEvent *event)
 {
-    // Typing again puts the last sentence away.
-    if (watched == m_edit && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->key() != Qt::Key_Return &&
-        static_cast<QKeyEvent *>(event)->key() != Qt::Key_Enter)
+    // The next click or key after a sentence puts it away (the click acts on
+    // what it hits), and so does the field's view going: a sentence stays
+    // only while it can be read beside its field.
+    if (!m_label->isVisible()) {
+        qApp->removeEventFilter(this);
+        return QObject::eventFilter(watched, event);
+    }
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonRelease)
+        m_pressShown = false;
+    if (m_pressShown && type == QEvent::MouseButtonPress)
+        return QObject::eventFilter(watched, event);
+    const bool act = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                     (type == QEvent::KeyPress && watched->isWidgetType() &&
+                      static_cast<QKeyEvent *>(event)->key() != Qt::Key_Return &&
+                      static_cast<QKeyEvent *>(event)->key() != Qt::Key_Enter);
+    if (act || !m_edit->isVisible()) {
         m_label->hide();
+        qApp->removeEventFilter(this);
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -7,11 +7,12 @@
 // loses the focus, in the locale's decimal separator or a point: a number in
 // range, rounded to the value's step, is handed on (and a rounding is said);
 // anything else is refused with a German sentence, and the field shows the
-// value in force again. The sentence stands beside the field, over whatever
-// lies there, until the next input or a few seconds; untouched, the field
-// looks and behaves as before.
+// value in force again. The sentence stands near the field where it covers
+// no control and no text, and stays until the next click or key, which acts
+// on what it is meant for; untouched, the field looks and behaves as before.
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -20,7 +21,6 @@
 
 class QLabel;
 class QLineEdit;
-class QTimer;
 class QWidget;
 
 namespace koax {
@@ -62,6 +62,7 @@ private:
     void take();
     void say(const QString &sentence);
     QString number(long long units) const;
+    QPoint freePlace(QWidget *window) const;
 
     QLineEdit *m_edit;
     Rules m_rules;
@@ -70,8 +71,8 @@ private:
     std::function<void()> m_cleared;
     std::function<std::string()> m_separator;
     QLabel *m_label = nullptr; // the sentence beside the field
-    QTimer *m_hide = nullptr;
     QString m_message;
+    bool m_pressShown = false; // said during a click, which is let through
 };
 
 } // namespace koax

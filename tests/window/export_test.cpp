@@ -38,12 +38,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <sys/mount.h>
 
@@ -98,6 +100,7 @@ private slots:
     void cancelledPrintChangesNothing();
     void failedPrint();
     void printPreview();
+    void printPreviewShowsItsPrintButton();
     void copyPicture_data();
     void copyPicture();
     void copyValues_data();
@@ -634,6 +637,60 @@ void ExportTest::printPreview()
     QCOMPARE(chosenText, InLocale("12,5%"));
     QCOMPARE(m_printDialogs, 0);
     QCOMPARE(m_messages, QStringList());
+}
+
+// On a screen of 1024 x 768 the preview's print button stands in its tool
+// bar, not behind the tool bar's "»", and the dialog lies on the screen's
+// free area.
+void ExportTest::printPreviewShowsItsPrintButton()
+{
+    const QScreen *screen = m_form->screen();
+    if (screen->geometry().size() != QSize(1024, 768))
+        QSKIP("needs a screen of 1024 x 768 (export_tests_1024x768 gives the offscreen platform "
+              "one)");
+    bool seen = false;
+    QString printText;
+    bool printShown = false;
+    bool barInside = false;
+    QRect dialogGeometry;
+    QTimer poll;
+    int looks = 0;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (++looks > 1000)
+            poll.stop();
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        poll.stop();
+        seen = true;
+        QCoreApplication::processEvents();
+        if (auto *bar = preview->findChild<QToolBar *>(); bar && !bar->actions().isEmpty()) {
+            // Qt's preview puts the print action last.
+            QAction *print = bar->actions().last();
+            printText = print->text();
+            QWidget *button = bar->widgetForAction(print);
+            printShown = button && button->isVisible() &&
+                         bar->rect().contains(QRect(button->mapTo(bar, QPoint()), button->size()));
+            barInside = preview->rect().contains(QRect(bar->mapTo(preview, QPoint()), bar->size()));
+        }
+        dialogGeometry = preview->geometry();
+        preview->reject();
+    });
+    poll.start();
+    act(QStringLiteral("menu"), nullptr, QStringLiteral("Druckvorschau …"), {});
+    QVERIFY(seen);
+    QVERIFY2(printText == QLatin1String("Drucken") || printText == QLatin1String("Print"),
+             qPrintable(printText));
+    QVERIFY(printShown);
+    QVERIFY(barInside);
+    QVERIFY2(screen->availableGeometry().contains(dialogGeometry),
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(dialogGeometry.x())
+                            .arg(dialogGeometry.y())
+                            .arg(dialogGeometry.width())
+                            .arg(dialogGeometry.height())));
+    QCOMPARE(m_printDialogs, 0);
 }
 
 void ExportTest::copyPicture_data()

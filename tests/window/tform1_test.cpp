@@ -12,9 +12,12 @@
 #include "window_fixture.h"
 #include "window_suites.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
 #include <QFrame>
@@ -30,6 +33,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -42,6 +46,27 @@ namespace {
 using koax::test::Rgb;
 
 const QRgb Mid = Rgb(qRgb(115, 115, 115));
+
+// The visible controls and texts of the form that the widget covers, by name.
+QStringList CoveredControls(const QWidget &form, const QWidget *over)
+{
+    const QRect at(over->mapTo(&form, QPoint(0, 0)), over->size());
+    QStringList covered;
+    for (const QWidget *widget : form.findChildren<QWidget *>()) {
+        if (widget == over || !widget->isVisible())
+            continue;
+        const bool control = qobject_cast<const QAbstractButton *>(widget) ||
+                             qobject_cast<const QAbstractSlider *>(widget) ||
+                             qobject_cast<const QLineEdit *>(widget) ||
+                             qobject_cast<const QComboBox *>(widget) ||
+                             (qobject_cast<const QLabel *>(widget) &&
+                              !qobject_cast<const QLabel *>(widget)->text().isEmpty() &&
+                              !widget->objectName().endsWith(QLatin1String("Message")));
+        if (control && QRect(widget->mapTo(&form, QPoint(0, 0)), widget->size()).intersects(at))
+            covered << widget->objectName();
+    }
+    return covered;
+}
 
 // The drawing tests hand over to the event loop before every 64th step, so
 // that an action arrives at a known step: hand-over k comes before step 64 k.
@@ -92,6 +117,8 @@ private slots:
     void typedReadoutValues_data();
     void typedReadoutValues();
     void typedValueTakenWhenLeavingTheField();
+    void refusalLeavesTheNextFieldFree_data();
+    void refusalLeavesTheNextFieldFree();
     void densityChoice_data();
     void densityChoice();
     void enterAndLeaveStrengthView();
@@ -852,16 +879,102 @@ void TForm1Test::typedReadoutValues()
     QCOMPARE(note->isVisible(), !message.isEmpty());
     if (!message.isEmpty()) {
         QCOMPARE(note->text(), message.replace(QLatin1Char('#'), separator));
-        // Beside the field: right below it, inside the window.
+        // Inside the window, on no control and no text.
         const QRect at = note->geometry();
-        const QPoint below = edit->mapTo(m_form.get(), QPoint(0, edit->height()));
-        QVERIFY(at.top() >= below.y() && at.top() <= below.y() + 4);
         QVERIFY(m_form->rect().contains(at));
+        QCOMPARE(CoveredControls(*m_form, note), QStringList());
     }
     // The readout is the one of the slider's position.
     koax::SliderPositions sliders = m_form->model().settings().sliders;
     QCOMPARE(text("Edit5"),
              QString::fromStdString(ReadoutTexts(sliders, m_form->decimalSeparator()).fluxDensity));
+}
+
+// After a refused value, a real click (through the window, hit where it lands)
+// at the centre of the next field gives that field the focus and what is
+// typed then goes there: the sentence lies on no control and no text, and
+// after the click it is gone or still the sentence about the refused value.
+void TForm1Test::refusalLeavesTheNextFieldFree_data()
+{
+    QTest::addColumn<QString>("refusedIn");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byEnter");
+    QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("nextTyped");
+    QTest::addColumn<QString>("nextSlider");
+    QTest::addColumn<int>("nextValue");
+    QTest::newRow("radius refused by Enter, then the turns") << "Edit2"
+                                                             << "200" << true << "Edit3"
+                                                             << "200"
+                                                             << "ScrollBar4" << 200;
+    QTest::newRow("radius refused by the click on the turns") << "Edit2"
+                                                              << "200" << false << "Edit3"
+                                                              << "200"
+                                                              << "ScrollBar4" << 200;
+    QTest::newRow("turns refused, then the current") << "Edit3"
+                                                     << "4000" << true << "Edit4"
+                                                     << "2"
+                                                     << "ScrollBar5" << 200;
+    QTest::newRow("current refused, then the radius") << "Edit4"
+                                                      << "0" << true << "Edit2"
+                                                      << "12"
+                                                      << "ScrollBar3" << 12;
+}
+
+void TForm1Test::refusalLeavesTheNextFieldFree()
+{
+    QFETCH(QString, refusedIn);
+    QFETCH(QString, typed);
+    QFETCH(bool, byEnter);
+    QFETCH(QString, next);
+    QFETCH(QString, nextTyped);
+    QFETCH(QString, nextSlider);
+    QFETCH(int, nextValue);
+    closeInformation();
+    enterStrengthView();
+    const koax::SliderPositions before = m_form->model().settings().sliders;
+    auto *refused = find<QLineEdit>(refusedIn);
+    auto *field = find<QLineEdit>(next);
+    auto *note = find<QLabel>(refusedIn + QStringLiteral("Message"));
+    QTest::mouseClick(refused, Qt::LeftButton);
+    QTest::keyClick(refused, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(refused, typed);
+    if (byEnter) {
+        QTest::keyClick(refused, Qt::Key_Return);
+        QVERIFY(note->isVisible());
+        QCOMPARE(CoveredControls(*m_form, note), QStringList());
+    }
+    const QString sentence = refused->accessibleDescription();
+
+    QWindow *window = m_form->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      field->mapTo(m_form.get(), field->rect().center()));
+    QCOMPARE(QApplication::focusWidget(), field);
+    const QString refusal = refused->accessibleDescription();
+    QVERIFY2(refusal.contains(QStringLiteral("lässt sich nicht einstellen")), qPrintable(refusal));
+    if (byEnter)
+        QCOMPARE(refusal, sentence);
+    // Refused on the click itself, the sentence is there to be read after it.
+    QVERIFY(byEnter || note->isVisible());
+    if (note->isVisible()) {
+        QCOMPARE(note->text(), refusal);
+        QCOMPARE(CoveredControls(*m_form, note), QStringList());
+    }
+
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, nextTyped);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(find<QScrollBar>(nextSlider)->value(), nextValue);
+    // The refused value's slider, and the other, kept theirs.
+    const auto unchanged = [&](const char *name, int was) {
+        if (QLatin1String(name) != nextSlider)
+            QCOMPARE(find<QScrollBar>(QLatin1String(name))->value(), was);
+    };
+    unchanged("ScrollBar3", before.radius);
+    unchanged("ScrollBar4", before.turns);
+    unchanged("ScrollBar5", before.current);
+    QVERIFY(!note->isVisible() || note->text() == refusal);
+    QCOMPARE(find<QLabel>(next + QStringLiteral("Message"))->isVisible(), false);
 }
 
 // Leaving the field takes the typed value as Enter does; a field left
