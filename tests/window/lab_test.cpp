@@ -16,13 +16,19 @@
 #include "window_suites.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/mount.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
 
@@ -50,13 +56,15 @@ class LabTest : public QObject, protected koax::test::WindowFixture
 
 private slots:
     void init();
-    void cleanup() { m_form.reset(); }
+    void cleanup();
 
     void roundTrip_data();
     void roundTrip();
     void refused_data();
     void refused();
     void typedTextIsKept();
+    void failedSave_data();
+    void failedSave();
     void deviationOfAPointOnTheCurve();
     void pointsInThePictureAndTheCopy();
     void comparedDistancesAsTheViewDrawsThem();
@@ -90,6 +98,7 @@ private:
     const MeasurementSeries &points() const { return m_form->model().settings().measurements; }
 
     QTemporaryDir m_dir;
+    QString m_mountPoint; // a tiny file system, mounted for one case
 };
 
 void LabTest::init()
@@ -117,6 +126,15 @@ void LabTest::roundTrip_data()
     QTest::newRow("point file with BOM")
         << "file" << Bom() + "x,B,dB\n1.5,0.7,0.02\n\"-10\",0.5,\n";
     QTest::newRow("point file without BOM") << "file" << QByteArray("1.5,0.7,0.02\n-10,0.5\n");
+}
+
+void LabTest::cleanup()
+{
+    m_form.reset();
+    if (!m_mountPoint.isEmpty()) {
+        ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
+        m_mountPoint.clear();
+    }
 }
 
 // However the values came in, the model has the points as written; saved
@@ -252,6 +270,79 @@ void LabTest::typedTextIsKept()
     slide("ScrollBar3", 10);
     QCOMPARE(points().size(), 2u);
     QCOMPARE(cell(1, 1), QStringLiteral("0.45"));
+}
+
+void LabTest::failedSave_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("parent is a file") << "parent is a file"
+                                      << "ist kein Ordner, sondern eine Datei";
+    QTest::newRow("full disk") << "full disk"
+                               << "Der Datenträger ist voll";
+}
+
+// A save that fails says so in German, names the file and the reason, and
+// leaves the earlier file of that name byte for byte as it was (the table is
+// written beside it and put in its place only when complete); the points
+// stay, and the next save works.
+void LabTest::failedSave()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QStringList warnings;
+    table()->setWarningHook([&warnings](const QString &message) { warnings << message; });
+    table()->paste(QStringLiteral("-20\t0,3\t0,01\n0\t0,7\n20\t0,3\n"));
+    QCOMPARE(points().size(), 3u);
+
+    const QString folder = m_dir.filePath(QStringLiteral("fehler"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray earlier = "x in cm;B in mT\n1;2\n";
+    QString earlierFile, target;
+    if (fault == QLatin1String("parent is a file")) {
+        earlierFile = folder + QStringLiteral("/messreihe");
+        target = earlierFile + QStringLiteral("/neu.csv");
+    } else {
+        // A tmpfs of 64 KiB, filled up but for the earlier file. Mounting
+        // needs root (as in CI's containers); elsewhere the case is skipped.
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs: %1")
+                                 .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+        m_mountPoint = folder;
+        earlierFile = target = folder + QStringLiteral("/messreihe.csv");
+    }
+    writeFile(QDir(m_dir.path()).relativeFilePath(earlierFile), earlier);
+    if (!m_mountPoint.isEmpty()) {
+        QFile filler(folder + QStringLiteral("/füllung"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    QVERIFY(!table()->saveFile(target));
+    QCOMPARE(warnings.size(), 1);
+    const QString message = warnings.first();
+    QVERIFY2(message.startsWith(QStringLiteral("Die Messreihe konnte nicht gespeichert werden.")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(target)), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral("Eine schon vorhandene Datei dieses Namens ist "
+                                             "unverändert.")),
+             qPrintable(message));
+    QFile file(earlierFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    file.close();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),
+             m_mountPoint.isEmpty() ? 1 : 2); // no temporary file left beside it
+    QCOMPARE(points().size(), 3u);
+
+    warnings.clear();
+    const QString after = m_dir.filePath(QStringLiteral("danach.csv"));
+    QVERIFY(table()->saveFile(after));
+    QCOMPARE(warnings, QStringList());
+    QVERIFY(QFileInfo(after).size() > earlier.size());
 }
 
 // At d = R and x = 0 on the axis the pair's field is the textbook value
