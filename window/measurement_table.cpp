@@ -9,6 +9,7 @@
 #include "model/export_files.h"
 #include "window/form_style.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -149,6 +150,33 @@ int MeasurementTable::lastFilledRow() const
             if (!cellText(row, column).trimmed().isEmpty())
                 return row;
     return -1;
+}
+
+int MeasurementTable::filledRows() const
+{
+    int filled = 0;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        for (int column = X; column <= DeltaB; ++column)
+            if (!cellText(row, column).trimmed().isEmpty()) {
+                ++filled;
+                break;
+            }
+    return filled;
+}
+
+// What is typed into a cell's editor counts as typed before anything reads
+// or replaces the rows: the editor hands it on as it does when it loses the
+// focus, and the row is read (and refused with its sentence where it cannot
+// be taken).
+void MeasurementTable::takeEditedCell()
+{
+    // The table sets no widgets of its own into cells: one there is an editor.
+    QWidget *editor = m_table->indexWidget(m_table->currentIndex());
+    if (!editor)
+        return;
+    QAbstractItemDelegate *delegate = m_table->itemDelegate();
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 // One empty row at the end to type the next point into.
@@ -327,8 +355,57 @@ void MeasurementTable::paste(const QString &text)
     appendPoints(read.points);
 }
 
+// Whether the file's points replace the rows there or come after them.
+MeasurementTable::OpenChoice MeasurementTable::askOpen(const QString &fileName,
+                                                       const MeasurementReadResult &read)
+{
+    const auto count = [](int n, const QString &one, const QString &many) {
+        return n == 1 ? one : many.arg(QString::fromStdString(FormatInteger(n)));
+    };
+    const int rows = filledRows();
+    const int points = static_cast<int>(read.points.size());
+    const QString title = tr("„%1“ öffnen").arg(fileName);
+    const QString question =
+        count(rows, tr("Die Tabelle enthält schon 1 Zeile."),
+              tr("Die Tabelle enthält schon %1 Zeilen.")) +
+        QLatin1Char(' ') +
+        tr("Sollen die Messwerte aus „%1“ sie ersetzen oder hinter ihnen angehängt werden?")
+            .arg(fileName);
+    QString details =
+        count(points, tr("Die Datei enthält 1 Messwert."), tr("Die Datei enthält %1 Messwerte."));
+    const int refused = static_cast<int>(read.errors.size());
+    if (refused > 0)
+        details += QLatin1Char(' ') +
+                   count(refused,
+                         tr("1 Zeile der Datei lässt sich nicht übernehmen; sie wird unter der "
+                            "Tabelle genannt."),
+                         tr("%1 Zeilen der Datei lassen sich nicht übernehmen; sie werden unter "
+                            "der Tabelle genannt."));
+    details += QStringLiteral("\n\n") +
+               tr("„Ersetzen“ entfernt die Zeilen der Tabelle, auch die mit Fehlern. "
+                  "„Anhängen“ behält sie und setzt die Messwerte der Datei dahinter. "
+                  "„Abbrechen“ lässt die Tabelle, wie sie ist.");
+    if (m_askOpen)
+        return m_askOpen(title, question + QStringLiteral("\n\n") + details);
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, this);
+    box.setInformativeText(details);
+    QPushButton *replace = box.addButton(tr("Ersetzen"), QMessageBox::DestructiveRole);
+    QPushButton *append = box.addButton(tr("Anhängen"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    // Enter keeps every row; Esc keeps the table as it is.
+    box.setDefaultButton(append);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == replace)
+        return OpenChoice::Replace;
+    if (box.clickedButton() == append)
+        return OpenChoice::Append;
+    return OpenChoice::Cancel;
+}
+
 bool MeasurementTable::openFile(const QString &path)
 {
+    takeEditedCell();
     const QString name = QDir::toNativeSeparators(path);
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
@@ -344,20 +421,33 @@ bool MeasurementTable::openFile(const QString &path)
     const MeasurementReadResult read = ReadMeasurements(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
         DrawnPositionRange(m_model.settings().sliders.radius));
-    m_readMessages =
-        readReport(tr("„%1“").arg(QFileInfo(path).fileName()), read, MeasurementSource::File);
+    const QString fileName = QFileInfo(path).fileName();
+    const QStringList report = readReport(tr("„%1“").arg(fileName), read, MeasurementSource::File);
     if (read.points.empty()) {
         // Nothing to show instead: what is in the table stays.
+        m_readMessages = report;
+        showMessages();
+        return false;
+    }
+    const OpenChoice choice = filledRows() > 0 ? askOpen(fileName, read) : OpenChoice::Replace;
+    if (choice == OpenChoice::Cancel) {
+        m_readMessages = {
+            tr("„%1“ wurde nicht geöffnet; die Tabelle ist unverändert.").arg(fileName)};
         showMessages();
         return false;
     }
     m_folder = QFileInfo(path).absolutePath();
-    showPoints(read.points);
+    m_readMessages = report;
+    if (choice == OpenChoice::Append)
+        appendPoints(read.points);
+    else
+        showPoints(read.points);
     return true;
 }
 
 bool MeasurementTable::saveFile(const QString &path)
 {
+    takeEditedCell();
     const QByteArray bytes = QByteArray::fromStdString(
         MeasurementCsvFile(m_model.settings().measurements, m_model.decimalSeparator()));
     QSaveFile file(path);

@@ -51,7 +51,10 @@ public:
     // goes into the current cell, as if typed.
     void paste(const QString &text);
     // "öffnen …" and "speichern …" once a file is chosen; false if nothing
-    // was read or written (the reason is shown).
+    // was read or written (the reason is shown). A cell being edited is
+    // taken first. A file with points opened into a table that holds rows
+    // asks first whether its points replace the rows, are added after them,
+    // or the file is not opened; an empty table takes them without asking.
     bool openFile(const QString &path);
     bool saveFile(const QString &path);
     // "leeren": every row removed.
@@ -69,6 +72,13 @@ public:
     {
         m_showWarning = std::move(showWarning);
     }
+    // The answers to the question of openFile, and the hook that stands in
+    // for its message box: it gets the box's title and its whole text.
+    enum class OpenChoice { Replace, Append, Cancel };
+    void setOpenQuestionHook(std::function<OpenChoice(const QString &, const QString &)> ask)
+    {
+        m_askOpen = std::move(ask);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,6 +93,9 @@ private:
     void modelChanged(SettingsModel::Changes what);
     void keepOneEmptyRow();
     int lastFilledRow() const;
+    int filledRows() const;
+    void takeEditedCell();
+    OpenChoice askOpen(const QString &fileName, const MeasurementReadResult &read);
     QString cellText(int row, int column) const;
     void setCell(int row, int column, const QString &text);
     QString number(double value) const;
@@ -110,6 +123,7 @@ private:
     QString m_folder;
     std::function<QString(bool, const QString &)> m_chooseFile;
     std::function<void(const QString &)> m_showWarning;
+    std::function<OpenChoice(const QString &, const QString &)> m_askOpen;
 };
 
 } // namespace koax

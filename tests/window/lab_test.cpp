@@ -2,7 +2,8 @@
 // The lab group of the Extras panel, driven through its controls: measured
 // values typed, pasted and opened, saved and opened again unchanged; each kind
 // of bad row and file refused with its sentence, the good rows kept and the
-// typed text left in its cell; the deviation of a point on the curve; the
+// typed text left in its cell; a file opened into rows only as the question
+// is answered; a failed save that leaves the earlier file; the deviation of a point on the curve; the
 // points in the picture and the copy; the compared distances typed in radii
 // against the strength view drawn for them directly.
 
@@ -63,6 +64,8 @@ private slots:
     void refused_data();
     void refused();
     void typedTextIsKept();
+    void openIntoRows_data();
+    void openIntoRows();
     void failedSave_data();
     void failedSave();
     void deviationOfAPointOnTheCurve();
@@ -97,6 +100,17 @@ private:
     }
     const MeasurementSeries &points() const { return m_form->model().settings().measurements; }
 
+    // The rows' texts as typed, x to dB, up to the last filled row.
+    QList<QStringList> rows() const
+    {
+        QList<QStringList> texts;
+        for (int row = 0; row < table()->table()->rowCount(); ++row)
+            texts << QStringList{cell(row, 0), cell(row, 1), cell(row, 2)};
+        while (!texts.isEmpty() && texts.back().join(QString()).trimmed().isEmpty())
+            texts.removeLast();
+        return texts;
+    }
+
     QTemporaryDir m_dir;
     QString m_mountPoint; // a tiny file system, mounted for one case
 };
@@ -109,6 +123,10 @@ void LabTest::init()
     openPage("LabPage");
     click("MeasurementTableButton");
     QVERIFY(table()->isVisible());
+    // A file opened into rows replaces them, as the refusals below expect;
+    // the question itself is tested in openIntoRows.
+    table()->setOpenQuestionHook(
+        [](const QString &, const QString &) { return MeasurementTable::OpenChoice::Replace; });
 }
 
 void LabTest::roundTrip_data()
@@ -343,6 +361,111 @@ void LabTest::failedSave()
     QVERIFY(table()->saveFile(after));
     QCOMPARE(warnings, QStringList());
     QVERIFY(QFileInfo(after).size() > earlier.size());
+}
+
+Q_DECLARE_METATYPE(MeasurementTable::OpenChoice)
+
+void LabTest::openIntoRows_data()
+{
+    using Choice = MeasurementTable::OpenChoice;
+    QTest::addColumn<Choice>("answer");
+    QTest::addColumn<bool>("badRows"); // the file has a row that cannot be taken
+    QTest::addColumn<bool>("editing"); // a value left in an open cell editor
+    QTest::newRow("replace") << Choice::Replace << false << false;
+    QTest::newRow("add") << Choice::Append << false << false;
+    QTest::newRow("cancel") << Choice::Cancel << false << false;
+    QTest::newRow("replace, file with bad rows") << Choice::Replace << true << false;
+    QTest::newRow("add, file with bad rows") << Choice::Append << true << false;
+    QTest::newRow("cancel, file with bad rows") << Choice::Cancel << true << false;
+    QTest::newRow("add, cell being edited") << Choice::Append << true << true;
+    QTest::newRow("cancel, cell being edited") << Choice::Cancel << false << true;
+}
+
+// A file opened into a table with typed and pasted rows (one of them
+// refused) asks first, naming the file and the rows; its answer replaces
+// the rows, adds the file's points after them, or leaves the table as it
+// was. A value still in a cell's editor is taken before.
+void LabTest::openIntoRows()
+{
+    using Choice = MeasurementTable::OpenChoice;
+    QFETCH(Choice, answer);
+    QFETCH(bool, badRows);
+    QFETCH(bool, editing);
+    QStringList asked;
+    table()->setOpenQuestionHook([&](const QString &title, const QString &text) {
+        asked << title + QLatin1Char('|') + text;
+        return answer;
+    });
+    type(0, 0, QStringLiteral("1"));
+    type(0, 1, QStringLiteral("0.5"));
+    type(1, 0, QStringLiteral("2"));
+    type(1, 1, QStringLiteral("vier"));
+    table()->paste(QStringLiteral("3\t0,4\t0,01\n4\t0,35\n"));
+    QTableWidget *cells = table()->table();
+    if (editing) {
+        // "vier" corrected in the cell's editor, not yet handed on.
+        const QModelIndex index = cells->model()->index(1, 1);
+        cells->setCurrentIndex(index);
+        cells->edit(index);
+        auto *editor = qobject_cast<QLineEdit *>(cells->indexWidget(index));
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("0.45"));
+        QCOMPARE(cell(1, 1), QStringLiteral("vier"));
+    }
+    const MeasurementSeries typed =
+        editing
+            ? MeasurementSeries{{1, 0.5, std::nullopt},
+                                {2, 0.45, std::nullopt},
+                                {3, 0.4, 0.01},
+                                {4, 0.35, std::nullopt}}
+            : MeasurementSeries{{1, 0.5, std::nullopt}, {3, 0.4, 0.01}, {4, 0.35, std::nullopt}};
+    QList<QStringList> before = rows();
+    if (editing)
+        before[1][1] = QStringLiteral("0.45");
+    QCOMPARE(before.size(), 4);
+
+    const QByteArray bytes = badRows ? "6;0,3\nsieben;1\n8;0,2\n" : "6;0,3\n8;0,2\n";
+    const bool opened = table()->openFile(writeFile(QStringLiteral("klasse 9b.csv"), bytes));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().startsWith(QStringLiteral("„klasse 9b.csv“ öffnen|Die Tabelle enthält "
+                                                     "schon 4 Zeilen.")),
+             qPrintable(asked.first()));
+    QVERIFY2(asked.first().contains(QStringLiteral("Die Datei enthält 2 Messwerte.")),
+             qPrintable(asked.first()));
+    QCOMPARE(asked.first().contains(QStringLiteral("1 Zeile der Datei lässt sich nicht")), badRows);
+    QCOMPARE(opened, answer != Choice::Cancel);
+
+    const MeasurementSeries file{{6, 0.3, std::nullopt}, {8, 0.2, std::nullopt}};
+    const QList<QStringList> fileRows{{inLocale("6"), inLocale("0,3"), QString()},
+                                      {inLocale("8"), inLocale("0,2"), QString()}};
+    MeasurementSeries expected = typed;
+    QList<QStringList> expectedRows = before;
+    if (answer == Choice::Replace) {
+        expected = file;
+        expectedRows = fileRows;
+    } else if (answer == Choice::Append) {
+        expected.insert(expected.end(), file.begin(), file.end());
+        expectedRows += fileRows;
+    }
+    QCOMPARE(points(), expected);
+    QCOMPARE(rows(), expectedRows);
+    QCOMPARE(cells->rowCount(), static_cast<int>(expectedRows.size()) + 1);
+    const QStringList messages = table()->messages();
+    // The refused typed row keeps its sentence while it is there.
+    QCOMPARE(messages.contains(QStringLiteral("Zeile 2: „vier“ ist keine Zahl.")),
+             !editing && answer != Choice::Replace);
+    QCOMPARE(messages.contains(QStringLiteral("Zeile 2: „sieben“ ist keine Zahl.")),
+             badRows && answer != Choice::Cancel);
+    QCOMPARE(messages.contains(QStringLiteral(
+                 "„klasse 9b.csv“ wurde nicht geöffnet; die Tabelle ist unverändert.")),
+             answer == Choice::Cancel);
+
+    // An empty table takes a file without asking.
+    asked.clear();
+    table()->clearRows();
+    QVERIFY(table()->openFile(writeFile(QStringLiteral("leer.csv"), bytes)));
+    QCOMPARE(asked, QStringList());
+    QCOMPARE(points(), file);
 }
 
 // At d = R and x = 0 on the axis the pair's field is the textbook value
