@@ -7,6 +7,7 @@
 #include "measurements/measurement_writer.h"
 #include "measurements/number_field.h"
 #include "model/export_files.h"
+#include "pictures/picture_font.h"
 #include "window/form_style.h"
 
 #include <QAbstractItemDelegate>
@@ -16,7 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,10 +55,25 @@ MeasurementTable::MeasurementTable(SettingsModel &model, QWidget *parent)
     m_table = new QTableWidget(0, Columns, this);
     m_table->setObjectName(QStringLiteral("MeasurementCells"));
     m_table->setAccessibleName(tr("Messwerte"));
-    m_table->setHorizontalHeaderLabels(
-        {tr("x in cm"), tr("B in mT"), tr("±ΔB in mT"), tr("B Modell in mT"), tr("Abweichung")});
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->verticalHeader()->setDefaultSectionSize(24);
+    m_table->setHorizontalHeaderLabels({tr("x\nin cm"), tr("B\nin mT"), tr("±ΔB\nin mT"),
+                                        tr("Modell\nin mT"), tr("Abwei-\nchung")});
+    // Docked in the Extras panel, 184 pixels wide: the values in a smaller
+    // font, the columns as wide as five digits ("−12,5", "0,682", "0,02"),
+    // the deviation in the rest ("+10,3 %").
+    setFont(UiFont(11, false));
+    m_table->horizontalHeader()->setFont(UiFont(10, false));
+    m_table->horizontalHeader()->setMinimumSectionSize(20);
+    m_table->horizontalHeader()->resizeSection(X, 34);
+    m_table->horizontalHeader()->resizeSection(B, 36);
+    m_table->horizontalHeader()->resizeSection(DeltaB, 30);
+    m_table->horizontalHeader()->resizeSection(Deviation, 44);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->setDefaultSectionSize(18);
+    m_table->verticalHeader()->setMinimumWidth(16);
+    // The model's value is the curve's at x; beside the deviation there is
+    // no room for it, so it is the deviation's tooltip.
+    m_table->setColumnHidden(Model, true);
     m_table->installEventFilter(this);
 
     m_messages = new QLabel(this);
@@ -69,7 +85,7 @@ MeasurementTable::MeasurementTable(SettingsModel &model, QWidget *parent)
     auto *messageArea = new QScrollArea(this);
     messageArea->setWidget(m_messages);
     messageArea->setWidgetResizable(true);
-    messageArea->setFixedHeight(96);
+    messageArea->setFixedHeight(56);
 
     m_open = new QPushButton(tr("öffnen …"), this);
     m_open->setObjectName(QStringLiteral("MeasurementOpen"));
@@ -84,24 +100,26 @@ MeasurementTable::MeasurementTable(SettingsModel &model, QWidget *parent)
     m_close->setObjectName(QStringLiteral("MeasurementClose"));
     m_close->setAutoDefault(false);
 
-    auto *note = new QLabel(
+    // What the columns mean, where the narrow panel has no room to say it.
+    const QString note =
         tr("x längs der Messlinie von der Mitte aus (positiv zur rechten Spule), B als Betrag. "
-           "Aus einer Tabellenkalkulation mit Strg+V einfügen."),
-        this);
-    note->setWordWrap(true);
+           "Aus einer Tabellenkalkulation mit Strg+V einfügen.");
+    m_table->setToolTip(note);
+    m_table->setAccessibleDescription(note);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_open);
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_clear);
-    buttons->addStretch();
-    buttons->addWidget(m_close);
+    // Two rows of two buttons, as wide as the panel allows.
+    auto *buttons = new QGridLayout;
+    buttons->setSpacing(4);
+    buttons->addWidget(m_open, 0, 0);
+    buttons->addWidget(m_save, 0, 1);
+    buttons->addWidget(m_clear, 1, 0);
+    buttons->addWidget(m_close, 1, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(note);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
     layout->addWidget(m_table, 1);
     layout->addWidget(messageArea);
     layout->addLayout(buttons);
-    resize(600, 480);
 
     connect(m_table, &QTableWidget::cellChanged, this, &MeasurementTable::cellChanged);
     connect(m_open, &QPushButton::clicked, this, &MeasurementTable::openChosen);
@@ -279,8 +297,11 @@ void MeasurementTable::showComparison()
         }
         if (point || m_table->item(row, Model))
             setCell(row, Model, model);
-        if (point || m_table->item(row, Deviation))
+        if (point || m_table->item(row, Deviation)) {
             setCell(row, Deviation, deviation);
+            m_table->item(row, Deviation)
+                ->setToolTip(point ? tr("B Modell: %1 mT").arg(model) : QString());
+        }
     }
     m_filling = false;
 }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The measured-values table of the lab group ("Messreihe"): a window beside
-// the main one (not modal) with a row per point: x in cm, B in mT and
-// optionally ±ΔB in mT as typed, then, read-only, the model's value at that x
-// for the settings in use and the deviation. Values come in by typing, by
+// The measured-values table of the lab group ("Messreihe"): a panel docked
+// in the group's page of the Extras panel, below its controls, where it
+// covers none of the window's controls at 1024 x 768, with a row per point:
+// x in cm, B in mT and optionally ±ΔB in mT as typed, then, read-only, the
+// deviation from the model's value at that x for the settings in use (the
+// model's value is the deviation's tooltip; its column stays hidden, as the
+// narrow panel has no room for it). Values come in by typing, by
 // pasting cells from a spreadsheet (Ctrl+V: tab-separated, a decimal comma or
 // point), or from a CSV file ("öffnen …"); "speichern …" writes them as a CSV
 // file in the form of the curve export, which opens again unchanged.
