@@ -3,9 +3,9 @@
 // values typed, pasted and opened, saved and opened again unchanged; each kind
 // of bad row and file refused with its sentence, the good rows kept and the
 // typed text left in its cell; a file opened into rows only as the question
-// is answered; a failed save that leaves the earlier file; the deviation of a point on the curve; the
-// points in the picture and the copy; the compared distances typed in radii
-// against the strength view drawn for them directly.
+// is answered; a failed save that leaves the earlier file; the deviation of a point on the curve;
+// the points in the picture and the copy; the compared distances typed in radii against the
+// strength view drawn for them directly.
 
 #include "field/readout.h"
 #include "field/strength_scale.h"
@@ -64,6 +64,7 @@ private slots:
     void refused_data();
     void refused();
     void typedTextIsKept();
+    void tableCoversNoControl();
     void openIntoRows_data();
     void openIntoRows();
     void failedSave_data();
@@ -361,6 +362,25 @@ void LabTest::failedSave()
     QVERIFY(table()->saveFile(after));
     QCOMPARE(warnings, QStringList());
     QVERIFY(QFileInfo(after).size() > earlier.size());
+}
+
+// The open table lies where no other control of the window is, inside the
+// window's 1024 x 768, and the controls of its page stay where they were.
+void LabTest::tableCoversNoControl()
+{
+    const QRect shown(table()->mapToGlobal(QPoint(0, 0)), table()->size());
+    const QRect window(m_form->mapToGlobal(QPoint(0, 0)), QSize(1024, 768));
+    QVERIFY(window.contains(shown));
+    int controls = 0;
+    for (const QWidget *control : m_form->findChildren<QWidget *>()) {
+        if (!control->isVisible() || !(control->focusPolicy() & Qt::TabFocus) ||
+            control == table() || table()->isAncestorOf(control))
+            continue;
+        ++controls;
+        const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(!at.intersects(shown), qPrintable(control->objectName()));
+    }
+    QVERIFY(controls > 20);
 }
 
 Q_DECLARE_METATYPE(MeasurementTable::OpenChoice)
