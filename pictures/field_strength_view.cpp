@@ -283,11 +283,12 @@ void DrawFieldStrength(DrawingArea &area, int distancePosition, int probePositio
     DrawCurve(area, curves.left, curves.exactLeft);
     DrawCurve(area, curves.right, curves.exactRight);
     // Each compared distance's combined curve is the one the view draws at
-    // that distance, on the same scale.
+    // that distance, with the same senses of the currents and on the same
+    // scale.
     for (const ComparedDistance &compared :
          ComparedDistanceStyles(distancePosition, style.comparedDistances)) {
-        const StrengthCurves other = ComputeStrengthCurves(compared.distancePosition, probePosition,
-                                                           kernel, style.pixelsPerSum);
+        const StrengthCurves other = ComputeStrengthCurves(
+            compared.distancePosition, probePosition, style.rightCoil, kernel, style.pixelsPerSum);
         area.setPenColor(curveColor);
         area.setPenStyle(compared.style);
         DrawCurve(area, other.combined, other.exactCombined);

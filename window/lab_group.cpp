@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace koax {
 
@@ -63,15 +64,20 @@ LabGroup::LabGroup(ExtrasPage &page, QWidget *window, SettingsModel &model)
         m_distanceFields[static_cast<std::size_t>(i)] = field;
     }
 
-    connect(m_tableButton, &QPushButton::clicked, this, [this, window] {
+    connect(m_tableButton, &QPushButton::clicked, this, [this, panel] {
         // Made when first asked for: until then the window is as without it.
+        // Docked in the page below its last row, where it covers no control
+        // and leaves the drawing and the right column free at 1024 x 768.
         if (!m_table) {
-            m_table = new MeasurementTable(m_model, window);
-            m_table->setWindowFlag(Qt::Tool);
+            m_table = new MeasurementTable(m_model, panel);
+            m_table->setWindowFlags(Qt::Widget);
+            const QRect last = m_distanceEdits.back()->geometry();
+            const int top = last.bottom() + 1 + 2 * ExtrasPage::Margin;
+            m_table->setGeometry(2, top, panel->width() - 4, panel->height() - top - 4);
         }
         m_table->show();
         m_table->raise();
-        m_table->activateWindow();
+        m_table->table()->setFocus(Qt::OtherFocusReason);
     });
     connect(m_componentsBox, &QCheckBox::toggled, &m_model, &SettingsModel::setComponents);
     connect(m_compareBox, &QCheckBox::toggled, &m_model, &SettingsModel::setCompareDistances);

@@ -7,15 +7,17 @@
 #include "measurements/measurement_writer.h"
 #include "measurements/number_field.h"
 #include "model/export_files.h"
+#include "pictures/picture_font.h"
 #include "window/form_style.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,10 +55,25 @@ MeasurementTable::MeasurementTable(SettingsModel &model, QWidget *parent)
     m_table = new QTableWidget(0, Columns, this);
     m_table->setObjectName(QStringLiteral("MeasurementCells"));
     m_table->setAccessibleName(tr("Messwerte"));
-    m_table->setHorizontalHeaderLabels(
-        {tr("x in cm"), tr("B in mT"), tr("±ΔB in mT"), tr("B Modell in mT"), tr("Abweichung")});
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_table->verticalHeader()->setDefaultSectionSize(24);
+    m_table->setHorizontalHeaderLabels({tr("x\nin cm"), tr("B\nin mT"), tr("±ΔB\nin mT"),
+                                        tr("Modell\nin mT"), tr("Abwei-\nchung")});
+    // Docked in the Extras panel, 184 pixels wide: the values in a smaller
+    // font, the columns as wide as five digits ("−12,5", "0,682", "0,02"),
+    // the deviation in the rest ("+10,3 %").
+    setFont(UiFont(11, false));
+    m_table->horizontalHeader()->setFont(UiFont(10, false));
+    m_table->horizontalHeader()->setMinimumSectionSize(20);
+    m_table->horizontalHeader()->resizeSection(X, 34);
+    m_table->horizontalHeader()->resizeSection(B, 36);
+    m_table->horizontalHeader()->resizeSection(DeltaB, 30);
+    m_table->horizontalHeader()->resizeSection(Deviation, 44);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->setDefaultSectionSize(18);
+    m_table->verticalHeader()->setMinimumWidth(16);
+    // The model's value is the curve's at x; beside the deviation there is
+    // no room for it, so it is the deviation's tooltip.
+    m_table->setColumnHidden(Model, true);
     m_table->installEventFilter(this);
 
     m_messages = new QLabel(this);
@@ -68,7 +85,7 @@ MeasurementTable::MeasurementTable(SettingsModel &model, QWidget *parent)
     auto *messageArea = new QScrollArea(this);
     messageArea->setWidget(m_messages);
     messageArea->setWidgetResizable(true);
-    messageArea->setFixedHeight(96);
+    messageArea->setFixedHeight(56);
 
     m_open = new QPushButton(tr("öffnen …"), this);
     m_open->setObjectName(QStringLiteral("MeasurementOpen"));
@@ -83,24 +100,26 @@ MeasurementTable::MeasurementTable(SettingsModel &model, QWidget *parent)
     m_close->setObjectName(QStringLiteral("MeasurementClose"));
     m_close->setAutoDefault(false);
 
-    auto *note = new QLabel(
+    // What the columns mean, where the narrow panel has no room to say it.
+    const QString note =
         tr("x längs der Messlinie von der Mitte aus (positiv zur rechten Spule), B als Betrag. "
-           "Aus einer Tabellenkalkulation mit Strg+V einfügen."),
-        this);
-    note->setWordWrap(true);
+           "Aus einer Tabellenkalkulation mit Strg+V einfügen.");
+    m_table->setToolTip(note);
+    m_table->setAccessibleDescription(note);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_open);
-    buttons->addWidget(m_save);
-    buttons->addWidget(m_clear);
-    buttons->addStretch();
-    buttons->addWidget(m_close);
+    // Two rows of two buttons, as wide as the panel allows.
+    auto *buttons = new QGridLayout;
+    buttons->setSpacing(4);
+    buttons->addWidget(m_open, 0, 0);
+    buttons->addWidget(m_save, 0, 1);
+    buttons->addWidget(m_clear, 1, 0);
+    buttons->addWidget(m_close, 1, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(note);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
     layout->addWidget(m_table, 1);
     layout->addWidget(messageArea);
     layout->addLayout(buttons);
-    resize(600, 480);
 
     connect(m_table, &QTableWidget::cellChanged, this, &MeasurementTable::cellChanged);
     connect(m_open, &QPushButton::clicked, this, &MeasurementTable::openChosen);
@@ -149,6 +168,33 @@ int MeasurementTable::lastFilledRow() const
             if (!cellText(row, column).trimmed().isEmpty())
                 return row;
     return -1;
+}
+
+int MeasurementTable::filledRows() const
+{
+    int filled = 0;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        for (int column = X; column <= DeltaB; ++column)
+            if (!cellText(row, column).trimmed().isEmpty()) {
+                ++filled;
+                break;
+            }
+    return filled;
+}
+
+// What is typed into a cell's editor counts as typed before anything reads
+// or replaces the rows: the editor hands it on as it does when it loses the
+// focus, and the row is read (and refused with its sentence where it cannot
+// be taken).
+void MeasurementTable::takeEditedCell()
+{
+    // The table sets no widgets of its own into cells: one there is an editor.
+    QWidget *editor = m_table->indexWidget(m_table->currentIndex());
+    if (!editor)
+        return;
+    QAbstractItemDelegate *delegate = m_table->itemDelegate();
+    emit delegate->commitData(editor);
+    emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 // One empty row at the end to type the next point into.
@@ -251,8 +297,11 @@ void MeasurementTable::showComparison()
         }
         if (point || m_table->item(row, Model))
             setCell(row, Model, model);
-        if (point || m_table->item(row, Deviation))
+        if (point || m_table->item(row, Deviation)) {
             setCell(row, Deviation, deviation);
+            m_table->item(row, Deviation)
+                ->setToolTip(point ? tr("B Modell: %1 mT").arg(model) : QString());
+        }
     }
     m_filling = false;
 }
@@ -327,8 +376,57 @@ void MeasurementTable::paste(const QString &text)
     appendPoints(read.points);
 }
 
+// Whether the file's points replace the rows there or come after them.
+MeasurementTable::OpenChoice MeasurementTable::askOpen(const QString &fileName,
+                                                       const MeasurementReadResult &read)
+{
+    const auto count = [](int n, const QString &one, const QString &many) {
+        return n == 1 ? one : many.arg(QString::fromStdString(FormatInteger(n)));
+    };
+    const int rows = filledRows();
+    const int points = static_cast<int>(read.points.size());
+    const QString title = tr("„%1“ öffnen").arg(fileName);
+    const QString question =
+        count(rows, tr("Die Tabelle enthält schon 1 Zeile."),
+              tr("Die Tabelle enthält schon %1 Zeilen.")) +
+        QLatin1Char(' ') +
+        tr("Sollen die Messwerte aus „%1“ sie ersetzen oder hinter ihnen angehängt werden?")
+            .arg(fileName);
+    QString details =
+        count(points, tr("Die Datei enthält 1 Messwert."), tr("Die Datei enthält %1 Messwerte."));
+    const int refused = static_cast<int>(read.errors.size());
+    if (refused > 0)
+        details += QLatin1Char(' ') +
+                   count(refused,
+                         tr("1 Zeile der Datei lässt sich nicht übernehmen; sie wird unter der "
+                            "Tabelle genannt."),
+                         tr("%1 Zeilen der Datei lassen sich nicht übernehmen; sie werden unter "
+                            "der Tabelle genannt."));
+    details += QStringLiteral("\n\n") +
+               tr("„Ersetzen“ entfernt die Zeilen der Tabelle, auch die mit Fehlern. "
+                  "„Anhängen“ behält sie und setzt die Messwerte der Datei dahinter. "
+                  "„Abbrechen“ lässt die Tabelle, wie sie ist.");
+    if (m_askOpen)
+        return m_askOpen(title, question + QStringLiteral("\n\n") + details);
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, this);
+    box.setInformativeText(details);
+    QPushButton *replace = box.addButton(tr("Ersetzen"), QMessageBox::DestructiveRole);
+    QPushButton *append = box.addButton(tr("Anhängen"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    // Enter keeps every row; Esc keeps the table as it is.
+    box.setDefaultButton(append);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == replace)
+        return OpenChoice::Replace;
+    if (box.clickedButton() == append)
+        return OpenChoice::Append;
+    return OpenChoice::Cancel;
+}
+
 bool MeasurementTable::openFile(const QString &path)
 {
+    takeEditedCell();
     const QString name = QDir::toNativeSeparators(path);
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
@@ -344,20 +442,33 @@ bool MeasurementTable::openFile(const QString &path)
     const MeasurementReadResult read = ReadMeasurements(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
         DrawnPositionRange(m_model.settings().sliders.radius));
-    m_readMessages =
-        readReport(tr("„%1“").arg(QFileInfo(path).fileName()), read, MeasurementSource::File);
+    const QString fileName = QFileInfo(path).fileName();
+    const QStringList report = readReport(tr("„%1“").arg(fileName), read, MeasurementSource::File);
     if (read.points.empty()) {
         // Nothing to show instead: what is in the table stays.
+        m_readMessages = report;
+        showMessages();
+        return false;
+    }
+    const OpenChoice choice = filledRows() > 0 ? askOpen(fileName, read) : OpenChoice::Replace;
+    if (choice == OpenChoice::Cancel) {
+        m_readMessages = {
+            tr("„%1“ wurde nicht geöffnet; die Tabelle ist unverändert.").arg(fileName)};
         showMessages();
         return false;
     }
     m_folder = QFileInfo(path).absolutePath();
-    showPoints(read.points);
+    m_readMessages = report;
+    if (choice == OpenChoice::Append)
+        appendPoints(read.points);
+    else
+        showPoints(read.points);
     return true;
 }
 
 bool MeasurementTable::saveFile(const QString &path)
 {
+    takeEditedCell();
     const QByteArray bytes = QByteArray::fromStdString(
         MeasurementCsvFile(m_model.settings().measurements, m_model.decimalSeparator()));
     QSaveFile file(path);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The measured-values table of the lab group ("Messreihe"): a window beside
-// the main one (not modal) with a row per point: x in cm, B in mT and
-// optionally ±ΔB in mT as typed, then, read-only, the model's value at that x
-// for the settings in use and the deviation. Values come in by typing, by
+// The measured-values table of the lab group ("Messreihe"): a panel docked
+// in the group's page of the Extras panel, below its controls, where it
+// covers none of the window's controls at 1024 x 768, with a row per point:
+// x in cm, B in mT and optionally ±ΔB in mT as typed, then, read-only, the
+// deviation from the model's value at that x for the settings in use (the
+// model's value is the deviation's tooltip; its column stays hidden, as the
+// narrow panel has no room for it). Values come in by typing, by
 // pasting cells from a spreadsheet (Ctrl+V: tab-separated, a decimal comma or
 // point), or from a CSV file ("öffnen …"); "speichern …" writes them as a CSV
 // file in the form of the curve export, which opens again unchanged.
@@ -51,7 +54,10 @@ public:
     // goes into the current cell, as if typed.
     void paste(const QString &text);
     // "öffnen …" and "speichern …" once a file is chosen; false if nothing
-    // was read or written (the reason is shown).
+    // was read or written (the reason is shown). A cell being edited is
+    // taken first. A file with points opened into a table that holds rows
+    // asks first whether its points replace the rows, are added after them,
+    // or the file is not opened; an empty table takes them without asking.
     bool openFile(const QString &path);
     bool saveFile(const QString &path);
     // "leeren": every row removed.
@@ -69,6 +75,13 @@ public:
     {
         m_showWarning = std::move(showWarning);
     }
+    // The answers to the question of openFile, and the hook that stands in
+    // for its message box: it gets the box's title and its whole text.
+    enum class OpenChoice { Replace, Append, Cancel };
+    void setOpenQuestionHook(std::function<OpenChoice(const QString &, const QString &)> ask)
+    {
+        m_askOpen = std::move(ask);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,6 +96,9 @@ private:
     void modelChanged(SettingsModel::Changes what);
     void keepOneEmptyRow();
     int lastFilledRow() const;
+    int filledRows() const;
+    void takeEditedCell();
+    OpenChoice askOpen(const QString &fileName, const MeasurementReadResult &read);
     QString cellText(int row, int column) const;
     void setCell(int row, int column, const QString &text);
     QString number(double value) const;
@@ -110,6 +126,7 @@ private:
     QString m_folder;
     std::function<QString(bool, const QString &)> m_chooseFile;
     std::function<void(const QString &)> m_showWarning;
+    std::function<OpenChoice(const QString &, const QString &)> m_askOpen;
 };
 
 } // namespace koax

@@ -11,6 +11,7 @@
 #include "pictures/field_strength_view.h"
 #include "pictures/strength_labels.h"
 #include "pictures/vector_picture.h"
+#include "tests/oracle/elliptic_loop.h"
 #include "tests/pictures/vector_record_items.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,7 @@ struct CompareCase {
     std::vector<int> compared;
     bool fixedScale;
     int width;
+    CurrentSense rightCoil = CurrentSense::Forward;
 };
 
 void PrintTo(const CompareCase &c, std::ostream *os)
@@ -83,16 +85,18 @@ void PrintTo(const CompareCase &c, std::ostream *os)
 class ComparedCurve : public testing::TestWithParam<CompareCase>
 {};
 
-// Each compared curve is the combined curve the view draws at that distance:
-// the same positions, and every pixel it adds is one of that curve's pixels,
-// its dashes covering most of them.
+// Each compared curve is the combined curve the view draws at that distance
+// with the coils' senses set: the same positions, and every pixel it adds is
+// one of that curve's pixels, its dashes covering most of them.
 TEST_P(ComparedCurve, IsTheViewsCombinedCurveAtThatDistance)
 {
     const CompareCase &c = GetParam();
-    const SliderPositions sliders{c.distance, c.probe, 12, 300, 250};
+    SliderPositions sliders{c.distance, c.probe, 12, 300, 250};
+    sliders.rightCoil = c.rightCoil;
     StrengthStyle style;
     style.pixelsPerSum = StrengthScaleFor(sliders, c.fixedScale).pixelsPerSum;
     style.curveWidth = c.width;
+    style.rightCoil = c.rightCoil;
     DrawingArea plain;
     DrawFieldStrength(plain, c.distance, c.probe, Black, LoopField, style);
     style.comparedDistances = c.compared;
@@ -136,10 +140,51 @@ TEST_P(ComparedCurve, IsTheViewsCombinedCurveAtThatDistance)
 
 INSTANTIATE_TEST_SUITE_P(
     Distances, ComparedCurve,
-    testing::Values(CompareCase{"HalfOneTwoRadii", 100, 102, {50, 100, 200}, false, 1},
-                    CompareCase{"FixedScaleOffTheAxisThick", 100, 60, {50, 200, 400}, true, 2},
-                    CompareCase{"CoincidentAgainstFarApart", 0, 150, {400, 37}, false, 3}),
+    testing::Values(
+        CompareCase{"HalfOneTwoRadii", 100, 102, {50, 100, 200}, false, 1},
+        CompareCase{"FixedScaleOffTheAxisThick", 100, 60, {50, 200, 400}, true, 2},
+        CompareCase{"CoincidentAgainstFarApart", 0, 150, {400, 37}, false, 3},
+        CompareCase{
+            "OppositeHalfOneTwoRadii", 100, 102, {50, 100, 200}, false, 1, CurrentSense::Reverse},
+        CompareCase{"OppositeFixedScaleOffTheAxis",
+                    100,
+                    60,
+                    {0, 250, 400},
+                    true,
+                    2,
+                    CurrentSense::Reverse}),
     testing::PrintToStringParamName());
+
+// With opposite currents a compared curve is the magnitude of the two fields'
+// difference: at a point off the centre, the closed-form field of the pair at
+// the compared distance, in units of the loop sums (2 pi / a^2 at a loop's
+// centre, where the field is mu0 I / (2 a)).
+TEST(ComparedCurve, OppositeCurrentsAgainstTheClosedForm)
+{
+    constexpr int Distance = 100, Compared = 250, Probe = 70, Column = 420;
+    StrengthStyle style;
+    style.rightCoil = CurrentSense::Reverse;
+    style.comparedDistances = {Compared};
+    DrawingArea area;
+    DrawFieldStrength(area, Distance, Probe, Black, LoopField, style);
+    const VectorStroke *drawn = CurveStroke(Strokes(area), Black, PenStyle::Dashed);
+    ASSERT_TRUE(drawn);
+
+    constexpr double A = 0.05;
+    const double sumPerTesla = (2 * std::numbers::pi / (A * A)) / (oracle::Mu0 / (2 * A));
+    const double x = (Column - 300) / 2000.0;
+    const double y = (102 - Probe) / 2000.0;
+    const oracle::PlaneField b = oracle::PairField(A, 1, Compared / 100.0 * A / 2, false, x, y);
+    const double magnitude = std::hypot(b.x, b.y) * sumPerTesla;
+    const double row = Probe + 201 - magnitude * static_cast<double>(DesignedPixelsPerSum);
+    EXPECT_NEAR(drawn->points[Column].x(), Column, 1e-9);
+    EXPECT_NEAR(drawn->points[Column].y(), row, 1e-3);
+    // The same sense would put it far from there.
+    const oracle::PlaneField same = oracle::PairField(A, 1, Compared / 100.0 * A / 2, true, x, y);
+    EXPECT_GT(std::fabs(std::hypot(same.x, same.y) - std::hypot(b.x, b.y)) * sumPerTesla *
+                  static_cast<double>(DesignedPixelsPerSum),
+              10);
+}
 
 // The dashed pens: their pattern goes on from one line to the next and starts
 // again at a move; their gaps keep what was there.

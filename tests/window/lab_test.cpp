@@ -2,9 +2,10 @@
 // The lab group of the Extras panel, driven through its controls: measured
 // values typed, pasted and opened, saved and opened again unchanged; each kind
 // of bad row and file refused with its sentence, the good rows kept and the
-// typed text left in its cell; the deviation of a point on the curve; the
-// points in the picture and the copy; the compared distances typed in radii
-// against the strength view drawn for them directly.
+// typed text left in its cell; a file opened into rows only as the question
+// is answered; a failed save that leaves the earlier file; the deviation of a point on the curve;
+// the points in the picture and the copy; the compared distances typed in radii against the
+// strength view drawn for them directly.
 
 #include "field/readout.h"
 #include "field/strength_scale.h"
@@ -16,13 +17,19 @@
 #include "window_suites.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/mount.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
 
@@ -50,13 +57,18 @@ class LabTest : public QObject, protected koax::test::WindowFixture
 
 private slots:
     void init();
-    void cleanup() { m_form.reset(); }
+    void cleanup();
 
     void roundTrip_data();
     void roundTrip();
     void refused_data();
     void refused();
     void typedTextIsKept();
+    void tableCoversNoControl();
+    void openIntoRows_data();
+    void openIntoRows();
+    void failedSave_data();
+    void failedSave();
     void deviationOfAPointOnTheCurve();
     void pointsInThePictureAndTheCopy();
     void comparedDistancesAsTheViewDrawsThem();
@@ -89,7 +101,19 @@ private:
     }
     const MeasurementSeries &points() const { return m_form->model().settings().measurements; }
 
+    // The rows' texts as typed, x to dB, up to the last filled row.
+    QList<QStringList> rows() const
+    {
+        QList<QStringList> texts;
+        for (int row = 0; row < table()->table()->rowCount(); ++row)
+            texts << QStringList{cell(row, 0), cell(row, 1), cell(row, 2)};
+        while (!texts.isEmpty() && texts.back().join(QString()).trimmed().isEmpty())
+            texts.removeLast();
+        return texts;
+    }
+
     QTemporaryDir m_dir;
+    QString m_mountPoint; // a tiny file system, mounted for one case
 };
 
 void LabTest::init()
@@ -100,6 +124,10 @@ void LabTest::init()
     openPage("LabPage");
     click("MeasurementTableButton");
     QVERIFY(table()->isVisible());
+    // A file opened into rows replaces them, as the refusals below expect;
+    // the question itself is tested in openIntoRows.
+    table()->setOpenQuestionHook(
+        [](const QString &, const QString &) { return MeasurementTable::OpenChoice::Replace; });
 }
 
 void LabTest::roundTrip_data()
@@ -117,6 +145,15 @@ void LabTest::roundTrip_data()
     QTest::newRow("point file with BOM")
         << "file" << Bom() + "x,B,dB\n1.5,0.7,0.02\n\"-10\",0.5,\n";
     QTest::newRow("point file without BOM") << "file" << QByteArray("1.5,0.7,0.02\n-10,0.5\n");
+}
+
+void LabTest::cleanup()
+{
+    m_form.reset();
+    if (!m_mountPoint.isEmpty()) {
+        ::umount2(QFile::encodeName(m_mountPoint).constData(), MNT_DETACH);
+        m_mountPoint.clear();
+    }
 }
 
 // However the values came in, the model has the points as written; saved
@@ -252,6 +289,203 @@ void LabTest::typedTextIsKept()
     slide("ScrollBar3", 10);
     QCOMPARE(points().size(), 2u);
     QCOMPARE(cell(1, 1), QStringLiteral("0.45"));
+}
+
+void LabTest::failedSave_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("parent is a file") << "parent is a file"
+                                      << "ist kein Ordner, sondern eine Datei";
+    QTest::newRow("full disk") << "full disk"
+                               << "Der Datenträger ist voll";
+}
+
+// A save that fails says so in German, names the file and the reason, and
+// leaves the earlier file of that name byte for byte as it was (the table is
+// written beside it and put in its place only when complete); the points
+// stay, and the next save works.
+void LabTest::failedSave()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    QStringList warnings;
+    table()->setWarningHook([&warnings](const QString &message) { warnings << message; });
+    table()->paste(QStringLiteral("-20\t0,3\t0,01\n0\t0,7\n20\t0,3\n"));
+    QCOMPARE(points().size(), 3u);
+
+    const QString folder = m_dir.filePath(QStringLiteral("fehler"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray earlier = "x in cm;B in mT\n1;2\n";
+    QString earlierFile, target;
+    if (fault == QLatin1String("parent is a file")) {
+        earlierFile = folder + QStringLiteral("/messreihe");
+        target = earlierFile + QStringLiteral("/neu.csv");
+    } else {
+        // A tmpfs of 64 KiB, filled up but for the earlier file. Mounting
+        // needs root (as in CI's containers); elsewhere the case is skipped.
+        if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs: %1")
+                                 .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+        m_mountPoint = folder;
+        earlierFile = target = folder + QStringLiteral("/messreihe.csv");
+    }
+    writeFile(QDir(m_dir.path()).relativeFilePath(earlierFile), earlier);
+    if (!m_mountPoint.isEmpty()) {
+        QFile filler(folder + QStringLiteral("/füllung"));
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    QVERIFY(!table()->saveFile(target));
+    QCOMPARE(warnings.size(), 1);
+    const QString message = warnings.first();
+    QVERIFY2(message.startsWith(QStringLiteral("Die Messreihe konnte nicht gespeichert werden.")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(target)), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral("Eine schon vorhandene Datei dieses Namens ist "
+                                             "unverändert.")),
+             qPrintable(message));
+    QFile file(earlierFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    file.close();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),
+             m_mountPoint.isEmpty() ? 1 : 2); // no temporary file left beside it
+    QCOMPARE(points().size(), 3u);
+
+    warnings.clear();
+    const QString after = m_dir.filePath(QStringLiteral("danach.csv"));
+    QVERIFY(table()->saveFile(after));
+    QCOMPARE(warnings, QStringList());
+    QVERIFY(QFileInfo(after).size() > earlier.size());
+}
+
+// The open table lies where no other control of the window is, inside the
+// window's 1024 x 768, and the controls of its page stay where they were.
+void LabTest::tableCoversNoControl()
+{
+    const QRect shown(table()->mapToGlobal(QPoint(0, 0)), table()->size());
+    const QRect window(m_form->mapToGlobal(QPoint(0, 0)), QSize(1024, 768));
+    QVERIFY(window.contains(shown));
+    int controls = 0;
+    for (const QWidget *control : m_form->findChildren<QWidget *>()) {
+        if (!control->isVisible() || !(control->focusPolicy() & Qt::TabFocus) ||
+            control == table() || table()->isAncestorOf(control))
+            continue;
+        ++controls;
+        const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(!at.intersects(shown), qPrintable(control->objectName()));
+    }
+    QVERIFY(controls > 20);
+}
+
+Q_DECLARE_METATYPE(MeasurementTable::OpenChoice)
+
+void LabTest::openIntoRows_data()
+{
+    using Choice = MeasurementTable::OpenChoice;
+    QTest::addColumn<Choice>("answer");
+    QTest::addColumn<bool>("badRows"); // the file has a row that cannot be taken
+    QTest::addColumn<bool>("editing"); // a value left in an open cell editor
+    QTest::newRow("replace") << Choice::Replace << false << false;
+    QTest::newRow("add") << Choice::Append << false << false;
+    QTest::newRow("cancel") << Choice::Cancel << false << false;
+    QTest::newRow("replace, file with bad rows") << Choice::Replace << true << false;
+    QTest::newRow("add, file with bad rows") << Choice::Append << true << false;
+    QTest::newRow("cancel, file with bad rows") << Choice::Cancel << true << false;
+    QTest::newRow("add, cell being edited") << Choice::Append << true << true;
+    QTest::newRow("cancel, cell being edited") << Choice::Cancel << false << true;
+}
+
+// A file opened into a table with typed and pasted rows (one of them
+// refused) asks first, naming the file and the rows; its answer replaces
+// the rows, adds the file's points after them, or leaves the table as it
+// was. A value still in a cell's editor is taken before.
+void LabTest::openIntoRows()
+{
+    using Choice = MeasurementTable::OpenChoice;
+    QFETCH(Choice, answer);
+    QFETCH(bool, badRows);
+    QFETCH(bool, editing);
+    QStringList asked;
+    table()->setOpenQuestionHook([&](const QString &title, const QString &text) {
+        asked << title + QLatin1Char('|') + text;
+        return answer;
+    });
+    type(0, 0, QStringLiteral("1"));
+    type(0, 1, QStringLiteral("0.5"));
+    type(1, 0, QStringLiteral("2"));
+    type(1, 1, QStringLiteral("vier"));
+    table()->paste(QStringLiteral("3\t0,4\t0,01\n4\t0,35\n"));
+    QTableWidget *cells = table()->table();
+    if (editing) {
+        // "vier" corrected in the cell's editor, not yet handed on.
+        const QModelIndex index = cells->model()->index(1, 1);
+        cells->setCurrentIndex(index);
+        cells->edit(index);
+        auto *editor = qobject_cast<QLineEdit *>(cells->indexWidget(index));
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("0.45"));
+        QCOMPARE(cell(1, 1), QStringLiteral("vier"));
+    }
+    const MeasurementSeries typed =
+        editing
+            ? MeasurementSeries{{1, 0.5, std::nullopt},
+                                {2, 0.45, std::nullopt},
+                                {3, 0.4, 0.01},
+                                {4, 0.35, std::nullopt}}
+            : MeasurementSeries{{1, 0.5, std::nullopt}, {3, 0.4, 0.01}, {4, 0.35, std::nullopt}};
+    QList<QStringList> before = rows();
+    if (editing)
+        before[1][1] = QStringLiteral("0.45");
+    QCOMPARE(before.size(), 4);
+
+    const QByteArray bytes = badRows ? "6;0,3\nsieben;1\n8;0,2\n" : "6;0,3\n8;0,2\n";
+    const bool opened = table()->openFile(writeFile(QStringLiteral("klasse 9b.csv"), bytes));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().startsWith(QStringLiteral("„klasse 9b.csv“ öffnen|Die Tabelle enthält "
+                                                     "schon 4 Zeilen.")),
+             qPrintable(asked.first()));
+    QVERIFY2(asked.first().contains(QStringLiteral("Die Datei enthält 2 Messwerte.")),
+             qPrintable(asked.first()));
+    QCOMPARE(asked.first().contains(QStringLiteral("1 Zeile der Datei lässt sich nicht")), badRows);
+    QCOMPARE(opened, answer != Choice::Cancel);
+
+    const MeasurementSeries file{{6, 0.3, std::nullopt}, {8, 0.2, std::nullopt}};
+    const QList<QStringList> fileRows{{inLocale("6"), inLocale("0,3"), QString()},
+                                      {inLocale("8"), inLocale("0,2"), QString()}};
+    MeasurementSeries expected = typed;
+    QList<QStringList> expectedRows = before;
+    if (answer == Choice::Replace) {
+        expected = file;
+        expectedRows = fileRows;
+    } else if (answer == Choice::Append) {
+        expected.insert(expected.end(), file.begin(), file.end());
+        expectedRows += fileRows;
+    }
+    QCOMPARE(points(), expected);
+    QCOMPARE(rows(), expectedRows);
+    QCOMPARE(cells->rowCount(), static_cast<int>(expectedRows.size()) + 1);
+    const QStringList messages = table()->messages();
+    // The refused typed row keeps its sentence while it is there.
+    QCOMPARE(messages.contains(QStringLiteral("Zeile 2: „vier“ ist keine Zahl.")),
+             !editing && answer != Choice::Replace);
+    QCOMPARE(messages.contains(QStringLiteral("Zeile 2: „sieben“ ist keine Zahl.")),
+             badRows && answer != Choice::Cancel);
+    QCOMPARE(messages.contains(QStringLiteral(
+                 "„klasse 9b.csv“ wurde nicht geöffnet; die Tabelle ist unverändert.")),
+             answer == Choice::Cancel);
+
+    // An empty table takes a file without asking.
+    asked.clear();
+    table()->clearRows();
+    QVERIFY(table()->openFile(writeFile(QStringLiteral("leer.csv"), bytes)));
+    QCOMPARE(asked, QStringList());
+    QCOMPARE(points(), file);
 }
 
 // At d = R and x = 0 on the axis the pair's field is the textbook value

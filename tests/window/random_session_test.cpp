@@ -624,6 +624,16 @@ private:
         table->setWarningHook([this](const QString &message) {
             fail(QStringLiteral("the measured values were not saved: ") + message);
         });
+        hookOpenQuestion(*table);
+    }
+
+    // "öffnen …" pressed by a key to the focus: the question answered
+    // "Anhängen", which keeps every row.
+    static void hookOpenQuestion(koax::MeasurementTable &table)
+    {
+        table.setOpenQuestionHook([](const QString &, const QString &) {
+            return koax::MeasurementTable::OpenChoice::Append;
+        });
     }
 
     void buildActions()
@@ -764,6 +774,115 @@ private:
                                  }};
                  }
                  }
+             }});
+
+        // A file opened into the table by "öffnen …" (also inside drawings):
+        // good rows, good and bad rows, or none that can be taken. Into a
+        // table with rows the question comes first and is answered at
+        // random; then the rows there stay as they were (their typed texts
+        // too) unless replaced, and the model's points are those rows' and
+        // the file's as answered.
+        m_actions.push_back(
+            {"open a file into the table", 2, [this]() -> std::optional<Step> {
+                 // The table opened first where it is not open (its page's
+                 // title and "Messwerttabelle …" clicked), as a user would.
+                 auto *shown = m_form.findChild<koax::MeasurementTable *>();
+                 const bool open = shown && shown->isVisible();
+                 if (!open && !reachable(find("LabPageTitle")))
+                     return std::nullopt;
+                 using Choice = koax::MeasurementTable::OpenChoice;
+                 using Series = koax::MeasurementSeries;
+                 // x within 3 R of the smallest radius, 5 cm: in every drawn range.
+                 static const std::pair<const char *, Series> files[] = {
+                     {"x in cm;B in mT\n-10;0,2\n5;0,6;0,05\n", {{-10, 0.2, {}}, {5, 0.6, 0.05}}},
+                     {"1,5;0,7\nsieben;1\n-2;-1\n12;0,1\n", {{1.5, 0.7, {}}, {12, 0.1, {}}}},
+                     {"a;b\nc;d\n", {}}};
+                 const int which = uniform(0, 2);
+                 const Choice answer =
+                     std::array{Choice::Replace, Choice::Append, Choice::Cancel}[uniform(0, 2)];
+                 static const char *const answers[] = {"Ersetzen", "Anhängen", "Abbrechen"};
+                 return Step{
+                     QStringLiteral("%1open file %2 into the table, answer \"%3\"")
+                         .arg(open ? QString() : QStringLiteral("open the table, "))
+                         .arg(which + 1)
+                         .arg(QString::fromUtf8(answers[static_cast<int>(answer)])),
+                     [this, which, answer] {
+                         auto *table = m_form.findChild<koax::MeasurementTable *>();
+                         if (!table || !table->isVisible()) {
+                             click(find<QAbstractButton>("LabPageTitle"));
+                             auto *button = find<QAbstractButton>("MeasurementTableButton");
+                             if (!reachable(button))
+                                 return; // a message of a typed field lies over it
+                             click(button);
+                             hookTable();
+                             table = m_form.findChild<koax::MeasurementTable *>();
+                             if (!table || !table->isVisible())
+                                 return fail(QStringLiteral("the table did not open"));
+                         }
+                         const auto &[bytes, filePoints] = files[which];
+                         const QString path = m_vectorFolder.filePath(
+                             QStringLiteral("geoeffnet-%1.csv").arg(which + 1));
+                         QFile file(path);
+                         if (!file.open(QIODevice::WriteOnly) ||
+                             file.write(bytes) != static_cast<qint64>(std::strlen(bytes)))
+                             return fail(QStringLiteral("cannot write ") + path);
+                         file.close();
+                         QTableWidget *cells = table->table();
+                         const auto rowTexts = [cells] {
+                             QList<QStringList> texts;
+                             for (int row = 0; row < cells->rowCount(); ++row) {
+                                 QStringList row3;
+                                 for (int column = 0; column < 3; ++column) {
+                                     const QTableWidgetItem *item = cells->item(row, column);
+                                     row3 << (item ? item->text() : QString());
+                                 }
+                                 if (!row3.join(QString()).trimmed().isEmpty())
+                                     texts << row3;
+                             }
+                             return texts;
+                         };
+                         const QList<QStringList> before = rowTexts();
+                         const Series pointsBefore = m_form.model().settings().measurements;
+                         int asked = 0;
+                         table->setOpenQuestionHook(
+                             [&asked, answer](const QString &, const QString &) {
+                                 ++asked;
+                                 return answer;
+                             });
+                         table->setFileChooser([this, path](bool save, const QString &) {
+                             return save ? m_vectorFolder.filePath(QStringLiteral("messreihe.csv"))
+                                         : path;
+                         });
+                         QTest::mouseClick(
+                             table->findChild<QPushButton *>(QStringLiteral("MeasurementOpen")),
+                             Qt::LeftButton);
+                         hookOpenQuestion(*table);
+                         const bool hasPoints = !filePoints.empty();
+                         if (asked != (hasPoints && !before.isEmpty() ? 1 : 0))
+                             return fail(QStringLiteral("asked %1 times").arg(asked));
+                         const Choice done = !hasPoints         ? Choice::Cancel
+                                             : before.isEmpty() ? Choice::Replace
+                                                                : answer;
+                         Series expected = pointsBefore;
+                         if (done == Choice::Replace)
+                             expected = filePoints;
+                         else if (done == Choice::Append)
+                             expected.insert(expected.end(), filePoints.begin(), filePoints.end());
+                         if (m_form.model().settings().measurements != expected)
+                             return fail(QStringLiteral("the points are not the table's and the "
+                                                        "file's as answered"));
+                         const QList<QStringList> after = rowTexts();
+                         const qsizetype rows =
+                             done == Choice::Replace
+                                 ? static_cast<qsizetype>(filePoints.size())
+                                 : before.size() + (done == Choice::Append
+                                                        ? static_cast<qsizetype>(filePoints.size())
+                                                        : 0);
+                         if (after.size() != rows ||
+                             (done != Choice::Replace && after.mid(0, before.size()) != before))
+                             return fail(QStringLiteral("the rows there were lost"));
+                         checkTable(*table);
+                     }};
              }});
 
         // The vector picture, often inside a drawing: "Drucken …" clicked
