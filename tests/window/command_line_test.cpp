@@ -39,6 +39,7 @@
 #include <QTest>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -598,6 +599,23 @@ void CommandLineTest::refused_data()
     add("a file as the folder", {"--export", "alt.png/bild.png"}, "alt.png", 1,
         "Das Bild konnte nicht gespeichert werden (Datei: alt.png/bild.png). „@/alt.png“ ist "
         "kein Ordner, sondern eine Datei. Es wurde keine Datei angelegt.");
+    // /proc takes no new file, whatever room its file system reports (none):
+    // the system's reason, not a full disk. Only root passes the folder's
+    // permissions to try.
+    add("a folder the system makes no file in", {"--export", "/proc/x.png"}, "alt.png", 1,
+        ::geteuid() == 0
+            ? "Das Bild konnte nicht gespeichert werden (Datei: /proc/x.png). Im Ordner „/proc“ "
+              "lässt sich keine Datei anlegen (Die Datei oder das Verzeichnis konnte nicht "
+              "gefunden werden). Es wurde keine Datei angelegt."
+            : "Das Bild konnte nicht gespeichert werden (Datei: /proc/x.png). In den Ordner "
+              "„/proc“ darf nicht geschrieben werden. Es wurde keine Datei angelegt.");
+    add("values in a folder the system makes no file in", {"--export", "/proc/x.csv"}, "alt.csv", 1,
+        ::geteuid() == 0
+            ? "Die Messwerte konnten nicht gespeichert werden (Datei: /proc/x.csv). Im Ordner "
+              "„/proc“ lässt sich keine Datei anlegen (Die Datei oder das Verzeichnis konnte "
+              "nicht gefunden werden). Es wurde keine Datei angelegt."
+            : "Die Messwerte konnten nicht gespeichert werden (Datei: /proc/x.csv). In den Ordner "
+              "„/proc“ darf nicht geschrieben werden. Es wurde keine Datei angelegt.");
 }
 
 // Every refusal: its exit status, one German sentence on stderr (the reason
@@ -766,8 +784,10 @@ void CommandLineTest::fullDisk()
     const QString err = QString::fromUtf8(outcome.err);
     QVERIFY2(err.startsWith(QStringLiteral("koaxring: %1 nicht gespeichert werden").arg(what)),
              qPrintable(err));
+    // With the system's own reason (Qt's German words for ENOSPC).
     QVERIFY2(err.contains(QStringLiteral("nicht gespeichert werden (Datei: %1). Beim Schreiben "
-                                         "trat ein Fehler auf: Der Datenträger ist voll")
+                                         "trat ein Fehler auf: Der Datenträger ist voll (Kein "
+                                         "freier Speicherplatz auf dem Gerät vorhanden).")
                               .arg(target)),
              qPrintable(err));
     QVERIFY2(err.contains(QStringLiteral("Die schon vorhandene Datei dieses Namens ist "
