@@ -273,8 +273,10 @@ void DrawingArea::noteTracedStep(QPointF exact, bool firstOfLine)
         m_stepsBeforeDrop = 0;
         m_mayHoldRepeats = true;
     }
-    const double column = std::floor(exact.x() + 0.5) + StepGridMargin;
-    const double row = std::floor(exact.y() + 0.5) + StepGridMargin;
+    // The nearest pixel, moved into the grid: a conversion of a value not
+    // below 0 rounds down.
+    const double column = exact.x() + (0.5 + StepGridMargin);
+    const double row = exact.y() + (0.5 + StepGridMargin);
     if (!(column >= 0 && column < StepGridSize && row >= 0 && row < StepGridSize)) {
         m_mayHoldRepeats = true;
         return;
