@@ -17,9 +17,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QStorageInfo>
 #include <QSvgGenerator>
 
+#include <cerrno>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -99,6 +99,15 @@ void AppendLine(std::string &table, const std::vector<std::string> &fields,
     AppendFields(table, fields, separator);
 }
 
+bool NoRoomLeft(QFileDevice::FileError error, const QString &systemMessage)
+{
+    // Qt marks a write refused for want of room (ENOSPC) as a resource error;
+    // where the room runs out as the file is made or closed, its error is an
+    // open or a write error, and only the system's message, which Qt words
+    // for ENOSPC itself, tells the reason.
+    return error == QFileDevice::ResourceError || systemMessage == qt_error_string(ENOSPC);
+}
+
 // Writes through QSaveFile; on failure says what failed and where.
 std::optional<WriteFailure> WriteFile(const QString &path, bool picture,
                                       const std::function<bool(QIODevice &)> &write)
@@ -108,20 +117,25 @@ std::optional<WriteFailure> WriteFile(const QString &path, bool picture,
     const QFileInfo before(path);
     const bool earlierFile = before.exists() && !before.isDir();
     QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly);
+    // The data waits in the file's buffer: a write that fails there (a full
+    // disk) shows only when the buffer is flushed, and commit() would not
+    // notice it and put the short file in place of the earlier one.
+    bool written = file.open(QIODevice::WriteOnly) && write(file) && file.flush() &&
+                   file.error() == QFileDevice::NoError;
+    // What the system said at the failure, before cancelWriting() puts its
+    // own words in their place.
+    QFileDevice::FileError error = file.error();
+    QString systemMessage = file.errorString();
     if (written) {
-        // The data waits in the file's buffer: a write that fails there (a
-        // full disk) shows only when the buffer is flushed, and commit() would
-        // not notice it and put the short file in place of the earlier one.
-        written = write(file) && file.flush() && file.error() == QFileDevice::NoError;
-        if (written)
-            written = file.commit();
-        else
-            file.cancelWriting();
+        written = file.commit();
+        error = file.error();
+        systemMessage = file.errorString();
+    } else {
+        file.cancelWriting();
     }
     if (written)
         return std::nullopt;
-    const QString reason = WhyNotWritten(path, file.errorString());
+    const QString reason = WhyNotWritten(path, error, systemMessage);
     // Nothing was replaced: QSaveFile writes a temporary file beside the target
     // and renames it only when complete.
     const QString failed = picture ? ExportTr("Das Bild konnte nicht gespeichert werden.")
@@ -271,7 +285,8 @@ std::optional<WriteFailure> SaveValues(const QString &path, const SettingsModel 
                      [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
 }
 
-QString WhyNotWritten(const QString &path, const QString &systemMessage)
+QString WhyNotWritten(const QString &path, QFileDevice::FileError error,
+                      const QString &systemMessage)
 {
     const QFileInfo file(path);
     if (file.isDir())
@@ -286,14 +301,15 @@ QString WhyNotWritten(const QString &path, const QString &systemMessage)
     if (!folder.isWritable())
         return ExportTr("In den Ordner „%1“ darf nicht geschrieben werden.")
             .arg(QDir::toNativeSeparators(folder.filePath()));
-    // A full disk only where the folder's file system has no room left (under
-    // a mebibyte, more than any picture or table written here needs); any
-    // other failure in the system's own words.
-    const QStorageInfo storage(folder.absoluteFilePath());
-    constexpr qint64 LargestFile = 1 << 20;
-    if (storage.isValid() && storage.isReady() && storage.bytesAvailable() < LargestFile)
+    // A full disk only where the system refused the data for want of room: a
+    // file system such as /proc reports no free room at all, yet refuses a new
+    // file for a reason of its own.
+    if (NoRoomLeft(error, systemMessage))
         return ExportTr("Beim Schreiben trat ein Fehler auf: Der Datenträger ist voll (%1).")
             .arg(systemMessage);
+    if (error == QFileDevice::OpenError)
+        return ExportTr("Im Ordner „%1“ lässt sich keine Datei anlegen (%2).")
+            .arg(QDir::toNativeSeparators(folder.absoluteFilePath()), systemMessage);
     return ExportTr("Beim Schreiben trat ein Fehler auf (%1).").arg(systemMessage);
 }
 

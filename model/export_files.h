@@ -13,6 +13,7 @@
 // failed and where.
 
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QImage>
 #include <QString>
 
@@ -77,9 +78,15 @@ std::optional<WriteFailure> SavePicture(const QString &path, const SettingsModel
 // Writes the CSV file (the strength view's or the tube's values).
 std::optional<WriteFailure> SaveValues(const QString &path, const SettingsModel &model);
 
-// Why a file could not be written, in German, from what the path is; the
-// system's own message for the rest.
-QString WhyNotWritten(const QString &path, const QString &systemMessage);
+// Why a file could not be written, in German, from what the path is and
+// what the system said at the failure (the file's error() and errorString()
+// then, before cancelWriting() replaces them): a missing folder, a folder of
+// that name, a file as the folder, a folder closed to writing, a full disk
+// only where the system refused the data for want of room, a folder where the
+// system lets no file be made (as /proc); the system's own message for the
+// rest.
+QString WhyNotWritten(const QString &path, QFileDevice::FileError error,
+                      const QString &systemMessage);
 
 class ExportTexts
 {

@@ -2,8 +2,12 @@
 #include "pictures/drawing_area.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <unordered_set>
 #include <utility>
 
 namespace koax {
@@ -65,6 +69,69 @@ constexpr QRgb MarkColor(MarkPixel pixel)
 {
     return pixel == MarkPixel::Fill ? White : Black;
 }
+
+// The geometry of a traced step as the record draws it: the segment from the
+// point before to its point at the line's width (a step without a segment,
+// from a = b). Positions compare by their bits: a step drawn again is the same
+// computation, bit for bit.
+struct StepKey {
+    std::uint64_t ax, ay, bx, by;
+    int width;
+    bool operator==(const StepKey &) const = default;
+};
+
+StepKey KeyOf(QPointF a, QPointF b, int width)
+{
+    return {std::bit_cast<std::uint64_t>(a.x()), std::bit_cast<std::uint64_t>(a.y()),
+            std::bit_cast<std::uint64_t>(b.x()), std::bit_cast<std::uint64_t>(b.y()), width};
+}
+
+// An arrowhead's place, direction and size.
+struct ArrowKey {
+    std::uint64_t cx, cy, dx, dy, length, halfWidth;
+    bool operator==(const ArrowKey &) const = default;
+};
+
+ArrowKey KeyOf(const VectorArrow &arrow)
+{
+    return {std::bit_cast<std::uint64_t>(arrow.centre.x()),
+            std::bit_cast<std::uint64_t>(arrow.centre.y()),
+            std::bit_cast<std::uint64_t>(arrow.direction.x()),
+            std::bit_cast<std::uint64_t>(arrow.direction.y()),
+            std::bit_cast<std::uint64_t>(arrow.shape.length),
+            std::bit_cast<std::uint64_t>(arrow.shape.halfWidth)};
+}
+
+std::size_t Mix(std::size_t seed, std::uint64_t value)
+{
+    // The 64-bit finaliser of MurmurHash3 on the running sum.
+    std::uint64_t h = seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    return static_cast<std::size_t>(h);
+}
+
+struct KeyHash {
+    std::size_t operator()(const StepKey &k) const
+    {
+        return Mix(Mix(Mix(Mix(static_cast<std::size_t>(k.width), k.ax), k.ay), k.bx), k.by);
+    }
+    std::size_t operator()(const ArrowKey &k) const
+    {
+        return Mix(Mix(Mix(Mix(Mix(Mix(0, k.cx), k.cy), k.dx), k.dy), k.length), k.halfWidth);
+    }
+};
+
+// The pixels a traced step's recorded position may round to: the tracer
+// plots its last step one pixel beyond the area's edges at most; a margin of
+// two either way.
+constexpr int StepGridMargin = 2;
+constexpr int StepGridSize = AreaSize + 2 * StepGridMargin;
+
+// Repeats are left out while the record grows once it holds this many traced
+// points more than twice those it kept the last time (more than a picture).
+constexpr std::size_t RepeatCheckFloor = std::size_t{1} << 18;
 
 } // namespace
 
@@ -180,6 +247,142 @@ void DrawingArea::refresh()
     m_record.coilPictures = m_coilPicturesShown;
     m_record.marks = m_marks;
     m_record.items.clear();
+    m_mayHoldRepeats = false;
+    m_tracedPoints = 0;
+    m_tracedPointsKept = 0;
+    m_arrowsRecorded = 0;
+    m_stepsBeforeRecord = m_steps;
+    m_stepsBeforeDrop = m_steps;
+}
+
+const VectorRecord &DrawingArea::vectorRecord() const
+{
+    if (m_mayHoldRepeats)
+        dropRedrawn();
+    return m_record;
+}
+
+void DrawingArea::noteTracedStep(QPointF exact, bool firstOfLine)
+{
+    if (++m_steps == 0) {
+        // The count went round (after 2^32 steps): it tells nothing of the
+        // steps before.
+        std::fill(m_stepOnPixel.begin(), m_stepOnPixel.end(), 0);
+        m_steps = 1;
+        m_stepsBeforeRecord = 0;
+        m_stepsBeforeDrop = 0;
+        m_mayHoldRepeats = true;
+    }
+    // The nearest pixel, moved into the grid: a conversion of a value not
+    // below 0 rounds down.
+    const double column = exact.x() + (0.5 + StepGridMargin);
+    const double row = exact.y() + (0.5 + StepGridMargin);
+    if (!(column >= 0 && column < StepGridSize && row >= 0 && row < StepGridSize)) {
+        m_mayHoldRepeats = true;
+        return;
+    }
+    if (m_stepOnPixel.empty())
+        m_stepOnPixel.assign(std::size_t{StepGridSize} * StepGridSize, 0);
+    std::uint32_t &last = m_stepOnPixel[static_cast<std::size_t>(row) * StepGridSize +
+                                        static_cast<std::size_t>(column)];
+    // The step just before, on the same line, noted since repeats were last
+    // left out: its own look at the pixel covers this one's.
+    const bool stepBefore = !firstOfLine && last == m_steps - 1 && last > m_stepsBeforeDrop;
+    if (last > m_stepsBeforeRecord && !stepBefore)
+        m_mayHoldRepeats = true;
+    last = m_steps;
+}
+
+// A later step draws the same pixels as an earlier one with the same segment
+// (in its own colour, over it), so the earlier one shows nowhere: walking the
+// record from its end, every segment of a traced polyline that a later one
+// repeats is left out, the polyline split round it (a piece that begins after
+// a gap begins at the point before, as a polyline that goes on in another
+// colour does). A polyline of a single step goes where a later step lies on
+// its point. Everything else stays as it was, in its order.
+void DrawingArea::dropRedrawn() const
+{
+    m_mayHoldRepeats = false;
+    m_stepsBeforeDrop = m_steps;
+    std::vector<VectorItem> &items = m_record.items;
+    std::unordered_set<StepKey, KeyHash> laterSteps;
+    std::unordered_set<ArrowKey, KeyHash> laterArrows;
+    laterSteps.reserve(2 * m_tracedPoints);
+    std::vector<std::vector<bool>> keptSegments(items.size());
+    std::vector<bool> keptItem(items.size(), true);
+    bool dropped = false;
+    for (std::size_t k = items.size(); k-- > 0;) {
+        if (const auto *arrow = std::get_if<VectorArrow>(&items[k])) {
+            keptItem[k] = laterArrows.insert(KeyOf(*arrow)).second;
+            dropped |= !keptItem[k];
+            continue;
+        }
+        const auto *stroke = std::get_if<VectorStroke>(&items[k]);
+        if (!stroke || !stroke->mirrored)
+            continue;
+        const std::vector<QPointF> &p = stroke->points;
+        const int width = stroke->width;
+        std::vector<bool> &kept = keptSegments[k];
+        kept.assign(p.size(), true);
+        if (p.size() == 1) {
+            kept[0] = !laterSteps.contains(KeyOf(p[0], p[0], width));
+            dropped |= !kept[0];
+        }
+        bool any = p.size() == 1 && kept[0];
+        for (std::size_t i = 1; i < p.size(); ++i) {
+            kept[i] = !laterSteps.contains(KeyOf(p[i - 1], p[i], width));
+            dropped |= !kept[i];
+            any |= kept[i];
+        }
+        keptItem[k] = any;
+        for (std::size_t i = stroke->continued ? 1 : 0; i < p.size(); ++i)
+            laterSteps.insert(KeyOf(p[i], p[i], width));
+        for (std::size_t i = 1; i < p.size(); ++i)
+            laterSteps.insert(KeyOf(p[i - 1], p[i], width));
+    }
+    if (!dropped) {
+        m_tracedPointsKept = m_tracedPoints;
+        return;
+    }
+    std::vector<VectorItem> left;
+    left.reserve(items.size());
+    m_tracedPoints = 0;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (!keptItem[k])
+            continue;
+        auto *stroke = std::get_if<VectorStroke>(&items[k]);
+        const std::vector<bool> &kept = keptSegments[k];
+        if (!stroke || !stroke->mirrored ||
+            std::all_of(kept.begin(), kept.end(), std::identity{})) {
+            if (stroke && stroke->mirrored)
+                m_tracedPoints += stroke->points.size();
+            left.push_back(std::move(items[k]));
+            continue;
+        }
+        // The runs of kept segments, each from the point before its first.
+        const std::vector<QPointF> &p = stroke->points;
+        for (std::size_t i = 1; i < p.size();) {
+            if (!kept[i]) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < p.size() && kept[end])
+                ++end;
+            VectorStroke piece{stroke->color,
+                               stroke->width,
+                               stroke->style,
+                               true,
+                               std::vector<QPointF>(p.begin() + static_cast<std::ptrdiff_t>(i - 1),
+                                                    p.begin() + static_cast<std::ptrdiff_t>(end)),
+                               i > 1 || stroke->continued};
+            m_tracedPoints += piece.points.size();
+            left.emplace_back(std::move(piece));
+            i = end;
+        }
+    }
+    items = std::move(left);
+    m_tracedPointsKept = m_tracedPoints;
 }
 
 void DrawingArea::repaint(const QRect &rect)
@@ -248,6 +451,9 @@ void DrawingArea::recordArrowhead(const VectorArrow &arrow)
     VectorArrow recorded = arrow;
     recorded.color |= 0xff000000u;
     m_record.items.emplace_back(recorded);
+    // One drawn again is recorded while the first is still there.
+    if (m_arrowsRecorded++ > 0)
+        m_mayHoldRepeats = true;
 }
 
 // Most pixels lie outside both bands of rows the marks take (looking at each
@@ -329,20 +535,29 @@ void DrawingArea::recordLine(QPointF exact)
 void DrawingArea::recordTracedStep(QPointF exact, QRgb color, bool firstOfLine, int width)
 {
     color |= 0xff000000u;
+    noteTracedStep(exact, firstOfLine);
+    // Between lines, a record grown well beyond a picture is freed of its
+    // repeats (each "Zeichnen" over the picture adds one).
+    if (firstOfLine && m_mayHoldRepeats &&
+        m_tracedPoints > 2 * m_tracedPointsKept + RepeatCheckFloor)
+        dropRedrawn();
     if (!firstOfLine && !m_record.items.empty()) {
         if (auto *last = std::get_if<VectorStroke>(&m_record.items.back());
             last && last->mirrored) {
+            ++m_tracedPoints;
             if (last->color == color && last->width == width) {
                 last->points.push_back(exact);
                 return;
             }
             const QPointF previous = last->points.back();
             m_record.items.emplace_back(
-                VectorStroke{color, width, PenStyle::Solid, true, {previous, exact}});
+                VectorStroke{color, width, PenStyle::Solid, true, {previous, exact}, true});
+            ++m_tracedPoints;
             return;
         }
     }
     m_record.items.emplace_back(VectorStroke{color, width, PenStyle::Solid, true, {exact}});
+    ++m_tracedPoints;
 }
 
 void DrawingArea::drawLine(int column, int row)

@@ -56,6 +56,9 @@ struct VectorStroke {
     // (column 300) and the axis (row 300), as the tracer plots its pixels.
     bool mirrored = false;
     std::vector<QPointF> points;
+    // A traced line's polyline that goes on from a point of the line before
+    // it (where the colour changes): its first point is no step of its own.
+    bool continued = false;
 };
 // The current's direction shown on the coil pictures' wire cross-sections, for
 // each coil: its sense as the pictures present it (CurrentOutOfDrawingAboveAxis,
@@ -191,7 +194,12 @@ public:
     void recordArrowhead(const VectorArrow &arrow);
 
     // The picture as geometry; cleared exactly when refresh() erases the pixels.
-    const VectorRecord &vectorRecord() const { return m_record; }
+    // It holds what the pixels show, each line once: a traced step that a
+    // later one draws again (the same segment at the same width, so the same
+    // pixels, in whatever colour) is left out, as is an arrowhead drawn again
+    // at the same place, so that "Zeichnen" over a picture adds only what it
+    // changes.
+    const VectorRecord &vectorRecord() const;
 
     // The part of the area changed since the last call (empty if none); lets the
     // window repaint only what changed, at most once per screen frame.
@@ -218,6 +226,14 @@ private:
     void drawLine(int column, int row);
     // Appends the pen's move from m_penExact to exact to the record.
     void recordLine(QPointF exact);
+    // Notes the pixel of a traced step. A step can draw again what an earlier
+    // one drew only on that one's pixel: on a pixel that an earlier step took,
+    // other than the one just before it (since the record was last freed of
+    // repeats), the record may hold a repeat.
+    void noteTracedStep(QPointF exact, bool firstOfLine);
+    // Leaves out of the record the traced steps and the arrowheads that later
+    // ones draw again.
+    void dropRedrawn() const;
 
     QImage m_image;
     Background m_background = Background::White;
@@ -235,7 +251,20 @@ private:
     int m_penRow = 0;
     QPointF m_penExact;
     QRect m_changed;
-    VectorRecord m_record;
+    // Freed of repeats when it is read (and while it grows, once it holds
+    // twice what it held after the last time).
+    mutable VectorRecord m_record;
+    mutable bool m_mayHoldRepeats = false;
+    mutable std::size_t m_tracedPoints = 0;     // in the record's traced lines
+    mutable std::size_t m_tracedPointsKept = 0; // after repeats were last left out
+    mutable std::uint32_t m_stepsBeforeDrop = 0;
+    std::size_t m_arrowsRecorded = 0; // since the last refresh
+    // The count of the traced step that last took each pixel (0: none), its
+    // pixel rounded from the recorded position; the steps up to
+    // m_stepsBeforeRecord were erased by a refresh.
+    std::vector<std::uint32_t> m_stepOnPixel;
+    std::uint32_t m_steps = 0;
+    std::uint32_t m_stepsBeforeRecord = 0;
 };
 
 } // namespace koax

@@ -302,7 +302,8 @@ bool ExportActions::printPicture(QPrinter &printer)
             ? tr("Der Drucker „%1“ hat den Auftrag nicht angenommen.").arg(printer.printerName())
             : tr("Die Datei „%1“ konnte nicht geschrieben werden. %2")
                   .arg(QDir::toNativeSeparators(file),
-                       WhyNotWritten(file, tr("Fehler beim Schreiben")));
+                       WhyNotWritten(file, QFileDevice::UnspecifiedError,
+                                     tr("Fehler beim Schreiben")));
     ShowWarning(tr("Drucken"), tr("Das Bild konnte nicht gedruckt werden.\n\n%1").arg(reason));
     return false;
 }

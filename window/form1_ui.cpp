@@ -50,7 +50,7 @@ QString NoteText()
            Tr("in der Mitte zwischen den beiden Spulen und sind äquidistant "
               "angeordnet.") +
            QString(12, QLatin1Char(' ')) +
-           Tr("Die Graustufen geben die Stärke des Magentfeldes an.");
+           Tr("Die Graustufen geben die Stärke des Magnetfeldes an.");
 }
 
 } // namespace

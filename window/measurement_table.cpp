@@ -474,15 +474,21 @@ bool MeasurementTable::saveFile(const QString &path)
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
                    file.flush() && file.error() == QFileDevice::NoError;
-    if (written)
+    // What the system said, before cancelWriting() puts its own words in their place.
+    QFileDevice::FileError error = file.error();
+    QString systemMessage = file.errorString();
+    if (written) {
         written = file.commit();
-    else
+        error = file.error();
+        systemMessage = file.errorString();
+    } else {
         file.cancelWriting();
+    }
     if (!written) {
         const QString message =
             tr("Die Messreihe konnte nicht gespeichert werden.\n\nDatei: %1\n\n%2\n\nEine schon "
                "vorhandene Datei dieses Namens ist unverändert.")
-                .arg(QDir::toNativeSeparators(path), WhyNotWritten(path, file.errorString()));
+                .arg(QDir::toNativeSeparators(path), WhyNotWritten(path, error, systemMessage));
         if (m_showWarning)
             m_showWarning(message);
         else

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <variant>
 #include <vector>
 
@@ -176,6 +178,79 @@ TEST(VectorRecord, ClearedExactlyWithThePixels)
     area.setBackground(Background::Black);
     EXPECT_TRUE(area.vectorRecord().items.empty());
     EXPECT_EQ(area.vectorRecord().background, Background::Black);
+}
+
+// The segments of the traced polylines, from each point to the next, with
+// the colour of the polyline; a segment recorded twice counts twice.
+std::multimap<std::array<double, 4>, QRgb> TracedSegments(const DrawingArea &area)
+{
+    std::multimap<std::array<double, 4>, QRgb> segments;
+    for (const VectorStroke &stroke : Strokes(area))
+        for (std::size_t k = 1; k < stroke.points.size(); ++k)
+            segments.emplace(std::array<double, 4>{stroke.points[k - 1].x(),
+                                                   stroke.points[k - 1].y(), stroke.points[k].x(),
+                                                   stroke.points[k].y()},
+                             stroke.color);
+    return segments;
+}
+
+// "Zeichnen" over a picture: a step drawn again (the same segment, in any
+// colour) is in the record once, in the colour it was drawn in last; what the
+// new drawing has not reached stays as the old one drew it. Here the whole
+// picture in black, then grey levels over it, stopped after 2500 steps; the
+// oracle is each drawing made alone on an empty area.
+TEST(VectorRecord, StepsDrawnAgainAreRecordedOnce)
+{
+    const DensitySetting density = DensityFor(LineDensity::Low, 100);
+    TraceSettings black;
+    TraceSettings grey = black;
+    grey.greyLevels = true;
+    constexpr int GreySteps = 2500;
+    const auto draw = [&](DrawingArea &area, const TraceSettings &settings, int steps) {
+        FieldLineTracer tracer(density);
+        for (int i = 0; i < steps && !tracer.finished(); ++i)
+            tracer.step(area, settings);
+    };
+    DrawingArea whole, part, area;
+    draw(whole, black, 1 << 30);
+    draw(part, grey, GreySteps);
+    draw(area, black, 1 << 30);
+    draw(area, grey, GreySteps);
+
+    const auto wholeSegments = TracedSegments(whole);
+    const auto partSegments = TracedSegments(part);
+    const auto segments = TracedSegments(area);
+    ASSERT_GT(partSegments.size(), 2000u);
+    ASSERT_GT(wholeSegments.size(), partSegments.size() + 5000);
+    EXPECT_EQ(segments.size(), wholeSegments.size());
+    for (const auto &[segment, colour] : wholeSegments) {
+        ASSERT_EQ(segments.count(segment), 1u);
+        const auto again = partSegments.find(segment);
+        EXPECT_EQ(segments.find(segment)->second,
+                  again == partSegments.end() ? Black : again->second);
+    }
+    // The grey steps lie over the black ones, as in the pixels: recorded
+    // after them.
+    const std::vector<VectorStroke> strokes = Strokes(area);
+    const std::vector<VectorStroke> greyStrokes = Strokes(part);
+    ASSERT_GE(strokes.size(), greyStrokes.size());
+    for (std::size_t k = 0; k < greyStrokes.size(); ++k) {
+        const VectorStroke &recorded = strokes[strokes.size() - greyStrokes.size() + k];
+        EXPECT_EQ(recorded.points, greyStrokes[k].points) << k;
+        EXPECT_EQ(recorded.color, greyStrokes[k].color) << k;
+    }
+
+    // The whole picture in grey over it all: as if drawn alone.
+    DrawingArea wholeGrey;
+    draw(wholeGrey, grey, 1 << 30);
+    draw(area, grey, 1 << 30);
+    const std::vector<VectorStroke> alone = Strokes(wholeGrey);
+    const std::vector<VectorStroke> over = Strokes(area);
+    ASSERT_EQ(over.size(), alone.size());
+    for (std::size_t k = 0; k < alone.size(); ++k) {
+        EXPECT_EQ(over[k].points, alone[k].points) << k;
+        EXPECT_EQ(over[k].color, alone[k].color) << k;
+    }
 }
 
 struct StrengthCase {

@@ -37,8 +37,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -130,6 +132,8 @@ private slots:
     void pictureAsTheWindowShowsIt();
     void vectorAsTheWindowWritesIt_data();
     void vectorAsTheWindowWritesIt();
+    void vectorAfterEveryDrawing_data();
+    void vectorAfterEveryDrawing();
     void valuesAsTheWindowWritesThem_data();
     void valuesAsTheWindowWritesThem();
     void refused_data();
@@ -405,6 +409,120 @@ void CommandLineTest::vectorAsTheWindowWritesIt()
     QVERIFY2(comparison.same(), qPrintable(comparison.describe()));
 }
 
+void CommandLineTest::vectorAfterEveryDrawing_data()
+{
+    QTest::addColumn<Settings>("settings");
+    // After the window's first "Zeichnen": "draw" clicks it again, "grey"
+    // switches "Graustufen", "clear" erases the picture (the background
+    // switched there and back); "stop@n", "restart@n" and "grey@n" click
+    // "Zeichnen" and, at the drawing's n-th hand-over to the event loop
+    // (every 200 steps), stop it, click "Zeichnen" again or switch
+    // "Graustufen".
+    QTest::addColumn<QStringList>("steps");
+    // The command line's picture that the window's then shows.
+    QTest::addColumn<QStringList>("options");
+    const QStringList fiveMore{"draw", "draw", "draw", "draw", "draw"};
+    QTest::newRow("six drawings of the same lines") << Settings{} << fiveMore << QStringList{};
+    Settings grey;
+    grey.grey = true;
+    QTest::newRow("grey levels over lines without them")
+        << Settings{} << QStringList{"grey", "draw"} << QStringList{"--graustufen"};
+    QTest::newRow("lines without grey levels over grey ones")
+        << grey << QStringList{"grey", "draw"} << QStringList{};
+    QTest::newRow("stopped in the middle, then drawn whole")
+        << Settings{} << QStringList{"clear", "stop@6", "draw"} << QStringList{};
+    QTest::newRow("drawn again inside a running drawing")
+        << Settings{} << QStringList{"clear", "restart@6"} << QStringList{};
+    QTest::newRow("grey levels switched on while drawing, then drawn whole with them")
+        << Settings{} << QStringList{"clear", "grey@6", "draw"} << QStringList{"--graustufen"};
+    Settings arrows;
+    arrows.opposite = true;
+    arrows.arrows = true;
+    arrows.black = true;
+    arrows.density = "RadioButton3";
+    QTest::newRow("six drawings, opposite currents with arrows, dense on black")
+        << arrows << fiveMore
+        << QStringList{
+               "--strom-rechts", "gegensinnig", "--richtungspfeile", "--hintergrund", "schwarz",
+               "--dichte",       "hoch"};
+}
+
+// "Zeichnen" over the picture adds to the SVG only what it changes: after
+// any sequence of drawings the window's SVG is the command line's, byte for
+// byte, where the window shows the command line's picture (its pixels are
+// checked against the PNG the command line writes).
+void CommandLineTest::vectorAfterEveryDrawing()
+{
+    QFETCH(Settings, settings);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, options);
+    const QString tag = QStringLiteral("%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    const QString svg = m_dir.filePath(QStringLiteral("kommandozeile-") + tag + ".svg");
+    const QString png = m_dir.filePath(QStringLiteral("kommandozeile-") + tag + ".png");
+    for (const QString &file : {svg, png}) {
+        const Outcome outcome = RunProgram(QStringList{"--export", file} + options, m_dir.path());
+        QCOMPARE(outcome.err, QByteArray());
+        QCOMPARE(outcome.exitCode, 0);
+    }
+
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    drive(form, settings);
+    form.setHandOverEverySteps(200);
+    const auto click = [&form](const char *name) {
+        koax::test::Control<QAbstractButton>(form, QLatin1String(name))->click();
+    };
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(QLatin1Char('@'));
+        if (parts.size() == 1) {
+            if (step == QLatin1String("draw"))
+                click("Button1");
+            else if (step == QLatin1String("grey"))
+                click("CheckBox1");
+            else if (step == QLatin1String("clear")) {
+                click(settings.black ? "RadioButton6" : "RadioButton7");
+                click(settings.black ? "RadioButton7" : "RadioButton6");
+            }
+            continue;
+        }
+        // A zero timer fires once at every hand-over of the drawing.
+        const int at = parts[1].toInt();
+        int handOvers = 0;
+        QTimer counter;
+        counter.setInterval(0);
+        connect(&counter, &QTimer::timeout, this, [&] {
+            if (++handOvers != at)
+                return;
+            if (parts[0] == QLatin1String("stop"))
+                form.model().stopDrawing();
+            else if (parts[0] == QLatin1String("restart"))
+                click("Button1");
+            else
+                click("CheckBox1");
+        });
+        counter.start();
+        click("Button1");
+        counter.stop();
+        QVERIFY2(handOvers >= at, "the drawing ended before the change");
+    }
+    QVERIFY(!form.isDrawing());
+
+    const QString difference =
+        PictureDifference(QImage(png).convertToFormat(QImage::Format_RGB32),
+                          form.drawingArea().image().convertToFormat(QImage::Format_RGB32));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    auto *exporter = form.findChild<koax::ExportActions *>(QStringLiteral("ExportActions"));
+    QVERIFY(exporter);
+    const QString own = m_dir.filePath(QStringLiteral("fenster-") + tag + ".svg");
+    QVERIFY(exporter->writePictureFile(own));
+    const QByteArray written = ReadFile(own);
+    QVERIFY2(written == ReadFile(svg),
+             qPrintable(QStringLiteral("the window's SVG has %1 bytes, the command line's %2")
+                            .arg(written.size())
+                            .arg(ReadFile(svg).size())));
+}
+
 void CommandLineTest::valuesAsTheWindowWritesThem_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -598,6 +716,23 @@ void CommandLineTest::refused_data()
     add("a file as the folder", {"--export", "alt.png/bild.png"}, "alt.png", 1,
         "Das Bild konnte nicht gespeichert werden (Datei: alt.png/bild.png). „@/alt.png“ ist "
         "kein Ordner, sondern eine Datei. Es wurde keine Datei angelegt.");
+    // /proc takes no new file, whatever room its file system reports (none):
+    // the system's reason, not a full disk. Only root passes the folder's
+    // permissions to try.
+    add("a folder the system makes no file in", {"--export", "/proc/x.png"}, "alt.png", 1,
+        ::geteuid() == 0
+            ? "Das Bild konnte nicht gespeichert werden (Datei: /proc/x.png). Im Ordner „/proc“ "
+              "lässt sich keine Datei anlegen (Die Datei oder das Verzeichnis konnte nicht "
+              "gefunden werden). Es wurde keine Datei angelegt."
+            : "Das Bild konnte nicht gespeichert werden (Datei: /proc/x.png). In den Ordner "
+              "„/proc“ darf nicht geschrieben werden. Es wurde keine Datei angelegt.");
+    add("values in a folder the system makes no file in", {"--export", "/proc/x.csv"}, "alt.csv", 1,
+        ::geteuid() == 0
+            ? "Die Messwerte konnten nicht gespeichert werden (Datei: /proc/x.csv). Im Ordner "
+              "„/proc“ lässt sich keine Datei anlegen (Die Datei oder das Verzeichnis konnte "
+              "nicht gefunden werden). Es wurde keine Datei angelegt."
+            : "Die Messwerte konnten nicht gespeichert werden (Datei: /proc/x.csv). In den Ordner "
+              "„/proc“ darf nicht geschrieben werden. Es wurde keine Datei angelegt.");
 }
 
 // Every refusal: its exit status, one German sentence on stderr (the reason
@@ -766,8 +901,10 @@ void CommandLineTest::fullDisk()
     const QString err = QString::fromUtf8(outcome.err);
     QVERIFY2(err.startsWith(QStringLiteral("koaxring: %1 nicht gespeichert werden").arg(what)),
              qPrintable(err));
+    // With the system's own reason (Qt's German words for ENOSPC).
     QVERIFY2(err.contains(QStringLiteral("nicht gespeichert werden (Datei: %1). Beim Schreiben "
-                                         "trat ein Fehler auf: Der Datenträger ist voll")
+                                         "trat ein Fehler auf: Der Datenträger ist voll (Kein "
+                                         "freier Speicherplatz auf dem Gerät vorhanden).")
                               .arg(target)),
              qPrintable(err));
     QVERIFY2(err.contains(QStringLiteral("Die schon vorhandene Datei dieses Namens ist "

@@ -48,6 +48,7 @@
 #include <QToolBar>
 
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -793,12 +794,23 @@ void ExportTest::failedWrite_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("button");
+    // The reason's paragraph, whole: '@' for the case's folder, '$' for the
+    // name's extension.
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("suffix");
-    const char *faults[][2] = {{"missing folder", "gibt es nicht"},
-                               {"path is a folder", "ist ein Ordner"},
-                               {"parent is a file", "ist kein Ordner"},
-                               {"full disk", "Der Datenträger ist voll"}};
+    // /proc takes no new file, whatever room its file system reports (none);
+    // only root passes the folder's permissions to try.
+    const char *proc = ::geteuid() == 0
+                           ? "Im Ordner „/proc“ lässt sich keine Datei anlegen (Die Datei oder das "
+                             "Verzeichnis konnte nicht gefunden werden)."
+                           : "In den Ordner „/proc“ darf nicht geschrieben werden.";
+    const char *faults[][2] = {
+        {"missing folder", "Den Ordner „@/fehlt“ gibt es nicht."},
+        {"path is a folder", "„@/ordner$“ ist ein Ordner."},
+        {"parent is a file", "„@/datei“ ist kein Ordner, sondern eine Datei."},
+        {"full disk", "Beim Schreiben trat ein Fehler auf: Der Datenträger ist voll (Kein freier "
+                      "Speicherplatz auf dem Gerät vorhanden)."},
+        {"system makes no file there", proc}};
     const char *targets[][2] = {{"SavePictureButton", ""},
                                 {"SavePictureButton", ".svg"},
                                 {"SavePictureButton", ".pdf"},
@@ -806,7 +818,7 @@ void ExportTest::failedWrite_data()
     for (const auto &fault : faults)
         for (const auto &target : targets)
             QTest::addRow("%s, %s%s", fault[0], target[0], target[1])
-                << fault[0] << target[0] << fault[1] << target[1];
+                << fault[0] << target[0] << QString::fromUtf8(fault[1]) << target[1];
 }
 
 // A write that fails leaves the earlier file of that name as it was, tells
@@ -831,6 +843,8 @@ void ExportTest::failedWrite()
     } else if (fault == QLatin1String("parent is a file")) {
         earlierFile = folder + QStringLiteral("/datei");
         m_target = earlierFile + QStringLiteral("/bild") + suffix;
+    } else if (fault == QLatin1String("system makes no file there")) {
+        m_target = QStringLiteral("/proc/bild") + suffix;
     } else {
         // A full disk: a tmpfs of 64 KiB, filled up but for the earlier file.
         // Mounting needs root (as in CI's containers); elsewhere the case
@@ -863,7 +877,12 @@ void ExportTest::failedWrite()
                                : QStringLiteral("Das Bild konnte nicht gespeichert werden.");
     QVERIFY2(message.startsWith(failed), qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(m_target)), qPrintable(message));
-    QVERIFY2(message.contains(reason), qPrintable(message));
+    // The paragraphs: what failed, the file, why, what became of the name.
+    const QStringList paragraphs = message.split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.size(), 4);
+    QCOMPARE(paragraphs[2], QString(reason)
+                                .replace(QLatin1Char('@'), QDir::toNativeSeparators(folder))
+                                .replace(QLatin1Char('$'), suffix));
     // What became of a file of that name: only one that was there before
     // can have stayed as it was.
     const QString leftAs = earlierFile == m_target

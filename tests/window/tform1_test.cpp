@@ -345,7 +345,7 @@ void TForm1Test::startTexts_data()
     row("Label14", "Hinweis:" + QString(36, ' ') + "Die Startpunkte der Feldlinien liegen" +
                        QString(2, ' ') +
                        "in der Mitte zwischen den beiden Spulen und sind äquidistant angeordnet." +
-                       QString(12, ' ') + "Die Graustufen geben die Stärke des Magentfeldes an.");
+                       QString(12, ' ') + "Die Graustufen geben die Stärke des Magnetfeldes an.");
     row("Button9", "X");
     row("Button5", "0");
     row("Label7", "Koaxring");

@@ -135,6 +135,8 @@ private slots:
     void fieldLinesWholeThroughTheMidPlane_data();
     void fieldLinesWholeThroughTheMidPlane();
     void pdfPage();
+    void currentMarksAsTheBitmapHasThem_data();
+    void currentMarksAsTheBitmapHasThem();
     void unknownExtensionRefused();
 
 private:
@@ -532,6 +534,93 @@ void VectorTest::pdfPage()
              qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Koaxring"))),
              qPrintable(info));
+}
+
+void VectorTest::currentMarksAsTheBitmapHasThem_data()
+{
+    QTest::addColumn<bool>("opposite");
+    QTest::addColumn<bool>("strength");
+    QTest::addColumn<bool>("black");
+    QTest::addColumn<int>("distance");
+    QTest::newRow("same sense, field lines") << false << false << false << 100;
+    QTest::newRow("opposite currents, field lines on black") << true << false << true << 173;
+    QTest::newRow("opposite currents, strength view, coils close") << true << true << false << 60;
+}
+
+// The current marks of the SVG and the PDF are the bitmap's own: a dot
+// (current out of the drawing) where the bitmap has its dot, a cross where it
+// has its cross. They are read at offsets from a mark's centre pixel where a
+// dot and a cross differ or where both are plain, away from the vector's
+// anti-aliased edges: the diagonals two pixels out (on a cross's arm, white
+// beside a dot), two pixels straight out (white inside the disc for both) and
+// the centre (black for both). The bitmap's pixel there is the oracle.
+void VectorTest::currentMarksAsTheBitmapHasThem()
+{
+    QFETCH(bool, opposite);
+    QFETCH(bool, strength);
+    QFETCH(bool, black);
+    QFETCH(int, distance);
+    find<QRadioButton>(black ? "RadioButton7" : "RadioButton6")->click();
+    find<QScrollBar>("ScrollBar1")->setValue(distance);
+    if (strength)
+        enterStrengthView();
+    openPage("CoilsPage");
+    if (opposite)
+        click("OppositeSense");
+    click("DirectionArrows");
+    if (!strength)
+        draw(0, {});
+
+    const QImage bitmap = m_form->drawingArea().image();
+    const QString svg = m_dir.filePath(QStringLiteral("marken.svg"));
+    const QString pdf = m_dir.filePath(QStringLiteral("marken.pdf"));
+    QVERIFY(m_export->writePictureFile(svg));
+    QVERIFY(m_export->writePictureFile(pdf));
+    bool valid = false;
+    std::vector<std::pair<QString, QImage>> vectors{
+        {QStringLiteral("SVG"), RasteriseSvg(svg, &valid)}};
+    QVERIFY(valid);
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+        QString error;
+        vectors.emplace_back(QStringLiteral("PDF"),
+                             RasterisePdf(pdf, m_dir.filePath(QStringLiteral("marken")), &error));
+        QVERIFY2(!vectors.back().second.isNull(), qPrintable(error));
+    }
+
+    const std::array<QPoint, 9> offsets{QPoint(0, 0),  QPoint(2, 2),   QPoint(-2, 2),
+                                        QPoint(2, -2), QPoint(-2, -2), QPoint(2, 0),
+                                        QPoint(-2, 0), QPoint(0, 2),   QPoint(0, -2)};
+    int dots = 0;
+    int crosses = 0;
+    const koax::DrawingArea &area = m_form->drawingArea();
+    for (const int edge : {area.leftPictureEdge(), area.rightPictureEdge()})
+        for (const bool upper : {true, false}) {
+            const QPoint centre = koax::DrawingArea::currentMarkCentre(edge, upper);
+            // A cross's arm in the bitmap two pixels out on the diagonal.
+            (koax::test::Rgb(bitmap.pixel(centre + QPoint(2, 2))) == 0 ? crosses : dots)++;
+            for (const QPoint offset : offsets) {
+                const QPoint p = centre + offset;
+                const QRgb drawn = koax::test::Rgb(bitmap.pixel(p));
+                QVERIFY2(drawn == 0 || drawn == 0xffffff,
+                         qPrintable(QStringLiteral("bitmap #%1 at %2, %3")
+                                        .arg(drawn, 6, 16, QLatin1Char('0'))
+                                        .arg(p.x())
+                                        .arg(p.y())));
+                for (const auto &[format, image] : vectors) {
+                    const int grey = qGray(image.pixel(p));
+                    QVERIFY2(drawn == 0 ? grey < 96 : grey > 160,
+                             qPrintable(QStringLiteral("%1: grey %2 at %3, %4, the bitmap's %5")
+                                            .arg(format)
+                                            .arg(grey)
+                                            .arg(p.x())
+                                            .arg(p.y())
+                                            .arg(drawn == 0 ? "black" : "white")));
+                }
+            }
+        }
+    // Both kinds are there, so that a swap shows.
+    QCOMPARE(dots, 2);
+    QCOMPARE(crosses, 2);
 }
 
 // A name whose extension is no picture format is refused with a message, and
