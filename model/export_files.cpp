@@ -108,9 +108,20 @@ bool NoRoomLeft(QFileDevice::FileError error, const QString &systemMessage)
     return error == QFileDevice::ResourceError || systemMessage == qt_error_string(ENOSPC);
 }
 
-// Writes through QSaveFile; on failure says what failed and where.
 std::optional<WriteFailure> WriteFile(const QString &path, bool picture,
                                       const std::function<bool(QIODevice &)> &write)
+{
+    return picture ? WriteWhole(path, ExportTr("Bild speichern"),
+                                ExportTr("Das Bild konnte nicht gespeichert werden."), write)
+                   : WriteWhole(path, ExportTr("Messwerte speichern"),
+                                ExportTr("Die Messwerte konnten nicht gespeichert werden."), write);
+}
+
+} // namespace
+
+std::optional<WriteFailure> WriteWhole(const QString &path, const QString &title,
+                                       const QString &failedSentence,
+                                       const std::function<bool(QIODevice &)> &write)
 {
     // What stood under the name before: QSaveFile leaves it as it was when the
     // write fails, and the message says so only when there was such a file.
@@ -138,17 +149,13 @@ std::optional<WriteFailure> WriteFile(const QString &path, bool picture,
     const QString reason = WhyNotWritten(path, error, systemMessage);
     // Nothing was replaced: QSaveFile writes a temporary file beside the target
     // and renames it only when complete.
-    const QString failed = picture ? ExportTr("Das Bild konnte nicht gespeichert werden.")
-                                   : ExportTr("Die Messwerte konnten nicht gespeichert werden.");
     const QString left = earlierFile ? ExportTr("Die schon vorhandene Datei dieses Namens ist "
                                                 "unverändert.")
                                      : ExportTr("Es wurde keine Datei angelegt.");
-    return WriteFailure{picture ? ExportTr("Bild speichern") : ExportTr("Messwerte speichern"),
+    return WriteFailure{title,
                         ExportTr("%1\n\nDatei: %2\n\n%3\n\n%4")
-                            .arg(failed, QDir::toNativeSeparators(path), reason, left)};
+                            .arg(failedSentence, QDir::toNativeSeparators(path), reason, left)};
 }
-
-} // namespace
 
 std::optional<PictureFormat> PictureFormatFor(const QString &path)
 {

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,14 @@ struct WriteFailure {
     QString title;
     QString message;
 };
+
+// Writes a file whole through QSaveFile: an earlier file of that name is
+// replaced only by a complete new one. On failure the message says, in
+// paragraphs, what failed (the sentence given), the file, why, and whether an
+// earlier file of that name stays as it was or no file was made.
+std::optional<WriteFailure> WriteWhole(const QString &path, const QString &title,
+                                       const QString &failedSentence,
+                                       const std::function<bool(QIODevice &)> &write);
 
 // Writes the picture in the format the extension asks for; an unknown
 // extension is refused.

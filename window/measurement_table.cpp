@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -471,28 +470,14 @@ bool MeasurementTable::saveFile(const QString &path)
     takeEditedCell();
     const QByteArray bytes = QByteArray::fromStdString(
         MeasurementCsvFile(m_model.settings().measurements, m_model.decimalSeparator()));
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-                   file.flush() && file.error() == QFileDevice::NoError;
-    // What the system said, before cancelWriting() puts its own words in their place.
-    QFileDevice::FileError error = file.error();
-    QString systemMessage = file.errorString();
-    if (written) {
-        written = file.commit();
-        error = file.error();
-        systemMessage = file.errorString();
-    } else {
-        file.cancelWriting();
-    }
-    if (!written) {
-        const QString message =
-            tr("Die Messreihe konnte nicht gespeichert werden.\n\nDatei: %1\n\n%2\n\nEine schon "
-               "vorhandene Datei dieses Namens ist unverändert.")
-                .arg(QDir::toNativeSeparators(path), WhyNotWritten(path, error, systemMessage));
+    const std::optional<WriteFailure> failure = WriteWhole(
+        path, tr("Messreihe speichern"), tr("Die Messreihe konnte nicht gespeichert werden."),
+        [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+    if (failure) {
         if (m_showWarning)
-            m_showWarning(message);
+            m_showWarning(failure->message);
         else
-            QMessageBox::warning(this, tr("Messreihe speichern"), message);
+            QMessageBox::warning(this, failure->title, failure->message);
         return false;
     }
     m_folder = QFileInfo(path).absolutePath();

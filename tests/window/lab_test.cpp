@@ -295,10 +295,13 @@ void LabTest::failedSave_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("left"); // what became of a file of the target's name
     QTest::newRow("parent is a file") << "parent is a file"
-                                      << "ist kein Ordner, sondern eine Datei";
+                                      << "ist kein Ordner, sondern eine Datei"
+                                      << "Es wurde keine Datei angelegt.";
     QTest::newRow("full disk") << "full disk"
-                               << "Der Datenträger ist voll";
+                               << "Der Datenträger ist voll"
+                               << "Die schon vorhandene Datei dieses Namens ist unverändert.";
 }
 
 // A save that fails says so in German, names the file and the reason, and
@@ -309,6 +312,7 @@ void LabTest::failedSave()
 {
     QFETCH(QString, fault);
     QFETCH(QString, reason);
+    QFETCH(QString, left);
     QStringList warnings;
     table()->setWarningHook([&warnings](const QString &message) { warnings << message; });
     table()->paste(QStringLiteral("-20\t0,3\t0,01\n0\t0,7\n20\t0,3\n"));
@@ -346,9 +350,7 @@ void LabTest::failedSave()
              qPrintable(message));
     QVERIFY2(message.contains(QDir::toNativeSeparators(target)), qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
-    QVERIFY2(message.endsWith(QStringLiteral("Eine schon vorhandene Datei dieses Namens ist "
-                                             "unverändert.")),
-             qPrintable(message));
+    QVERIFY2(message.endsWith(left), qPrintable(message));
     QFile file(earlierFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), earlier);
