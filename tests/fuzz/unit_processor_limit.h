@@ -20,6 +20,11 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+// The limit's own code is kept out of libFuzzer's coverage, so that it
+// neither counts as a feature of the decoder nor changes which inputs the
+// fuzzer keeps: a run goes the same way as without it.
+#define KOAX_FUZZ_UNCOUNTED __attribute__((noinline, no_sanitize("coverage")))
+
 namespace koax::fuzz {
 
 // Far more than the slowest unit of a sound decoder takes (under a second
@@ -29,13 +34,13 @@ constexpr int UnitProcessorSeconds = 10;
 inline volatile std::sig_atomic_t unitNumber = 0;  // counts the units begun
 inline volatile std::sig_atomic_t unitRunning = 0; // 1 inside a unit
 
-inline void WriteLine(const char *line, std::size_t length)
+KOAX_FUZZ_UNCOUNTED inline void WriteLine(const char *line, std::size_t length)
 {
     // write() is safe in a signal handler; its result cannot help here.
     [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line, length);
 }
 
-inline void ProcessorTick(int)
+KOAX_FUZZ_UNCOUNTED inline void ProcessorTick(int)
 {
     static std::sig_atomic_t seen = -1;
     static int ticks = 0;
@@ -56,7 +61,7 @@ inline void ProcessorTick(int)
 class UnitProcessorLimit
 {
 public:
-    UnitProcessorLimit()
+    KOAX_FUZZ_UNCOUNTED UnitProcessorLimit()
     {
         static const bool armed = [] {
             struct sigaction action {};
@@ -78,7 +83,7 @@ public:
         unitNumber = (unitNumber + 1) & 0x3fffffff; // never negative, never past INT_MAX
         unitRunning = 1;
     }
-    ~UnitProcessorLimit() { unitRunning = 0; }
+    KOAX_FUZZ_UNCOUNTED ~UnitProcessorLimit() { unitRunning = 0; }
     UnitProcessorLimit(const UnitProcessorLimit &) = delete;
     UnitProcessorLimit &operator=(const UnitProcessorLimit &) = delete;
 };
