@@ -3,6 +3,7 @@
 // states, or is reported as an error; nothing may crash, hang, leak or end the
 // process (the sanitizers and libFuzzer watch the rest).
 #include "jpeg/jpeg_decoder.h"
+#include "tests/fuzz/unit_processor_limit.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,6 +56,7 @@ std::optional<FrameSize> FrameHeaderSize(const std::uint8_t *data, std::size_t s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    const koax::fuzz::UnitProcessorLimit limit;
     const koax::JpegDecodeResult result = koax::DecodeJpeg(
         QByteArrayView(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     if (!result.ok()) {

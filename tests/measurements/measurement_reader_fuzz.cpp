@@ -7,6 +7,7 @@
 // without errors; no row an error quotes is longer than the text.
 #include "measurements/measurement_reader.h"
 #include "measurements/measurement_writer.h"
+#include "tests/fuzz/unit_processor_limit.h"
 
 #include <cmath>
 #include <cstddef>
@@ -27,6 +28,7 @@ void Fail(const char *what)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    const koax::fuzz::UnitProcessorLimit limit;
     using namespace koax;
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     // The radius from the input's length, so that every range is tried.

@@ -32,9 +32,21 @@ protected:
     void TearDown() override { fedisableexcept(FE_ALL_EXCEPT); }
 };
 
-TEST_F(TrapFloatingPointErrors, EveryFieldLinePicture)
+// The tests over every distance are the longest: each runs in parts of every
+// fourth distance, tests of their own, so that they run beside each other.
+constexpr int DistanceParts = 4;
+class TrapFloatingPointErrorsAtDistances : public TrapFloatingPointErrors,
+                                           public testing::WithParamInterface<int>
 {
-    for (int pd = DistanceSlider.minimum; pd <= DistanceSlider.maximum; ++pd)
+protected:
+    int firstDistance() const { return DistanceSlider.minimum + GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(EveryFourth, TrapFloatingPointErrorsAtDistances,
+                         testing::Range(0, DistanceParts));
+
+TEST_P(TrapFloatingPointErrorsAtDistances, EveryFieldLinePicture)
+{
+    for (int pd = firstDistance(); pd <= DistanceSlider.maximum; pd += DistanceParts)
         for (LineDensity density : {LineDensity::Low, LineDensity::Medium, LineDensity::High}) {
             DrawingArea area;
             DrawFieldLines(area, pd, density, true);
@@ -44,15 +56,17 @@ TEST_F(TrapFloatingPointErrors, EveryFieldLinePicture)
 // The pair with opposite currents, with the direction arrows, at every
 // distance: the coils together (no field at all), start points beside the
 // wires, lines through the field's zero at the centre.
-TEST_F(TrapFloatingPointErrors, EveryOppositeCurrentPictureWithArrows)
+TEST_P(TrapFloatingPointErrorsAtDistances, EveryOppositeCurrentPictureWithArrows)
 {
-    for (int pd = DistanceSlider.minimum; pd <= DistanceSlider.maximum; ++pd)
+    for (int pd = firstDistance(); pd <= DistanceSlider.maximum; pd += DistanceParts)
         for (LineDensity density : {LineDensity::Low, LineDensity::Medium, LineDensity::High}) {
             DrawingArea area;
             area.setCurrentMarks(CurrentMarks{CurrentSense::Forward, CurrentSense::Reverse});
             DrawFieldLines(area, pd, density,
                            FieldLineOptions{true, 1 + pd % 3, CurrentSense::Reverse, true});
         }
+    if (GetParam() != 0)
+        return;
     for (int pd : {0, 1, 100, 400}) {
         DrawingArea area;
         DrawFieldLines(area, pd, LineDensity::High,
@@ -89,12 +103,14 @@ TEST_F(TrapFloatingPointErrors, OppositeCurrentsReadoutGradientAndHomogeneity)
             DrawFieldStrength(area, pd, ps, Black, LoopField, style);
 }
 
-TEST_F(TrapFloatingPointErrors, EveryDistanceWithAProbeSweep)
+TEST_P(TrapFloatingPointErrorsAtDistances, EveryDistanceWithAProbeSweep)
 {
     DrawingArea area;
-    for (int pd = DistanceSlider.minimum; pd <= DistanceSlider.maximum; ++pd)
+    for (int pd = firstDistance(); pd <= DistanceSlider.maximum; pd += DistanceParts)
         for (int ps = ProbeSlider.minimum + pd % 3; ps <= ProbeSlider.maximum; ps += 3)
             DrawFieldStrength(area, pd, ps, Black);
+    if (GetParam() != 0)
+        return;
     for (int ps : {ProbeSlider.minimum, ProbeSlider.start, ProbeSlider.maximum})
         for (int pd : {0, 1, 400})
             DrawFieldStrength(area, pd, ps, White);

@@ -4,9 +4,12 @@
 // sweep traces every field-line picture, every distance position and density,
 // with grey levels on white and on black, and compares every pixel and how every
 // line ends; then every readout text over a grid of all five sliders. Every path
-// of the shipped kernel that the processor runs (the scalar statement, baseline,
-// AVX2, AVX-512) is compared. Any difference means the shipped kernel is wrong,
-// whatever its speed.
+// of the shipped kernel that LoopField can choose and this processor runs
+// (baseline, AVX2, AVX-512) is compared. Any difference means the shipped
+// kernel is wrong, whatever its speed. The plain C++ statement of the sum
+// ("scalar") is no path LoopField ever takes, so no user sees its pixels; it is
+// held to the reference point by point in the field tests (ShippedKernelPaths),
+// where it serves as the statement the vector paths are read against.
 //
 // The reference is slow, so its pictures and texts are not traced here: they
 // were traced once by tools/sweep-digests, which keeps a digest of each of them
@@ -44,6 +47,15 @@ void PrintTo(PictureSetting setting, std::ostream *os)
 namespace {
 
 using namespace sweep;
+
+// The paths that LoopField chooses from, on this processor.
+std::vector<LoopFieldPath> DispatchedPaths()
+{
+    std::vector<LoopFieldPath> paths = LoopFieldPaths();
+    std::erase_if(paths,
+                  [](const LoopFieldPath &path) { return std::string(path.name) == "scalar"; });
+    return paths;
+}
 
 const Record &Stored()
 {
@@ -113,7 +125,7 @@ TEST(KernelSweep, EveryFieldLinePictureIsPixelIdentical)
     for (std::size_t i = 0; i < settings.size(); ++i)
         ASSERT_EQ(stored[i].setting, settings[i]) << "run tools/sweep-digests";
 
-    const std::vector<LoopFieldPath> paths = LoopFieldPaths();
+    const std::vector<LoopFieldPath> paths = DispatchedPaths();
     std::vector<std::pair<std::size_t, std::size_t>> jobs; // setting, path
     for (std::size_t i = 0; i < settings.size(); ++i)
         for (std::size_t p = 0; p < paths.size(); ++p)
@@ -159,7 +171,7 @@ TEST(KernelSweep, EveryReadoutTextOverASliderGrid)
     const std::vector<int> distances = ReadoutGridDistances();
     const std::vector<ReadoutRecord> &stored = Stored().readouts;
     ASSERT_EQ(stored.size(), distances.size()) << "run tools/sweep-digests";
-    const std::vector<LoopFieldPath> paths = LoopFieldPaths();
+    const std::vector<LoopFieldPath> paths = DispatchedPaths();
     int compared = 0;
     for (std::size_t d = 0; d < distances.size(); ++d) {
         ASSERT_EQ(stored[d].distancePosition, distances[d]) << "run tools/sweep-digests";

@@ -593,15 +593,19 @@ void ExportTest::printPreview()
     QString fitted, steps, chosenText;
     qreal chosen = 0;
     // The menu runs first, then the preview's own event loop: looks for the
-    // dialog until it shows (the closed menu no longer counts), at most a
-    // thousand times, so that a missing dialog fails instead of hanging.
+    // dialog until it shows (the closed menu no longer counts). A modal
+    // window of another kind is closed and named, so that it fails instead
+    // of hanging; without any, the menu's choice returns and the test fails.
     QTimer poll;
-    int looks = 0;
+    QString otherWindow;
     poll.setInterval(5);
     connect(&poll, &QTimer::timeout, this, [&] {
-        if (++looks > 1000)
-            poll.stop();
-        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(modal);
+        if (modal && !preview) {
+            otherWindow = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }
         if (!preview)
             return;
         poll.stop();
@@ -623,6 +627,8 @@ void ExportTest::printPreview()
     });
     poll.start();
     act(QStringLiteral("menu"), nullptr, QStringLiteral("Druckvorschau …"), {});
+    poll.stop();
+    QVERIFY2(otherWindow.isEmpty(), qPrintable(otherWindow + QStringLiteral(" opened instead")));
     QVERIFY(seen);
     QCOMPARE(pages, 1);
     // The zoom in the locale's separator: the page fitted with one decimal,

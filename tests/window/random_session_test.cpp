@@ -12,15 +12,20 @@
 //
 // Environment (all optional):
 //   KOAX_SESSION_SEED     seed of the action sequence (default 20240806)
-//   KOAX_SESSION_EVENTS   number of actions (default 5000)
-//   KOAX_SESSION_SECONDS  wall-time bound in seconds (default 60); the session
-//                         ends early, with a note, when the time is up
+//   KOAX_SESSION_EVENTS   number of actions (default KOAX_SESSION_ACTIONS, which
+//                         the build sets: fewer under the sanitizers)
+//   KOAX_SESSION_SECONDS  safety bound in seconds of processor time (default
+//                         900); a session that passes it fails, and says so
 //   KOAX_SESSION_HANDOVER_STEPS  the drawing hands over to the event loop
 //                         before every n-th step (default 4096,
 //                         about a millisecond of tracing); 0 hands over by
 //                         time slices as for users, which no seed can replay
 // A failure names the seed and the action's index; the same seed replays the
-// same actions at the same steps of the drawings.
+// same actions at the same steps of the drawings. Nothing in the session
+// depends on the machine's speed: the session always does all its actions,
+// the drawing hands over by steps, the slow drawing's pace and the typed
+// fields' messages follow the session's own clock, so the figures it reports
+// are the same in every run of a build.
 //
 // The drawing's picture has an oracle of its own: the session traces every
 // drawing again without the window, with the settings the controls have between
@@ -28,6 +33,11 @@
 // the drawing ends. What an action itself does to the area is taken over from
 // the window before the next hand-over (other checks hold the actions to their
 // views).
+//
+// The typed fields' messages go away after some seconds, and while one shows
+// it covers the controls below it, which the session then cannot reach by the
+// mouse. Their timers keep the session's clock too: each action counts as
+// ActionMilliseconds of a user's time.
 //
 // The drawing options take part: with "sofort neu zeichnen" a change of the
 // distance begins a picture after its handler, or restarts the running one,
@@ -88,6 +98,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -98,6 +109,24 @@
 using koax::TForm1;
 
 namespace {
+
+#ifndef KOAX_SESSION_ACTIONS
+#define KOAX_SESSION_ACTIONS 5000
+#endif
+
+// A user's action, for the timers that the session keeps on its own clock.
+constexpr qint64 ActionMilliseconds = 250;
+// A timer's interval that no session reaches: a day.
+constexpr int NeverMilliseconds = 24 * 3600 * 1000;
+
+// Processor time of the whole process, in milliseconds: unlike the wall
+// clock, hardly moved by other work on the machine.
+qint64 ProcessorMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
 
 long long EnvironmentNumber(const char *name, long long fallback)
 {
@@ -137,7 +166,6 @@ struct SessionFigures {
     int drawingsCompared = 0;       // of them, complete drawings
     int picturesBegun = 0;          // starts and restarts of the drawing, all causes
     int vectorPicturesCompared = 0; // SVG files compared with the bitmap
-    bool stoppedByTime = false;     // the wall-time bound ended the session
 };
 
 // The session driver: draws actions at random, performs them on the window as a
@@ -145,10 +173,10 @@ struct SessionFigures {
 class Session : public QObject
 {
 public:
-    Session(TForm1 &form, unsigned long long seed, int actions, qint64 milliseconds,
+    Session(TForm1 &form, unsigned long long seed, int actions, qint64 safetyMilliseconds,
             int handOverSteps)
         : m_form(form), m_random(seed), m_seed(seed), m_actionBudget(actions),
-          m_milliseconds(milliseconds), m_handOverSteps(handOverSteps)
+          m_safetyMilliseconds(safetyMilliseconds), m_handOverSteps(handOverSteps)
     {
         m_form.setHandOverEverySteps(handOverSteps);
         m_greyLevels = find<QCheckBox>("CheckBox1");
@@ -187,11 +215,22 @@ public:
             m_drawingRanDuringAction = true;
         });
         buildActions();
+        // The messages' timers: their time-outs are the session's to give.
+        for (QTimer *timer : m_form.findChildren<QTimer *>())
+            if (timer->parent() && timer->parent()->inherits("koax::TypedNumberField")) {
+                timer->installEventFilter(this);
+                m_messageTimers.push_back({timer, 0, 0});
+                if (timer->isActive())
+                    qFatal("a typed field's message shows before the session");
+            }
+        if (m_messageTimers.empty())
+            qFatal("the window has no typed fields' message timers");
     }
 
     // Runs the session to its end; returns an empty string or the first fault.
     QString run()
     {
+        m_processorStart = ProcessorMilliseconds();
         m_clock.start();
         QEventLoop loop;
         m_loop = &loop;
@@ -205,6 +244,17 @@ public:
     // Every action with the state it left: the session's course, for replays.
     const QStringList &course() const { return m_course; }
     qint64 elapsed() const { return m_clock.elapsed(); }
+    qint64 processorMilliseconds() const { return ProcessorMilliseconds() - m_processorStart; }
+
+protected:
+    // A message timer's own time-out never comes (should an action take the
+    // message's time on the wall clock): moveMessageTimers gives it.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer && qobject_cast<QTimer *>(watched))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
 
 private:
     enum class Phase { Random, Closing, Done };
@@ -228,6 +278,28 @@ private:
         constexpr std::int64_t Second = 1'000'000'000;
         const std::int64_t rate = koax::DrawingOptions::SlowStepsPerSecond;
         return (static_cast<std::int64_t>(std::max(m_handOverSteps, 0)) * Second + rate - 1) / rate;
+    }
+
+    // One action's time on the messages' timers. A field starts its timer
+    // with the message's time; the session takes that as the start of the
+    // message, and sets the timer to an interval no session reaches, so that
+    // the field's next start shows again. When the message's time has passed
+    // on the session's clock, the timer times out.
+    void moveMessageTimers()
+    {
+        m_sessionMilliseconds += ActionMilliseconds;
+        for (MessageTimer &entry : m_messageTimers) {
+            if (!entry.timer->isActive())
+                continue;
+            if (entry.timer->interval() != NeverMilliseconds) {
+                entry.interval = entry.timer->interval();
+                entry.started = m_sessionMilliseconds;
+                entry.timer->setInterval(NeverMilliseconds);
+            } else if (m_sessionMilliseconds - entry.started >= entry.interval) {
+                entry.timer->stop();
+                QMetaObject::invokeMethod(entry.timer, "timeout");
+            }
+        }
     }
 
     template <class T = QWidget> T *find(const char *name) const
@@ -281,11 +353,17 @@ private:
                 ++m_figures.drawingsInterrupted;
             }
         }
-        if (m_phase == Phase::Random &&
-            (m_figures.actions >= m_actionBudget || m_clock.elapsed() >= m_milliseconds)) {
-            m_figures.stoppedByTime = m_figures.actions < m_actionBudget;
-            m_phase = Phase::Closing;
+        if (processorMilliseconds() > m_safetyMilliseconds) {
+            fail(QStringLiteral("the session passed its safety bound of %1 s of processor time "
+                                "after %2 of its %3 actions (KOAX_SESSION_SECONDS raises it)")
+                     .arg(m_safetyMilliseconds / 1000)
+                     .arg(m_figures.actions)
+                     .arg(m_actionBudget));
+            return;
         }
+        if (m_phase == Phase::Random && m_figures.actions >= m_actionBudget)
+            m_phase = Phase::Closing;
+        moveMessageTimers();
 
         if (m_closed) {
             // "Ende" came inside a drawing that no action had begun.
@@ -1453,7 +1531,15 @@ private:
     std::mt19937_64 m_random;
     unsigned long long m_seed;
     int m_actionBudget;
-    qint64 m_milliseconds;
+    qint64 m_safetyMilliseconds;
+    qint64 m_processorStart = 0;
+    struct MessageTimer {
+        QTimer *timer;
+        int interval;   // the message's time, in milliseconds
+        qint64 started; // session time where the message began
+    };
+    std::vector<MessageTimer> m_messageTimers;
+    qint64 m_sessionMilliseconds = 0;
     int m_handOverSteps;
     koax::DrawingOptions *m_options = nullptr;
     QCheckBox *m_liveBox = nullptr;
@@ -1502,8 +1588,8 @@ private:
 // The environment's session settings.
 struct SessionSettings {
     unsigned long long seed = 20240806;
-    int actions = 5000;
-    qint64 seconds = 60;
+    int actions = KOAX_SESSION_ACTIONS;
+    qint64 seconds = 900;
     int handOverSteps = 4096;
 };
 
@@ -1526,6 +1612,7 @@ struct SessionResult {
     SessionFigures figures;
     QStringList course;
     qint64 milliseconds = 0;
+    qint64 processorMilliseconds = 0;
     bool closed = false;
 };
 
@@ -1562,6 +1649,7 @@ SessionResult RunSession(const SessionSettings &settings)
     result.figures = session.figures();
     result.course = session.course();
     result.milliseconds = session.elapsed();
+    result.processorMilliseconds = session.processorMilliseconds();
     result.closed = !form.isDrawing() && !form.isVisible();
     return result;
 }
@@ -1594,12 +1682,12 @@ void RandomSessionTest::randomSession()
     qInfo("seed %llu: %d actions (%d of them during a drawing), %d drawings run, %d of them "
           "interrupted, %d restarted, %d strength curves and %d empty areas compared, "
           "%d drawing pictures traced (%d complete drawings, %d pictures begun), %d SVG pictures "
-          "compared, %d tubes compared, %.1f s%s",
+          "compared, %d tubes compared, %.1f s (%.1f s of processor time)",
           settings.seed, figures.actions, figures.actionsDuringDrawing, figures.drawingsRun,
           figures.drawingsInterrupted, figures.drawingsRestarted, figures.strengthCurvesChecked,
           figures.emptyAreasChecked, figures.picturesTraced, figures.drawingsCompared,
           figures.picturesBegun, figures.vectorPicturesCompared, figures.tubesChecked,
-          result.milliseconds / 1000.0, figures.stoppedByTime ? ", ended by the time bound" : "");
+          result.milliseconds / 1000.0, result.processorMilliseconds / 1000.0);
     if (!result.failure.isEmpty()) {
         // Test messages are cut short; the actions before the fault go to the log.
         for (const QString &line : result.failure.split(QLatin1Char('\n')))
@@ -1610,9 +1698,8 @@ void RandomSessionTest::randomSession()
 
     // The session reached what it is for: a good share of its actions inside
     // drawings, drawings interrupted and restarted, and the pictures of
-    // drawings, cleared areas and strength curves compared. (A session cut
-    // short by its time bound is held to its share of these.)
-    const int share = figures.actions;
+    // drawings, cleared areas and strength curves compared.
+    const int share = settings.actions;
     QVERIFY2(figures.actionsDuringDrawing >= share / 5,
              qPrintable(QString::number(figures.actionsDuringDrawing)));
     QVERIFY2(figures.drawingsInterrupted >= share / 50,
@@ -1640,11 +1727,8 @@ void RandomSessionTest::seedReplaysExactly()
     SessionSettings settings = SettingsFromEnvironment();
     settings.seed += 1;
     settings.actions = 400;
-    // Both runs must be whole: no time bound (ctest's timeout still holds).
-    settings.seconds = 3600;
     const SessionResult first = RunSession(settings);
     QVERIFY2(first.failure.isEmpty(), qPrintable(first.failure.section(QLatin1Char('\n'), 0, 0)));
-    QVERIFY(!first.figures.stoppedByTime);
     QVERIFY(first.figures.actionsDuringDrawing > 50);
     const SessionResult second = RunSession(settings);
     QVERIFY2(second.failure.isEmpty(), qPrintable(second.failure.section(QLatin1Char('\n'), 0, 0)));

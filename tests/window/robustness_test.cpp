@@ -23,7 +23,6 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -31,6 +30,7 @@
 #include <xcb/xcb.h>
 #endif
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -57,8 +57,11 @@ public:
             return;
         xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
         m_window = xcb_generate_id(m_connection);
+        // Told of changes to its own properties: their notices carry the server's time.
+        const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, XCB_CW_EVENT_MASK,
+                          &events);
         const char name[] = "CLIPBOARD";
         xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
             m_connection, xcb_intern_atom(m_connection, 0, sizeof name - 1, name), nullptr);
@@ -78,8 +81,17 @@ public:
 
     bool connected() const { return m_clipboard != XCB_NONE; }
 
-    // Takes the clipboard at the server's present time.
-    void take() { xcb_set_selection_owner(m_connection, m_window, m_clipboard, XCB_CURRENT_TIME); }
+    // Takes the clipboard at the server's present time, once that is later
+    // than every event so far: a claim of the same millisecond as the
+    // window's last event would not be newer than the window's own.
+    void take()
+    {
+        const xcb_timestamp_t seen = serverTime();
+        xcb_timestamp_t now = seen;
+        while (seen != 0 && now == seen)
+            now = serverTime();
+        xcb_set_selection_owner(m_connection, m_window, m_clipboard, XCB_CURRENT_TIME);
+    }
 
     bool holds() const
     {
@@ -91,6 +103,24 @@ public:
     }
 
 private:
+    // The server's present time, from the notice of an (empty) change to a
+    // property of the holder's window.
+    xcb_timestamp_t serverTime() const
+    {
+        xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, m_window, XCB_ATOM_WM_NAME,
+                            XCB_ATOM_STRING, 8, 0, nullptr);
+        xcb_flush(m_connection);
+        while (xcb_generic_event_t *event = xcb_wait_for_event(m_connection)) {
+            const bool notice = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+            const xcb_timestamp_t time =
+                notice ? reinterpret_cast<xcb_property_notify_event_t *>(event)->time : 0;
+            std::free(event);
+            if (notice)
+                return time;
+        }
+        return 0; // the connection broke; holds() then says no
+    }
+
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_window = XCB_NONE;
     xcb_atom_t m_clipboard = XCB_NONE;
@@ -254,8 +284,6 @@ void RobustnessTest::copyWhileAnotherProgramHoldsTheClipboard()
     click("Button1");
     ClipboardHolder holder;
     QVERIFY(holder.connected());
-    // A server timestamp later than anything the window has seen.
-    QThread::msleep(20);
     holder.take();
     QVERIFY(holder.holds());
 

@@ -35,7 +35,6 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -172,16 +171,19 @@ void VectorTest::draw(int atHandOver, const std::function<void()> &change)
 {
     m_form->setHandOverEverySteps(200);
     int handOvers = 0;
-    // A zero timer fires once at every hand-over of the drawing to the event loop.
-    QTimer counter;
-    counter.setInterval(0);
-    connect(&counter, &QTimer::timeout, this, [&] {
+    // A call posted anew each time it runs counts the hand-overs of the
+    // drawing to the event loop: a pass of the loop handles the calls posted
+    // before it began, never one posted during it. The calls still posted die
+    // with their context.
+    QObject context;
+    std::function<void()> count;
+    count = [&] {
         if (++handOvers == atHandOver && change)
             change();
-    });
-    counter.start();
+        QMetaObject::invokeMethod(&context, count, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(&context, count, Qt::QueuedConnection);
     find<QPushButton>("Button1")->click();
-    counter.stop();
     if (change)
         QVERIFY2(handOvers >= atHandOver, "the change came after the drawing");
 }

@@ -11,7 +11,8 @@
 #   x_field Edit5                 prints what a text field shows, read through
 #                                 the clipboard as a user would copy it
 #   x_wait_for command [args]     runs the command until it succeeds (at most
-#                                 X_TIMEOUT seconds, default 30)
+#                                 X_TIMEOUT seconds, default 120: a safety
+#                                 far beyond a loaded machine's wait)
 #   x_end                         "Ende", and waits for the program's exit status
 #
 # Nothing here waits a fixed time for the program: the X server hands the
@@ -119,10 +120,11 @@ x_start() {
 }
 
 x_wait_for() {
-  local deadline=$((SECONDS + ${X_TIMEOUT:-30}))
+  local bound=${X_TIMEOUT:-120}
+  local deadline=$((SECONDS + bound))
   until "$@"; do
     if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "x-session: gave up waiting for: $*" >&2
+      echo "x-session: gave up waiting for: $* (past its safety bound of $bound s on the wall clock, X_TIMEOUT)" >&2
       return 1
     fi
     sleep 0.05
