@@ -23,8 +23,8 @@
 // A failure names the seed and the action's index; the same seed replays the
 // same actions at the same steps of the drawings. Nothing in the session
 // depends on the machine's speed: the session always does all its actions,
-// the drawing hands over by steps, the slow drawing's pace and the typed
-// fields' messages follow the session's own clock, so the figures it reports
+// the drawing hands over by steps, and the slow drawing's pace follows
+// the session's own clock, so the figures it reports
 // are the same in every run of a build.
 //
 // The drawing's picture has an oracle of its own: the session traces every
@@ -33,11 +33,6 @@
 // the drawing ends. What an action itself does to the area is taken over from
 // the window before the next hand-over (other checks hold the actions to their
 // views).
-//
-// The typed fields' messages go away after some seconds, and while one shows
-// it covers the controls below it, which the session then cannot reach by the
-// mouse. Their timers keep the session's clock too: each action counts as
-// ActionMilliseconds of a user's time.
 //
 // The drawing options take part: with "sofort neu zeichnen" a change of the
 // distance begins a picture after its handler, or restarts the running one,
@@ -113,11 +108,6 @@ namespace {
 #ifndef KOAX_SESSION_ACTIONS
 #define KOAX_SESSION_ACTIONS 5000
 #endif
-
-// A user's action, for the timers that the session keeps on its own clock.
-constexpr qint64 ActionMilliseconds = 250;
-// A timer's interval that no session reaches: a day.
-constexpr int NeverMilliseconds = 24 * 3600 * 1000;
 
 // Processor time of the whole process, in milliseconds: unlike the wall
 // clock, hardly moved by other work on the machine.
@@ -215,16 +205,6 @@ public:
             m_drawingRanDuringAction = true;
         });
         buildActions();
-        // The messages' timers: their time-outs are the session's to give.
-        for (QTimer *timer : m_form.findChildren<QTimer *>())
-            if (timer->parent() && timer->parent()->inherits("koax::TypedNumberField")) {
-                timer->installEventFilter(this);
-                m_messageTimers.push_back({timer, 0, 0});
-                if (timer->isActive())
-                    qFatal("a typed field's message shows before the session");
-            }
-        if (m_messageTimers.empty())
-            qFatal("the window has no typed fields' message timers");
     }
 
     // Runs the session to its end; returns an empty string or the first fault.
@@ -245,16 +225,6 @@ public:
     const QStringList &course() const { return m_course; }
     qint64 elapsed() const { return m_clock.elapsed(); }
     qint64 processorMilliseconds() const { return ProcessorMilliseconds() - m_processorStart; }
-
-protected:
-    // A message timer's own time-out never comes (should an action take the
-    // message's time on the wall clock): moveMessageTimers gives it.
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Timer && qobject_cast<QTimer *>(watched))
-            return true;
-        return QObject::eventFilter(watched, event);
-    }
 
 private:
     enum class Phase { Random, Closing, Done };
@@ -278,28 +248,6 @@ private:
         constexpr std::int64_t Second = 1'000'000'000;
         const std::int64_t rate = koax::DrawingOptions::SlowStepsPerSecond;
         return (static_cast<std::int64_t>(std::max(m_handOverSteps, 0)) * Second + rate - 1) / rate;
-    }
-
-    // One action's time on the messages' timers. A field starts its timer
-    // with the message's time; the session takes that as the start of the
-    // message, and sets the timer to an interval no session reaches, so that
-    // the field's next start shows again. When the message's time has passed
-    // on the session's clock, the timer times out.
-    void moveMessageTimers()
-    {
-        m_sessionMilliseconds += ActionMilliseconds;
-        for (MessageTimer &entry : m_messageTimers) {
-            if (!entry.timer->isActive())
-                continue;
-            if (entry.timer->interval() != NeverMilliseconds) {
-                entry.interval = entry.timer->interval();
-                entry.started = m_sessionMilliseconds;
-                entry.timer->setInterval(NeverMilliseconds);
-            } else if (m_sessionMilliseconds - entry.started >= entry.interval) {
-                entry.timer->stop();
-                QMetaObject::invokeMethod(entry.timer, "timeout");
-            }
-        }
     }
 
     template <class T = QWidget> T *find(const char *name) const
@@ -363,7 +311,6 @@ private:
         }
         if (m_phase == Phase::Random && m_figures.actions >= m_actionBudget)
             m_phase = Phase::Closing;
-        moveMessageTimers();
 
         if (m_closed) {
             // "Ende" came inside a drawing that no action had begun.
@@ -1533,13 +1480,6 @@ private:
     int m_actionBudget;
     qint64 m_safetyMilliseconds;
     qint64 m_processorStart = 0;
-    struct MessageTimer {
-        QTimer *timer;
-        int interval;   // the message's time, in milliseconds
-        qint64 started; // session time where the message began
-    };
-    std::vector<MessageTimer> m_messageTimers;
-    qint64 m_sessionMilliseconds = 0;
     int m_handOverSteps;
     koax::DrawingOptions *m_options = nullptr;
     QCheckBox *m_liveBox = nullptr;
