@@ -150,8 +150,8 @@ public:
     // or saved, in area pixels: the strength view's labels, the homogeneity
     // lines, the tube's note on a radial field.
     void paintOverPicture(QPainter &painter) const;
-    // The strength view's labels alone, or the tube's note (the vector
-    // picture draws its own homogeneity lines).
+    // The strength view's labels alone, or the tube's numbers and notes (the
+    // vector picture draws its own homogeneity lines).
     void paintLabels(QPainter &painter) const;
     // The homogeneity lines for the distance set (kept until it changes).
     const std::vector<HomogeneityLevel> &homogeneityContours() const;
@@ -160,6 +160,10 @@ public:
     int axisRow() const;
     // Why the tube shows no circle with opposite currents.
     static QString radialFieldSentence();
+    // Where the coils' rings lie inside the bulb (BeamTube::coilsThroughBulb).
+    static QString coilsThroughBulbSentence();
+    // Why the tube shows no beam from a gun in a winding (GunInWinding).
+    static QString gunInWindingSentence();
     // The beam and its readout for the settings as they are (kept until
     // they change).
     const BeamTube &beamTube() const;
@@ -193,7 +197,9 @@ private:
     void drawTubeView();
     // The view's picture after a change of its settings.
     void drawView();
-    // Over the tube: why there is no circle where the field is radial.
+    // Over the tube: the numbers on its marks; why there is no circle where
+    // the field is radial; that the coils pass through the glass, and why
+    // there is no beam where the gun sits in their winding.
     void paintTubeNote(QPainter &painter) const;
     void placeCoilPictures();
     // The strength curves are drawn again if the strength view is shown.
