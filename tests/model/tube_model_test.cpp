@@ -197,6 +197,57 @@ std::vector<std::pair<double, double>> TracedPoints(const std::vector<std::strin
     return points;
 }
 
+struct ResolutionCase {
+    const char *name;
+    int current; // P_I
+    int voltage;
+};
+
+class TraceResolution : public testing::TestWithParam<ResolutionCase>
+{};
+
+// The beam is written as finely as it is traced: each step 0.25 mm long, or
+// a 720th of a turn where that is shorter (a circle of less than 2.86 cm
+// radius). With r from the textbook field of a Helmholtz pair: a wide circle
+// gives points 0,025 cm apart (to the table's rounding of 0,0005 cm in each
+// coordinate), as many steps as its circumference holds; a small one 720
+// steps to the turn.
+TEST_P(TraceResolution, PointsOneStepApart)
+{
+    const ResolutionCase &c = GetParam();
+    Settings settings = TubeSettings(100, c.voltage);
+    settings.sliders.current = c.current;
+    SettingsModel model;
+    model.setSettings(settings);
+    const std::vector<std::string> lines = Lines(ValuesTable(model, ";"));
+    const std::vector<std::pair<double, double>> points = TracedPoints(lines);
+    ASSERT_GE(points.size(), 100u);
+
+    const double tesla = std::pow(0.8, 1.5) * 4e-7 * M_PI * 154 * (c.current / 100.0) / 0.2;
+    const double radiusCm = 100 * std::sqrt(2 * c.voltage / AcceptedChargeToMass) / tesla;
+    const double turnStepCm = 2 * M_PI * radiusCm / 720;
+    const std::size_t steps = points.size() - 1;
+    if (turnStepCm > 0.025) {
+        for (std::size_t k = 1; k < steps; ++k) {
+            const double apart = std::hypot(points[k].first - points[k - 1].first,
+                                            points[k].second - points[k - 1].second);
+            ASSERT_NEAR(apart, 0.025, 0.0015) << k;
+        }
+        // The last step is cut short where the beam has turned once round.
+        const double circumference = M_PI * HeadValue(lines, "Durchmesser der Bahn", "cm");
+        EXPECT_NEAR(static_cast<double>(steps), circumference / 0.025, 2 + 0.002 * steps);
+    } else {
+        EXPECT_GE(steps, 720u);
+        EXPECT_LE(steps, 722u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, TraceResolution,
+                         testing::Values(ResolutionCase{"WideCircleStepLength", 100, 100},
+                                         ResolutionCase{"WidestAt300V", 169, 300},
+                                         ResolutionCase{"SmallCircleStepTurn", 500, 50}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 struct WireCase {
     const char *name;
     int distance;
