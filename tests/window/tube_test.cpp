@@ -101,6 +101,17 @@ void TubeTest::chosenOnThePage()
     QVERIFY2(beamAtTop, qPrintable(QString::number(top)));
     QCOMPARE(areaPixel(540, 300), Rgb(0xff808080)); // the bulb, 8 cm right of the centre
     QCOMPARE(Rgb(copy().pixel(300, top - 40)), Rgb(0xffffffff));
+    // The numbers right of the long marks at 2 and 6 cm (rows 390 and 270),
+    // where the beam is far off, in the copy and not in the area's pixels.
+    const QImage copied = copy();
+    for (const int row : {390, 270}) {
+        int dark = 0;
+        for (int y = row - 7; y <= row + 7; ++y)
+            for (int x = 312; x < 330; ++x)
+                dark += qGray(copied.pixel(x, y)) < 100;
+        QVERIFY2(dark >= 8, qPrintable(QStringLiteral("%1: %2").arg(row).arg(dark)));
+        QCOMPARE(areaPixel(320, row), Rgb(0xffffffff));
+    }
 
     click("TubeShown");
     QVERIFY(find("Panel2")->isVisible());
