@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace koax {
 namespace {
@@ -57,6 +58,17 @@ std::optional<double> ChargeToMassFromDiameter(double voltage, double tesla, dou
 double ChargeToMassDeviationPercent(double chargeToMass)
 {
     return (chargeToMass / ElectronChargeToMass - 1) * 100;
+}
+
+bool GunInWinding(int distancePosition, int radiusCm)
+{
+    // 1000 h = 1000 (P_d / 100) (R / 2) = 5 P_d R, and R cancels; across the
+    // axis in millimetres, R = 10 R_cm.
+    const bool alongAxis = 5 * distancePosition <= WindingHalfWidthPerMille;
+    const int radiusMm = 10 * radiusCm;
+    const bool acrossAxis =
+        1000 * std::abs(GunBelowCentreMm - radiusMm) <= WindingHalfHeightPerMille * radiusMm;
+    return alongAxis && acrossAxis;
 }
 
 MidPlaneField MidPlaneFieldOf(const BasicCoilPair<double> &coils)
@@ -164,6 +176,7 @@ BeamTube ComputeBeamTube(const BeamTubeSettings &settings, LoopFieldKernel kerne
     tube.voltage = settings.voltage;
     const double centre = MidPlaneAxialTesla(coils, teslaPerSum, 0.0, kernel);
     tube.centreTesla = std::fabs(centre);
+    tube.coilRadius = coils.radius;
     tube.coilsThroughBulb = coils.radius * coils.radius + coils.halfDistance * coils.halfDistance <
                             BulbRadius * BulbRadius;
     if (tube.field == MidPlaneField::Radial)
@@ -171,6 +184,10 @@ BeamTube ComputeBeamTube(const BeamTubeSettings &settings, LoopFieldKernel kerne
 
     tube.homogeneousRadius = HomogeneousRadius(tube.voltage, centre);
     tube.homogeneousDiameter = 2 * *tube.homogeneousRadius;
+    if (GunInWinding(settings.sliders.distance, settings.sliders.radius)) {
+        tube.path.end = BeamEnd::GunInWinding;
+        return tube;
+    }
     tube.path = TraceBeam(
         tube.voltage,
         [&](double rho) { return MidPlaneAxialTesla(coils, teslaPerSum, rho, kernel); }, steps);

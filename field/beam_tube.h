@@ -42,7 +42,28 @@ inline constexpr double BulbRadius = 0.08;
 
 // The gun's muzzle, where the beam starts moving to the right: 5 cm below
 // the centre, so that a beam of 10 cm diameter is centred in the bulb.
-inline constexpr double GunUp = -0.05;
+inline constexpr int GunBelowCentreMm = 50;
+inline constexpr double GunUp = -GunBelowCentreMm / 1000.0;
+
+// A coil's winding as the side views draw its cross-section (the ends of the
+// coil pictures, 9 columns along the axis by 7 rows across it at 100 pixels
+// per R), in thousandths of R on either side of the loop the field is summed
+// over: 45 along the axis, 35 across it.
+inline constexpr int WindingHalfWidthPerMille = 45;
+inline constexpr int WindingHalfHeightPerMille = 35;
+
+// Whether the gun's muzzle lies in a coil's winding, for coils of R in cm at
+// the distance position P_d (d = P_d / 100 R): the muzzle, on the mid-plane
+// 5 cm from the axis, within the winding's cross-section round the loop at
+// h = d R / 2, that is 1000 h <= 45 R and 1000 |5 cm - R| <= 35 R. No gun
+// can sit there, and the field it would fire into is the 100-sample sum's
+// within a millimetre of its samples (3 mm apart at R = 5 cm), the field of
+// those samples rather than of a wire: at d = 0 the beam turns on the spot
+// for 8000 steps. Of the radii the slider offers only R = 5 cm comes so
+// close, at distances up to 0.09 R; from 0.10 R on the beam leaves the gun on
+// a closed circle of a few millimetres. In whole numbers, so that the limit
+// 0.09 R falls on the same side on every machine.
+bool GunInWinding(int distancePosition, int radiusCm);
 
 // The luminous marks above the gun, one for every centimetre of beam
 // diameter: the top of a circle of diameter D started at the gun lies D above
@@ -118,10 +139,11 @@ struct BeamSteps {
 
 // Why the traced beam ends.
 enum class BeamEnd {
-    Closed,    // its direction has turned once round: it is back at the gun
-    Glass,     // it reached the glass, BulbRadius from the centre
-    StepLimit, // maxCount steps without either (a field that turns it back and forth)
-    OnWire,    // the field is not finite there: the beam runs into a wire
+    Closed,       // its direction has turned once round: it is back at the gun
+    Glass,        // it reached the glass, BulbRadius from the centre
+    StepLimit,    // maxCount steps without either (a field that turns it back and forth)
+    OnWire,       // the field is not finite there: the beam runs into a wire
+    GunInWinding, // nothing traced: the gun's muzzle lies in a coil's winding
 };
 
 struct BeamPath {
@@ -176,13 +198,17 @@ struct BeamTube {
     // In metres; none for a radial field.
     std::optional<double> homogeneousRadius;
     std::optional<double> homogeneousDiameter;
+    // The height of the beam's highest point above the gun, for a closed beam
+    // its diameter; none for a radial field and for a gun in a winding.
     std::optional<double> tracedDiameter;
-    BeamPath path; // empty for a radial field
+    BeamPath path; // empty for a radial field and for a gun in a winding
     // The coil rings pass through the glass: their wire lies less than
     // BulbRadius from the bulb's centre, R^2 + h^2 < (8 cm)^2 (radii below
     // 8 cm at small distances). No tube fits there; the beam is traced all
-    // the same, and near the wire the 100-sample sum is coarse.
+    // the same unless the gun lies in a winding (GunInWinding), and near the
+    // wire the 100-sample sum is coarse.
     bool coilsThroughBulb = false;
+    double coilRadius = 0; // R in metres
 };
 
 // The beam traced in the pair's mid-plane field B_x(rho) (MidPlaneAxialTesla),

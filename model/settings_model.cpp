@@ -591,16 +591,36 @@ QString SettingsModel::radialFieldSentence()
               "daher gibt es keine Kreisbahn.");
 }
 
-// Across the bulb above the gun, in the colour of the strength view's curve.
+QString SettingsModel::coilsThroughBulbSentence()
+{
+    return tr("Die Spulen gehen durch den Glaskolben.");
+}
+
+QString SettingsModel::gunInWindingSentence()
+{
+    return tr("Die Elektronenkanone sitzt auf ihrem Draht, daher gibt es keinen Strahl.");
+}
+
+// The numbers beside the marks; the notes in the colour of the strength
+// view's curve: the radial field's across the bulb above the gun, the
+// coils' in the margin above the bulb, clear of the beam.
 void SettingsModel::paintTubeNote(QPainter &painter) const
 {
-    if (beamTube().field != MidPlaneField::Radial)
-        return;
+    const BeamTube &tube = beamTube();
+    const QFont font = UiFont(13, false);
+    PaintMarkNumbers(painter, MarkNumbers(tube.path, lineWidth(), font), m_area.background(), font);
     painter.save();
     painter.setPen(QColor::fromRgb(curveColor()));
-    painter.setFont(UiFont(13, false));
-    painter.drawText(QRect(120, 240, 360, 80), Qt::AlignCenter | Qt::TextWordWrap,
-                     radialFieldSentence());
+    painter.setFont(font);
+    if (tube.field == MidPlaneField::Radial)
+        painter.drawText(QRect(120, 240, 360, 80), Qt::AlignCenter | Qt::TextWordWrap,
+                         radialFieldSentence());
+    if (tube.coilsThroughBulb) {
+        QString note = coilsThroughBulbSentence();
+        if (tube.path.end == BeamEnd::GunInWinding)
+            note += QLatin1Char('\n') + gunInWindingSentence();
+        painter.drawText(QRect(40, 4, 520, 52), Qt::AlignCenter | Qt::TextWordWrap, note);
+    }
     painter.restore();
 }
 

@@ -151,8 +151,8 @@ public:
     // or saved, in area pixels: the strength view's labels, the homogeneity
     // lines, the tube's note on a radial field.
     void paintOverPicture(QPainter &painter) const;
-    // The strength view's labels alone, or the tube's note (the vector
-    // picture draws its own homogeneity lines).
+    // The strength view's labels alone, or the tube's numbers and notes (the
+    // vector picture draws its own homogeneity lines).
     void paintLabels(QPainter &painter) const;
     // The boxes of the labels' letters that the homogeneity lines leave
     // free: the strength view's labels where they are shown, else none.
@@ -164,6 +164,10 @@ public:
     int axisRow() const;
     // Why the tube shows no circle with opposite currents.
     static QString radialFieldSentence();
+    // Where the coils' rings lie inside the bulb (BeamTube::coilsThroughBulb).
+    static QString coilsThroughBulbSentence();
+    // Why the tube shows no beam from a gun in a winding (GunInWinding).
+    static QString gunInWindingSentence();
     // The beam and its readout for the settings as they are (kept until
     // they change).
     const BeamTube &beamTube() const;
@@ -197,7 +201,9 @@ private:
     void drawTubeView();
     // The view's picture after a change of its settings.
     void drawView();
-    // Over the tube: why there is no circle where the field is radial.
+    // Over the tube: the numbers on its marks; why there is no circle where
+    // the field is radial; that the coils pass through the glass, and why
+    // there is no beam where the gun sits in their winding.
     void paintTubeNote(QPainter &painter) const;
     StrengthLabels strengthLabels() const;
     void placeCoilPictures();

@@ -519,14 +519,41 @@ std::vector<SettingRow> MakeTable()
                           QStringLiteral("cm")};
     };
     table.push_back(std::move(homogeneous));
+    // A beam that does not close says so, and its highest point is not
+    // called a diameter; a closed one has no such row, as always.
+    SettingRow path = Row(SettingViews::Tube, {});
+    path.csvPlace = 33;
+    path.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        if (!Tube(model) || model.beamTube().field == MidPlaneField::Radial)
+            return std::nullopt;
+        QString how;
+        switch (model.beamTube().path.end) {
+        case BeamEnd::Closed:
+            return std::nullopt;
+        case BeamEnd::Glass:
+            how = Tr("trifft das Glas");
+            break;
+        case BeamEnd::StepLimit:
+        case BeamEnd::OnWire:
+            how = Tr("schließt sich nicht");
+            break;
+        case BeamEnd::GunInWinding:
+            how = Tr("keine: die Kanone sitzt auf dem Draht der Spulen");
+            break;
+        }
+        return CsvHeadRow{Tr("Bahn"), how, QString()};
+    };
+    table.push_back(std::move(path));
     SettingRow traced = Row(SettingViews::Tube, {});
     traced.csvPlace = 33;
     traced.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
-        const std::optional<double> diameter = model.beamTube().tracedDiameter;
-        if (!Tube(model) || !diameter)
+        const BeamTube &tube = model.beamTube();
+        if (!Tube(model) || !tube.tracedDiameter)
             return std::nullopt;
-        return CsvHeadRow{Tr("Durchmesser der Bahn"), Centimetres(*diameter, model),
-                          QStringLiteral("cm")};
+        return CsvHeadRow{tube.path.end == BeamEnd::Closed
+                              ? Tr("Durchmesser der Bahn")
+                              : Tr("Höchster Punkt der Bahn über der Kanone"),
+                          Centimetres(*tube.tracedDiameter, model), QStringLiteral("cm")};
     };
     table.push_back(std::move(traced));
 

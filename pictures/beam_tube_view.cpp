@@ -3,6 +3,10 @@
 
 #include "field/rounding.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -43,6 +47,18 @@ void DrawBulb(DrawingArea &area)
         const double angle = 2 * std::numbers::pi * k / BulbSides;
         LineTo(area, {BulbRadius * std::cos(angle), BulbRadius * std::sin(angle)});
     }
+}
+
+// Seen along the axis the two rings lie behind each other: one band of
+// radius R, as wide across as the side views draw a winding.
+void DrawWindings(DrawingArea &area, const BeamTube &tube)
+{
+    if (!tube.coilsThroughBulb)
+        return;
+    const double radius = TubePixelsPerMetre * tube.coilRadius;
+    const double half = radius * WindingHalfHeightPerMille / 1000.0;
+    area.setPenColor(WindingColor);
+    area.drawRing(CentreColumn, AreaSize / 2, radius - half, radius + half);
 }
 
 void DrawMarks(DrawingArea &area)
@@ -99,6 +115,33 @@ void DrawBeam(DrawingArea &area, const BeamPath &path)
     }
 }
 
+// The places a number may take beside its mark, in the order tried: next to
+// the long mark's end (9 pixels from its centre) on the right or the left,
+// at the mark's height, raised so that the number stands on it, or lowered
+// so that it hangs from it; then 66 pixels further out at the mark's height,
+// where a beam crossing the mark's row near its top has fallen below it.
+// Across: the distance of the box's near edge from the mark's centre, to the
+// right (+) or the left (-); up: the box's centre above the mark's row, in
+// halves of the box's height less two pixels (+1 raised, -1 lowered).
+struct NumberPlace {
+    int across;
+    int up;
+};
+constexpr std::array<NumberPlace, 8> NumberPlaces{
+    {{15, 0}, {-15, 0}, {15, 1}, {-15, 1}, {15, -1}, {-15, -1}, {81, 0}, {-81, 0}}};
+
+// Whether a beam position lies in the box widened by half the beam's width
+// and a pixel.
+bool BeamCrosses(const BeamPath &path, const QRect &box, int beamWidth)
+{
+    const double margin = beamWidth / 2.0 + 1;
+    const QRectF widened = QRectF(box).adjusted(-margin, -margin, margin, margin);
+    for (const TubePoint &point : path.points)
+        if (widened.contains(TubeAreaPosition(point)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QPointF TubeAreaPosition(TubePoint point)
@@ -114,6 +157,8 @@ void DrawBeamTube(DrawingArea &area, const BeamTube &tube, const BeamTubeStyle &
     area.setPenColor(Gray);
     area.setPenWidth(1);
     DrawBulb(area);
+    DrawWindings(area, tube);
+    area.setPenColor(Gray);
     area.setPenWidth(2);
     DrawMarks(area);
     area.setPenColor(style.beamColor);
@@ -123,6 +168,57 @@ void DrawBeamTube(DrawingArea &area, const BeamTube &tube, const BeamTubeStyle &
     area.setPenWidth(1);
     DrawGun(area);
     area.setPenWidth(1);
+}
+
+std::vector<MarkNumber> MarkNumbers(const BeamPath &path, int beamWidth, const QFont &font)
+{
+    // Whole pixels and the font's whole-pixel metrics, as the other labels
+    // take them: the window, the saved PNG and the command line put every
+    // number on the same pixels.
+    const QFontMetrics metrics(font);
+    std::vector<MarkNumber> numbers;
+    for (int cm = FirstMarkCentimetres; cm <= LastMarkCentimetres; cm += 2) {
+        MarkNumber number;
+        number.centimetres = cm;
+        number.text =
+            cm == LastMarkCentimetres ? QStringLiteral("%1 cm").arg(cm) : QString::number(cm);
+        const QPoint mark = TubeAreaPosition({0, GunUp + cm / 100.0}).toPoint();
+        const QSize size(metrics.horizontalAdvance(number.text), metrics.height());
+        const auto boxAt = [&](NumberPlace place) {
+            const int left =
+                place.across > 0 ? mark.x() + place.across : mark.x() + place.across - size.width();
+            const int centre = mark.y() - place.up * (size.height() / 2 - 2);
+            return QRect(QPoint(left, centre - size.height() / 2), size);
+        };
+        number.box = boxAt(NumberPlaces.front());
+        for (const NumberPlace place : NumberPlaces)
+            if (!BeamCrosses(path, boxAt(place), beamWidth)) {
+                number.box = boxAt(place);
+                break;
+            }
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+void PaintMarkNumbers(QPainter &painter, const std::vector<MarkNumber> &numbers,
+                      Background background, const QFont &font)
+{
+    const bool black = background == Background::Black;
+    const QColor text = QColor::fromRgb(black ? White : Black);
+    const QColor rim = QColor::fromRgb(black ? Black : White);
+    painter.save();
+    painter.setFont(font);
+    for (const MarkNumber &number : numbers) {
+        painter.setPen(rim);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (dx != 0 || dy != 0)
+                    painter.drawText(number.box.translated(dx, dy), Qt::AlignCenter, number.text);
+        painter.setPen(text);
+        painter.drawText(number.box, Qt::AlignCenter, number.text);
+    }
+    painter.restore();
 }
 
 } // namespace koax

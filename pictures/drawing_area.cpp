@@ -647,6 +647,19 @@ void DrawingArea::drawMark(int column, int row, QPointF exact, double radius)
     m_record.items.emplace_back(VectorMark{m_penColor | 0xff000000u, exact, radius});
 }
 
+void DrawingArea::drawRing(int column, int row, double inner, double outer)
+{
+    const int reach = static_cast<int>(outer);
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int squared = dx * dx + dy * dy;
+            if (squared >= inner * inner && squared <= outer * outer)
+                setPixel(column + dx, row + dy, m_penColor);
+        }
+    m_record.items.emplace_back(
+        VectorRing{m_penColor | 0xff000000u, QPointF(column, row), inner, outer});
+}
+
 QRect DrawingArea::takeChangedRect()
 {
     const QRect changed = m_changed;

@@ -85,6 +85,15 @@ struct VectorMark {
     double radius = 0;
 };
 
+// A filled ring (a coil's winding seen along the axis): the pixels whose
+// centres lie from inner to outer area pixels from its centre.
+struct VectorRing {
+    QRgb color = Black;
+    QPointF centre;
+    double inner = 0;
+    double outer = 0;
+};
+
 // A direction arrowhead on a field line, at its unrounded place: one of the
 // four mirror images of a traced point, each recorded on its own.
 struct VectorArrow {
@@ -97,7 +106,7 @@ struct VectorArrow {
     int group = 0;
 };
 
-using VectorItem = std::variant<VectorStroke, CoilPlacement, VectorMark, VectorArrow>;
+using VectorItem = std::variant<VectorStroke, CoilPlacement, VectorMark, VectorArrow, VectorRing>;
 
 // Everything since the last refresh, in the order it was drawn over the
 // background and the coil pictures at the edges given (with their current
@@ -178,6 +187,10 @@ public:
     // A filled round mark in the pen colour: the pixels within radius of the
     // pixel (column, row) (rounded from exact), recorded at exact.
     void drawMark(int column, int row, QPointF exact, double radius);
+    // A filled ring in the pen colour round the pixel (column, row): the
+    // pixels whose centres lie inner to outer pixels from it (both included),
+    // recorded round that pixel's centre.
+    void drawRing(int column, int row, double inner, double outer);
 
     // The tracer's record of one plotted step (the first of its four mirrored
     // pixels, at its unrounded position): a new polyline at the first step of

@@ -403,6 +403,14 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
             painter.setPen(Qt::NoPen);
             painter.setBrush(Colour(mark->color));
             painter.drawEllipse(mark->centre, mark->radius + 0.5, mark->radius + 0.5);
+        } else if (const auto *ring = std::get_if<VectorRing>(&item)) {
+            // The pixel ring reaches half a pixel beyond its radii either way.
+            QPainterPath band;
+            band.addEllipse(ring->centre, ring->outer + 0.5, ring->outer + 0.5);
+            band.addEllipse(ring->centre, ring->inner - 0.5, ring->inner - 0.5);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Colour(ring->color));
+            painter.drawPath(band);
         } else {
             PaintStroke(painter, std::get<VectorStroke>(item));
         }

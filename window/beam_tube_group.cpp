@@ -148,9 +148,12 @@ void BeamTubeGroup::showReadout()
         text += tr("\nBahn: schließt sich nicht,\nhöchster Punkt %1 cm über der Kanone")
                     .arg(cm(tube.path.tracedDiameter));
         break;
+    case BeamEnd::GunInWinding:
+        text += tr("\nBahn: keine, die Kanone sitzt\nauf dem Draht der Spulen");
+        break;
     }
     if (tube.coilsThroughBulb)
-        text += tr("\nDie Spulen gehen durch den Glaskolben.");
+        text += QLatin1Char('\n') + SettingsModel::coilsThroughBulbSentence();
     m_readout->setText(text);
 }
 

@@ -306,8 +306,9 @@ TEST(InhomogeneousBeam, WiderThanTheHomogeneousCircleAndConverged)
 }
 
 // Coils whose rings pass through the glass (R^2 + h^2 < 8^2 cm^2), and a gun
-// on the wire itself (d = 0, R = 5 cm): the beam's steps stay short where the
-// field grows by orders of magnitude, and the trace ends.
+// just beside their wire (d = 0.10 R, R = 5 cm: 2.5 mm from it along the
+// axis): the beam's steps stay short where the field grows by orders of
+// magnitude, and the trace ends.
 TEST(CoilsThroughTheBulb, FlaggedAndTracedWithShortSteps)
 {
     struct Case {
@@ -319,15 +320,17 @@ TEST(CoilsThroughTheBulb, FlaggedAndTracedWithShortSteps)
         BeamTubeSettings settings;
         settings.sliders.distance = c.distance;
         settings.sliders.radius = c.radius;
-        EXPECT_EQ(ComputeBeamTube(settings).coilsThroughBulb, c.through)
-            << c.distance << ' ' << c.radius;
+        const BeamTube tube = ComputeBeamTube(settings);
+        EXPECT_EQ(tube.coilsThroughBulb, c.through) << c.distance << ' ' << c.radius;
+        EXPECT_EQ(tube.coilRadius, c.radius / 100.0);
     }
 
-    BeamTubeSettings onWire;
-    onWire.sliders = {0, 102, 5, 400, 500};
-    onWire.voltage = 50;
+    BeamTubeSettings besideWire;
+    besideWire.sliders = {10, 102, 5, 400, 500};
+    besideWire.voltage = 50;
     const BeamSteps steps;
-    const BeamTube tube = ComputeBeamTube(onWire);
+    const BeamTube tube = ComputeBeamTube(besideWire);
+    ASSERT_GE(tube.path.points.size(), 3u);
     EXPECT_LE(tube.path.points.size(), static_cast<std::size_t>(steps.maxCount) + 1);
     double largestTurn = 0;
     for (std::size_t k = 2; k < tube.path.points.size(); ++k) {
@@ -342,6 +345,53 @@ TEST(CoilsThroughTheBulb, FlaggedAndTracedWithShortSteps)
     }
     EXPECT_LE(largestTurn, 3 * steps.maxTurn);
 }
+
+struct WindingCase {
+    const char *name;
+    int distance; // P_d
+    int radius;   // cm
+    bool inWinding;
+};
+
+class GunInTheWinding : public testing::TestWithParam<WindingCase>
+{};
+
+// The winding's cross-section as the side views draw it, 9 columns along the
+// axis by 7 rows across it at 100 pixels per R, round the loop at h = d R / 2
+// and R from the axis; the muzzle on the mid-plane 5 cm from the axis. In it
+// no beam is traced and none of its figures is given; the homogeneous circle
+// of the centre field still is. Beside it the beam leaves the gun.
+TEST_P(GunInTheWinding, NoBeamFromIt)
+{
+    const WindingCase c = GetParam();
+    // In side-view pixels, 100 to R: h = (P_d / 100) R / 2 is P_d / 2.
+    const double h = c.distance / 2.0;
+    const double across = std::fabs(500.0 / c.radius - 100);
+    EXPECT_EQ(h <= 4.5 && across <= 3.5, c.inWinding);
+    EXPECT_EQ(GunInWinding(c.distance, c.radius), c.inWinding);
+
+    BeamTubeSettings settings;
+    settings.sliders.distance = c.distance;
+    settings.sliders.radius = c.radius;
+    const BeamTube tube = ComputeBeamTube(settings);
+    EXPECT_TRUE(tube.coilsThroughBulb);
+    EXPECT_TRUE(tube.homogeneousDiameter);
+    if (c.inWinding) {
+        EXPECT_EQ(tube.path.end, BeamEnd::GunInWinding);
+        EXPECT_TRUE(tube.path.points.empty());
+        EXPECT_FALSE(tube.tracedDiameter);
+    } else {
+        EXPECT_EQ(tube.path.end, BeamEnd::Closed);
+        EXPECT_GT(*tube.tracedDiameter, 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GunInTheWinding,
+                         testing::Values(WindingCase{"OnTheWire", 0, 5, true},
+                                         WindingCase{"NineHundredthsApart", 9, 5, true},
+                                         WindingCase{"TenHundredthsApart", 10, 5, false},
+                                         WindingCase{"RadiusOneCentimetreMore", 0, 6, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Opposite currents: the field on the mid-plane is radial, no beam circles.
 TEST(OppositeCurrents, NoCircle)

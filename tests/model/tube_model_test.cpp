@@ -119,11 +119,17 @@ TEST_P(TubeValues, HeadAndPointsAgreeWithTheClosedForms)
     EXPECT_EQ(lines[2], "Windungszahl n;154;");
     EXPECT_EQ(lines[4].substr(0, 19), "Abstand der Spulen;");
     EXPECT_EQ(lines[5], "Beschleunigungsspannung U;" + std::to_string(c.voltage) + ";V");
-    for (int row : {6, 7, 8})
+    // A beam that reaches the glass says so in a row of its own before its
+    // highest point.
+    const std::size_t blank = c.closes ? 9 : 10;
+    if (!c.closes) {
+        EXPECT_EQ(lines[8], "Bahn;trifft das Glas;");
+    }
+    for (std::size_t row : {std::size_t{6}, std::size_t{7}, blank - 1})
         EXPECT_GE(SignificantDigits(Split(lines[row])[1]), 4) << lines[row];
-    EXPECT_EQ(lines[9], "");
-    EXPECT_EQ(lines[10], "waagerecht in cm;senkrecht in cm");
-    EXPECT_EQ(lines[11], "0,000;-5,000");
+    EXPECT_EQ(lines[blank], "");
+    EXPECT_EQ(lines[blank + 1], "waagerecht in cm;senkrecht in cm");
+    EXPECT_EQ(lines[blank + 2], "0,000;-5,000");
 
     const double tesla = HeadValue(lines, "Flussdichte in der Mitte", "mT") / 1000;
     if (c.distance == 100) {
@@ -137,7 +143,7 @@ TEST_P(TubeValues, HeadAndPointsAgreeWithTheClosedForms)
     EXPECT_NEAR(homogeneous, 200 * radius, 5e-5 + 5e-6 * homogeneous);
 
     double highest = -1e9;
-    for (std::size_t k = 11; k < lines.size(); ++k) {
+    for (std::size_t k = blank + 2; k < lines.size(); ++k) {
         const std::vector<std::string> point = Split(lines[k]);
         ASSERT_EQ(point.size(), 2u) << lines[k];
         const double right = Number(point[0]), up = Number(point[1]);
@@ -149,7 +155,15 @@ TEST_P(TubeValues, HeadAndPointsAgreeWithTheClosedForms)
                 << lines[k];
         }
     }
-    const double traced = HeadValue(lines, "Durchmesser der Bahn", "cm");
+    // Only a closed path has a diameter; the height of any other's highest
+    // point above the gun goes by that name.
+    const std::string name =
+        c.closes ? "Durchmesser der Bahn" : "Höchster Punkt der Bahn über der Kanone";
+    const std::string other =
+        c.closes ? "Höchster Punkt der Bahn über der Kanone" : "Durchmesser der Bahn";
+    for (std::size_t k = 0; k < blank; ++k)
+        EXPECT_NE(Split(lines[k])[0], other) << lines[k];
+    const double traced = HeadValue(lines, name, "cm");
     EXPECT_NEAR(traced, highest + 5, 0.0011);
     if (c.distance == 100) {
         EXPECT_NEAR(traced / homogeneous, 1, 0.01);
@@ -166,6 +180,123 @@ INSTANTIATE_TEST_SUITE_P(Beams, TubeValues,
                                          BeamCase{"TenCentimetresAt300V", 100, 169, 300, true},
                                          BeamCase{"SmallAt50V", 100, 250, 50, true},
                                          BeamCase{"ThreeRadiiApart", 300, 100, 100, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The points of the table after the column names, across and up in cm.
+std::vector<std::pair<double, double>> TracedPoints(const std::vector<std::string> &lines)
+{
+    const auto header = std::find(lines.begin(), lines.end(), "waagerecht in cm;senkrecht in cm");
+    EXPECT_NE(header, lines.end());
+    std::vector<std::pair<double, double>> points;
+    for (auto line = header + (header == lines.end() ? 0 : 1); line < lines.end(); ++line) {
+        const std::vector<std::string> fields = Split(*line);
+        EXPECT_EQ(fields.size(), 2u) << *line;
+        if (fields.size() == 2)
+            points.emplace_back(Number(fields[0]), Number(fields[1]));
+    }
+    return points;
+}
+
+struct ResolutionCase {
+    const char *name;
+    int current; // P_I
+    int voltage;
+};
+
+class TraceResolution : public testing::TestWithParam<ResolutionCase>
+{};
+
+// The beam is written as finely as it is traced: each step 0.25 mm long, or
+// a 720th of a turn where that is shorter (a circle of less than 2.86 cm
+// radius). With r from the textbook field of a Helmholtz pair: a wide circle
+// gives points 0,025 cm apart (to the table's rounding of 0,0005 cm in each
+// coordinate), as many steps as its circumference holds; a small one 720
+// steps to the turn.
+TEST_P(TraceResolution, PointsOneStepApart)
+{
+    const ResolutionCase &c = GetParam();
+    Settings settings = TubeSettings(100, c.voltage);
+    settings.sliders.current = c.current;
+    SettingsModel model;
+    model.setSettings(settings);
+    const std::vector<std::string> lines = Lines(ValuesTable(model, ";"));
+    const std::vector<std::pair<double, double>> points = TracedPoints(lines);
+    ASSERT_GE(points.size(), 100u);
+
+    const double tesla = std::pow(0.8, 1.5) * 4e-7 * M_PI * 154 * (c.current / 100.0) / 0.2;
+    const double radiusCm = 100 * std::sqrt(2 * c.voltage / AcceptedChargeToMass) / tesla;
+    const double turnStepCm = 2 * M_PI * radiusCm / 720;
+    const std::size_t steps = points.size() - 1;
+    if (turnStepCm > 0.025) {
+        for (std::size_t k = 1; k < steps; ++k) {
+            const double apart = std::hypot(points[k].first - points[k - 1].first,
+                                            points[k].second - points[k - 1].second);
+            ASSERT_NEAR(apart, 0.025, 0.0015) << k;
+        }
+        // The last step is cut short where the beam has turned once round.
+        const double circumference = M_PI * HeadValue(lines, "Durchmesser der Bahn", "cm");
+        EXPECT_NEAR(static_cast<double>(steps), circumference / 0.025, 2 + 0.002 * steps);
+    } else {
+        EXPECT_GE(steps, 720u);
+        EXPECT_LE(steps, 722u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, TraceResolution,
+                         testing::Values(ResolutionCase{"WideCircleStepLength", 100, 100},
+                                         ResolutionCase{"WidestAt300V", 169, 300},
+                                         ResolutionCase{"SmallCircleStepTurn", 500, 50}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct WireCase {
+    const char *name;
+    int distance;
+    int radius; // cm
+    bool beam;
+};
+
+class GunOnTheWire : public testing::TestWithParam<WireCase>
+{};
+
+// The coils' rings through the glass at R = 5 cm: up to d = 0,09 R the gun's
+// muzzle lies in their winding, and the table says there is no beam, gives
+// no figure for one and lists no point; from 0,10 R on, and at R = 6 cm
+// (1 cm beside the gun), a closed circle with its diameter and its points.
+TEST_P(GunOnTheWire, NoBeamAndNoFigures)
+{
+    const WireCase &c = GetParam();
+    Settings settings = TubeSettings(c.distance, 100);
+    settings.sliders.radius = c.radius;
+    SettingsModel model;
+    model.setSettings(settings);
+    const std::vector<std::string> lines = Lines(ValuesTable(model, ";"));
+    const std::vector<std::pair<double, double>> points = TracedPoints(lines);
+    const auto row = [&lines](const std::string &name) {
+        return std::any_of(lines.begin(), lines.end(), [&name](const std::string &line) {
+            return line.rfind(name + ";", 0) == 0;
+        });
+    };
+    EXPECT_TRUE(row("Durchmesser (homogenes Feld)"));
+    EXPECT_FALSE(row("Höchster Punkt der Bahn über der Kanone"));
+    if (c.beam) {
+        EXPECT_FALSE(row("Bahn"));
+        EXPECT_GT(HeadValue(lines, "Durchmesser der Bahn", "cm"), 0.05);
+        EXPECT_GE(points.size(), 720u);
+        return;
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Bahn;keine: die Kanone sitzt auf dem Draht der Spulen;"),
+              lines.end());
+    EXPECT_FALSE(row("Durchmesser der Bahn"));
+    EXPECT_TRUE(points.empty());
+    EXPECT_EQ(lines.back(), "waagerecht in cm;senkrecht in cm");
+}
+
+INSTANTIATE_TEST_SUITE_P(Coils, GunOnTheWire,
+                         testing::Values(WireCase{"Together", 0, 5, false},
+                                         WireCase{"NineHundredthsApart", 9, 5, false},
+                                         WireCase{"TenHundredthsApart", 10, 5, true},
+                                         WireCase{"OneCentimetreWider", 0, 6, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // A typed diameter adds its rows: the diameter, e/m = 8 U / (B^2 D^2) from

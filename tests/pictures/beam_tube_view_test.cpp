@@ -9,11 +9,13 @@
 #include "pictures/beam_tube_view.h"
 #include "pictures/field_line_tracer.h"
 #include "pictures/field_strength_view.h"
+#include "pictures/picture_font.h"
 #include "pictures/vector_picture.h"
 #include "tests/pictures/vector_record_items.h"
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -22,7 +24,20 @@
 namespace koax {
 namespace {
 
+using test::ItemsOf;
 using test::Nearest;
+
+// The numbers' font needs an application with a platform (offscreen here).
+void NeedGuiApplication()
+{
+    if (QGuiApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "beam_tube_view_test";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+}
 
 // The scale written out: 3 pixels per millimetre about the centre (300, 300),
 // up is towards row 0.
@@ -184,7 +199,165 @@ TEST(BeamTubeView, BeamColourReadsOnWhiteAndOnBlack)
 {
     EXPECT_GE(Contrast(BeamColor, White), 4.4);
     EXPECT_GE(Contrast(BeamColor, Black), 4.4);
+    EXPECT_GE(Contrast(WindingColor, White), 3);
+    EXPECT_GE(Contrast(WindingColor, Black), 3);
 }
+
+struct WindingViewCase {
+    const char *name;
+    int distance;
+    int radius; // cm
+    bool through;
+    Background background;
+};
+
+class WindingsInTheBulb : public testing::TestWithParam<WindingViewCase>
+{};
+
+// Where the coils' rings lie inside the glass (R^2 + h^2 < (8 cm)^2) they are
+// drawn as seen along the axis: one band of radius R (3 px per mm) in the red
+// of the coil pictures' windings, as wide across as the side views draw a
+// winding (7 rows at 100 per R: R - 3.5 % to R + 3.5 %), in the pixels and in
+// the vector record. Elsewhere no pixel of that red. A gun in the winding
+// fires no beam.
+TEST_P(WindingsInTheBulb, DrawnWhereTheyPassThroughTheGlass)
+{
+    const WindingViewCase c = GetParam();
+    DrawingArea area;
+    area.setBackground(c.background);
+    BeamTubeSettings settings;
+    settings.sliders.distance = c.distance;
+    settings.sliders.radius = c.radius;
+    const BeamTube tube = ComputeBeamTube(settings);
+    DrawBeamTube(area, tube);
+    const std::vector<VectorRing> rings = ItemsOf<VectorRing>(area);
+    if (!c.through) {
+        EXPECT_TRUE(rings.empty());
+        for (int row = 0; row < AreaSize; ++row)
+            for (int column = 0; column < AreaSize; ++column)
+                ASSERT_NE(area.pixel(column, row), WindingColor) << column << ' ' << row;
+        return;
+    }
+    const double radius = 30.0 * c.radius;
+    const QRgb background = BackgroundColour(c.background);
+    // Left, right and upper left of the centre; the marks, the beam and the
+    // gun lie elsewhere.
+    for (const double angle : {180.0, 0.0, 135.0}) {
+        const double cosine = std::cos(angle * M_PI / 180), sine = std::sin(angle * M_PI / 180);
+        const auto at = [&](double factor) {
+            return area.pixel(Nearest(300 + factor * radius * cosine),
+                              Nearest(300 - factor * radius * sine));
+        };
+        EXPECT_EQ(at(0.98), WindingColor) << angle;
+        EXPECT_EQ(at(1.0), WindingColor) << angle;
+        EXPECT_EQ(at(1.02), WindingColor) << angle;
+        EXPECT_EQ(at(0.95), background) << angle;
+        EXPECT_EQ(at(1.05), background) << angle;
+    }
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_EQ(rings.front().color, WindingColor);
+    EXPECT_EQ(rings.front().centre, QPointF(300, 300));
+    EXPECT_NEAR(rings.front().inner, 0.965 * radius, 1e-9);
+    EXPECT_NEAR(rings.front().outer, 1.035 * radius, 1e-9);
+
+    QImage vector(AreaSize, AreaSize + VectorCaptionHeight, QImage::Format_RGB32);
+    QPainter painter(&vector);
+    PaintVectorPicture(painter, area, {});
+    painter.end();
+    EXPECT_EQ(vector.pixel(Nearest(300 - radius), 300), WindingColor);
+    EXPECT_EQ(vector.pixel(Nearest(300 - 0.95 * radius), 300), background);
+    EXPECT_EQ(vector.pixel(Nearest(300 - 1.05 * radius), 300), background);
+
+    EXPECT_EQ(BeamStrokes(area).empty(), tube.path.end == BeamEnd::GunInWinding);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindingsInTheBulb,
+    testing::Values(WindingViewCase{"GunOnTheWire", 0, 5, true, Background::White},
+                    WindingViewCase{"GunOnTheWireBlack", 0, 5, true, Background::Black},
+                    WindingViewCase{"BesideTheGun", 0, 6, true, Background::White},
+                    WindingViewCase{"HelmholtzSevenCentimetres", 100, 7, true, Background::Black},
+                    WindingViewCase{"EightCentimetresOnTheGlass", 0, 8, false, Background::White},
+                    WindingViewCase{"Start", 100, 20, false, Background::White}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct NumberViewCase {
+    const char *name;
+    int distance;
+    int current; // P_I
+    int voltage;
+    Background background;
+};
+
+class MarkNumbersView : public testing::TestWithParam<NumberViewCase>
+{};
+
+// The long marks, 2 ... 10 cm of diameter 6 cm apart on rows 390 ... 150,
+// carry their numbers: each beside its mark on its row, clear of the mark,
+// in black on white and white on black; painted over the area they leave
+// every pixel of the beam as it was.
+TEST_P(MarkNumbersView, BesideTheirMarksAndClearOfTheBeam)
+{
+    NeedGuiApplication();
+    const NumberViewCase c = GetParam();
+    DrawingArea area;
+    area.setBackground(c.background);
+    BeamTubeSettings settings;
+    settings.sliders.distance = c.distance;
+    settings.sliders.current = c.current;
+    settings.voltage = c.voltage;
+    const BeamTube tube = ComputeBeamTube(settings);
+    DrawBeamTube(area, tube);
+    const QFont font = UiFont(13, false);
+    const std::vector<MarkNumber> numbers = MarkNumbers(tube.path, 1, font);
+
+    ASSERT_EQ(numbers.size(), 5u);
+    const char *texts[] = {"2", "4", "6", "8", "10 cm"};
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        const MarkNumber &number = numbers[k];
+        const int row = 450 - 60 * static_cast<int>(k + 1);
+        EXPECT_EQ(number.centimetres, 2 * static_cast<int>(k + 1));
+        EXPECT_EQ(number.text.toStdString(), texts[k]);
+        EXPECT_LE(number.box.top(), row) << k;
+        EXPECT_GE(number.box.bottom(), row) << k;
+        EXPECT_TRUE(number.box.left() > 309 || number.box.right() < 291) << k;
+        EXPECT_LT(std::abs(number.box.center().x() - 300), 140) << k;
+    }
+
+    QImage painted = area.image();
+    {
+        QPainter painter(&painted);
+        PaintMarkNumbers(painter, numbers, c.background, font);
+    }
+    const bool black = c.background == Background::Black;
+    for (const MarkNumber &number : numbers) {
+        int letters = 0;
+        for (int row = number.box.top(); row <= number.box.bottom(); ++row)
+            for (int column = number.box.left(); column <= number.box.right(); ++column)
+                letters += black ? qGray(painted.pixel(column, row)) > 200
+                                 : qGray(painted.pixel(column, row)) < 56;
+        EXPECT_GE(letters, 8) << number.text.toStdString();
+    }
+    int beamPixels = 0;
+    for (int row = 0; row < AreaSize; ++row)
+        for (int column = 0; column < AreaSize; ++column)
+            if (area.pixel(column, row) == BeamColor) {
+                ++beamPixels;
+                ASSERT_EQ(painted.pixel(column, row), BeamColor) << column << ' ' << row;
+            }
+    EXPECT_GT(beamPixels, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkNumbersView,
+    testing::Values(NumberViewCase{"StartWhite", 100, 100, 100, Background::White},
+                    NumberViewCase{"StartBlack", 100, 100, 100, Background::Black},
+                    NumberViewCase{"TenCentimetres", 100, 169, 300, Background::White},
+                    NumberViewCase{"EightCentimetres", 100, 172, 200, Background::Black},
+                    NumberViewCase{"TwoCentimetres", 100, 344, 50, Background::White},
+                    NumberViewCase{"ThreeRadiiToTheGlass", 300, 100, 100, Background::White},
+                    NumberViewCase{"ThreeRadiiStrongCurrent", 300, 420, 50, Background::Black}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // After the tube, with the coil pictures shown again, the other two views
 // draw exactly what they draw on an area that never showed the tube.

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -294,6 +295,14 @@ void CommandLineTest::pictureAsTheWindowShowsIt_data()
         << QStringList{"--ansicht", "fadenstrahlrohr", "--spannung", "80", "--strom",
                        "1,75",      "--radius",        "15"}
         << tube;
+    // The coils through the glass, the gun on their wire: no beam, the
+    // windings and the notes.
+    tube = Settings{};
+    tube.distance = 0;
+    tube.radius = 5;
+    tube.voltage = 100;
+    QTest::newRow("tube, gun on the wire")
+        << QStringList{"--ansicht", "fadenstrahlrohr", "--abstand", "0", "--radius", "5"} << tube;
     // The coils group: opposite currents at the distance of the most uniform
     // gradient with the direction arrows and the current marks, in both views.
     Settings opposite = lines(173, "RadioButton2", true, true);
@@ -313,9 +322,9 @@ void CommandLineTest::pictureAsTheWindowShowsIt_data()
 }
 
 // The PNG the command line writes is the file the window saves for the same
-// settings, byte for byte, and its pixels are the drawing area's (in the
-// strength view too, where the window shows the probe slider over the area's
-// right edge); nothing is said on success.
+// settings, byte for byte, and its pixels are the drawing area's with what is
+// painted over it (in the strength view too, where the window shows the probe
+// slider over the area's right edge); nothing is said on success.
 void CommandLineTest::pictureAsTheWindowShowsIt()
 {
     QFETCH(QStringList, options);
@@ -335,8 +344,14 @@ void CommandLineTest::pictureAsTheWindowShowsIt()
     const QByteArray saved = windowPicture(form, settings);
     QVERIFY(!saved.isEmpty());
     QVERIFY(saved == ReadFile(file));
-    const QString difference = PictureDifference(
-        written, form.drawingArea().image().convertToFormat(QImage::Format_RGB32));
+    // The area with what the window paints over it (the tube's numbers and
+    // notes), without the panels that lie over it on the screen.
+    QImage area = form.drawingArea().image().convertToFormat(QImage::Format_RGB32);
+    {
+        QPainter painter(&area);
+        form.model().paintOverPicture(painter);
+    }
+    const QString difference = PictureDifference(written, area);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -558,6 +573,24 @@ void CommandLineTest::valuesAsTheWindowWritesThem_data()
                           << QStringList{"Windungszahl n;130;", "Abstand der Spulen;1#00;R",
                                          "Beschleunigungsspannung U;180;V",
                                          "waagerecht in cm;senkrecht in cm", "0#000;-5#000"};
+    // A beam that reaches the glass, and a gun on the coils' wire: what the
+    // path does, and no diameter where there is none.
+    Settings glass;
+    glass.distance = 300;
+    glass.voltage = 230;
+    QTest::newRow("tube, beam on the glass")
+        << QStringList{"--ansicht", "fadenstrahlrohr", "--abstand", "3", "--spannung", "230"}
+        << glass
+        << QStringList{"Bahn;trifft das Glas;",
+                       "Höchster Punkt der Bahn über der Kanone;0#7118;cm"};
+    Settings onWire;
+    onWire.distance = 0;
+    onWire.radius = 5;
+    onWire.voltage = 100;
+    QTest::newRow("tube, gun on the wire")
+        << QStringList{"--ansicht", "fadenstrahlrohr", "--abstand", "0", "--radius", "5"} << onWire
+        << QStringList{"Bahn;keine: die Kanone sitzt auf dem Draht der Spulen;",
+                       "waagerecht in cm;senkrecht in cm"};
     // The gradient at the centre by the closed form, 3 mu0 n I R^2 h / (R^2 +
     // h^2)^(5/2) with h = d / 2: 3.1068096 mT/m for R = 0.2 m, n = 154, I = 1 A,
     // d = 1.73 R.

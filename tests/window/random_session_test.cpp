@@ -1338,8 +1338,12 @@ private:
         // while they stay, a row that passed and has not changed since passes
         // again, and only the changed rows are looked at (every pixel after
         // every action was a third of the session's time).
+        // The tube view draws the coils' windings in their red where they
+        // pass through the glass.
+        const bool windings = m_tubeBox->isChecked() && m_form.model().beamTube().coilsThroughBulb;
         const PixelRules rules{edges[0],   edges[1], area.background(),
-                               components, measured, m_tubeBox->isChecked()};
+                               components, measured, m_tubeBox->isChecked(),
+                               windings};
         const bool sameRules = m_passed.has_value() && m_passed->rules == rules &&
                                m_passed->image.size() == image.size();
         for (int row = 0; row < koax::AreaSize; ++row) {
@@ -1350,7 +1354,8 @@ private:
             for (int column = 0; column < koax::AreaSize; ++column) {
                 const QRgb pixel = Rgb(line[column]);
                 if (IsGrey(pixel) || additionPixel(pixel) ||
-                    (m_tubeBox->isChecked() && pixel == Rgb(koax::BeamColor)))
+                    (m_tubeBox->isChecked() && pixel == Rgb(koax::BeamColor)) ||
+                    (windings && pixel == Rgb(koax::WindingColor)))
                     continue;
                 bool coilPixel = false;
                 for (const int edge : edges) {
@@ -1465,7 +1470,7 @@ private:
     struct PixelRules {
         int leftEdge, rightEdge;
         koax::Background background;
-        bool components, measured, tube;
+        bool components, measured, tube, windings;
         bool operator==(const PixelRules &) const = default;
     };
     struct PassedArea {

@@ -60,6 +60,8 @@ private slots:
     void typedDiameter();
     void chargeToMassOfTheFormulasDiameter();
     void noCircleWithOppositeCurrents();
+    void gunOnTheWire();
+    void beamToTheGlass();
 
 private:
     // Types text into the measured diameter's field and presses Enter.
@@ -99,6 +101,17 @@ void TubeTest::chosenOnThePage()
     QVERIFY2(beamAtTop, qPrintable(QString::number(top)));
     QCOMPARE(areaPixel(540, 300), Rgb(0xff808080)); // the bulb, 8 cm right of the centre
     QCOMPARE(Rgb(copy().pixel(300, top - 40)), Rgb(0xffffffff));
+    // The numbers right of the long marks at 2 and 6 cm (rows 390 and 270),
+    // where the beam is far off, in the copy and not in the area's pixels.
+    const QImage copied = copy();
+    for (const int row : {390, 270}) {
+        int dark = 0;
+        for (int y = row - 7; y <= row + 7; ++y)
+            for (int x = 312; x < 330; ++x)
+                dark += qGray(copied.pixel(x, y)) < 100;
+        QVERIFY2(dark >= 8, qPrintable(QStringLiteral("%1: %2").arg(row).arg(dark)));
+        QCOMPARE(areaPixel(320, row), Rgb(0xffffffff));
+    }
 
     click("TubeShown");
     QVERIFY(find("Panel2")->isVisible());
@@ -239,6 +252,54 @@ void TubeTest::noCircleWithOppositeCurrents()
         for (int column = 120; column < 480; ++column)
             dark += qGray(copied.pixel(column, row)) < 100;
     QVERIFY2(dark > 200, qPrintable(QString::number(dark)));
+}
+
+// The coils together at R = 5 cm: their wire runs through the gun. The
+// sliders set it; the readout says there is no beam, the area shows the
+// windings in the coil pictures' red and no beam, and the copy carries the
+// note in the margin above the bulb, where the start has none.
+void TubeTest::gunOnTheWire()
+{
+    click("TubeShown");
+    const auto darkInMargin = [this] {
+        const QImage copied = copy();
+        int dark = 0;
+        for (int row = 4; row < 56; ++row)
+            for (int column = 40; column < 560; ++column)
+                dark += qGray(copied.pixel(column, row)) < 100;
+        return dark;
+    };
+    QCOMPARE(darkInMargin(), 0);
+    slide("ScrollBar1", 0);
+    slide("ScrollBar3", 5);
+    const QString readout = text("TubeReadout");
+    QVERIFY2(readout.endsWith(QStringLiteral("\nBahn: keine, die Kanone sitzt\nauf dem Draht der "
+                                             "Spulen\nDie Spulen gehen durch den Glaskolben.")),
+             qPrintable(readout));
+    QVERIFY2(!readout.contains(QStringLiteral("Bahn: D")), qPrintable(readout));
+    // The windings 5 cm (150 pixels) left and right of the centre.
+    QCOMPARE(areaPixel(150, 300), Rgb(0xffd30101));
+    QCOMPARE(areaPixel(450, 300), Rgb(0xffd30101));
+    const QImage area = m_form->drawingArea().image();
+    for (int row = 0; row < area.height(); ++row)
+        for (int column = 0; column < area.width(); ++column)
+            QVERIFY(Rgb(area.pixel(column, row)) != Beam);
+    const int dark = darkInMargin();
+    QVERIFY2(dark > 200, qPrintable(QString::number(dark)));
+}
+
+// Three radii apart with 230 V the beam reaches the glass: the readout gives
+// its highest point, and no diameter of the path.
+void TubeTest::beamToTheGlass()
+{
+    click("TubeShown");
+    slide("ScrollBar1", 300);
+    slide("VoltageSlider", 230);
+    const QString readout = text("TubeReadout");
+    QVERIFY2(readout.endsWith(QStringLiteral(
+                 "\nBahn: trifft das Glas,\nhöchster Punkt 0,71 cm über der Kanone")),
+             qPrintable(readout));
+    QVERIFY2(!readout.contains(QStringLiteral("Bahn: D")), qPrintable(readout));
 }
 
 KOAX_WINDOW_SUITE(TubeTest)
