@@ -121,17 +121,10 @@ std::optional<WriteFailure> WriteFile(const QString &path, bool picture,
     }
     if (written)
         return std::nullopt;
-    const QString reason = WhyNotWritten(path, file.errorString());
-    // Nothing was replaced: QSaveFile writes a temporary file beside the target
-    // and renames it only when complete.
-    const QString failed = picture ? ExportTr("Das Bild konnte nicht gespeichert werden.")
-                                   : ExportTr("Die Messwerte konnten nicht gespeichert werden.");
-    const QString left = earlierFile ? ExportTr("Die schon vorhandene Datei dieses Namens ist "
-                                                "unverändert.")
-                                     : ExportTr("Es wurde keine Datei angelegt.");
-    return WriteFailure{picture ? ExportTr("Bild speichern") : ExportTr("Messwerte speichern"),
-                        ExportTr("%1\n\nDatei: %2\n\n%3\n\n%4")
-                            .arg(failed, QDir::toNativeSeparators(path), reason, left)};
+    return FailedWrite(path, picture ? ExportTr("Bild speichern") : ExportTr("Messwerte speichern"),
+                       picture ? ExportTr("Das Bild konnte nicht gespeichert werden.")
+                               : ExportTr("Die Messwerte konnten nicht gespeichert werden."),
+                       file.errorString(), earlierFile);
 }
 
 } // namespace
@@ -152,9 +145,14 @@ QImage PictureAlone(const SettingsModel &model)
 {
     QImage picture(AreaSize, AreaSize, QImage::Format_RGB32);
     QPainter painter(&picture);
+    PaintPictureAlone(painter, model);
+    return picture;
+}
+
+void PaintPictureAlone(QPainter &painter, const SettingsModel &model)
+{
     painter.drawImage(0, 0, model.area().image());
     model.paintOverPicture(painter);
-    return picture;
 }
 
 void PaintVectorPicture(QPainter &painter, const SettingsModel &model)
@@ -268,6 +266,19 @@ std::optional<WriteFailure> SaveValues(const QString &path, const SettingsModel 
     const QByteArray bytes = CsvFile(model);
     return WriteFile(path, false,
                      [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+}
+
+WriteFailure FailedWrite(const QString &path, const QString &title, const QString &failed,
+                         const QString &systemMessage, bool earlierFile)
+{
+    const QString reason = WhyNotWritten(path, systemMessage);
+    // Nothing was replaced: QSaveFile writes a temporary file beside the target
+    // and renames it only when complete.
+    const QString left = earlierFile ? ExportTr("Die schon vorhandene Datei dieses Namens ist "
+                                                "unverändert.")
+                                     : ExportTr("Es wurde keine Datei angelegt.");
+    return WriteFailure{title, ExportTr("%1\n\nDatei: %2\n\n%3\n\n%4")
+                                   .arg(failed, QDir::toNativeSeparators(path), reason, left)};
 }
 
 QString WhyNotWritten(const QString &path, const QString &systemMessage)

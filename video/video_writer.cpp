@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#include "video/video_writer.h"
+
+#include "video/mp4_encoder.h"
+#include "video/webp_encoder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace koax {
+
+namespace {
+
+QString Tr(const char *text)
+{
+    return VideoTexts::tr(text);
+}
+
+QString Title()
+{
+    return Tr("Video speichern");
+}
+
+QString Failed()
+{
+    return Tr("Das Video konnte nicht gespeichert werden.");
+}
+
+// The one encoder for the format, behind one face.
+class Encoder
+{
+public:
+    Encoder(VideoFormat format, QSize size, int frameRate)
+    {
+        if (format == VideoFormat::Mp4)
+            m_mp4 = std::make_unique<Mp4Encoder>(size, frameRate);
+        else
+            m_webp = std::make_unique<WebpEncoder>(size, frameRate);
+    }
+    bool ok() const { return m_mp4 ? m_mp4->ok() : m_webp->ok(); }
+    bool add(const QImage &frame) { return m_mp4 ? m_mp4->add(frame) : m_webp->add(frame); }
+    std::optional<QByteArray> finish() { return m_mp4 ? m_mp4->finish() : m_webp->finish(); }
+    QString error() const { return m_mp4 ? m_mp4->error() : m_webp->error(); }
+
+private:
+    std::unique_ptr<Mp4Encoder> m_mp4;
+    std::unique_ptr<WebpEncoder> m_webp;
+};
+
+} // namespace
+
+std::optional<VideoFormat> VideoFormatFor(const QString &path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == QLatin1String("mp4"))
+        return VideoFormat::Mp4;
+    if (extension == QLatin1String("webp"))
+        return VideoFormat::Webp;
+    return std::nullopt;
+}
+
+VideoOutcome WriteVideo(const QString &path, const VideoSnapshot &snapshot, const VideoSweep &sweep,
+                        const std::function<bool(int)> &progress)
+{
+    VideoOutcome outcome;
+    const std::optional<VideoFormat> format = VideoFormatFor(path);
+    if (!format) {
+        outcome.failure = WriteFailure{
+            Title(), Tr("%1\n\nDatei: %2\n\nDie Endung „.%3“ ist kein Videoformat, das "
+                        "gespeichert werden kann: möglich sind „.mp4“ und „.webp“.")
+                         .arg(Failed(), QDir::toNativeSeparators(path), QFileInfo(path).suffix())};
+        return outcome;
+    }
+    const QFileInfo before(path);
+    const bool earlierFile = before.exists() && !before.isDir();
+    const auto failed = [&](const QString &systemMessage) {
+        return FailedWrite(path, Title(), Failed(), systemMessage, earlierFile);
+    };
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        outcome.failure = failed(file.errorString());
+        return outcome;
+    }
+    Encoder encoder(*format, VideoFrameSize, sweep.frameRate);
+    for (int k = 0; k < sweep.frames && encoder.ok(); ++k) {
+        encoder.add(VideoFrame(snapshot, SweepDistance(sweep, k)));
+        if (progress && !progress(k + 1)) {
+            file.cancelWriting();
+            outcome.cancelled = true;
+            return outcome;
+        }
+    }
+    const std::optional<QByteArray> bytes = encoder.finish();
+    if (!bytes) {
+        file.cancelWriting();
+        outcome.failure = failed(Tr("Kodierer: %1").arg(encoder.error()));
+        return outcome;
+    }
+    // As for the pictures: a write that fails in the buffer (a full disk)
+    // shows only when it is flushed.
+    const bool written = file.write(*bytes) == bytes->size() && file.flush() &&
+                         file.error() == QFileDevice::NoError && file.commit();
+    if (!written) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        outcome.failure = failed(why);
+    }
+    return outcome;
+}
+
+} // namespace koax
