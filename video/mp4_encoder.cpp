@@ -207,11 +207,13 @@ bool Mp4Encoder::State::open(int frameRate)
         codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // High profile plays in every browser and presentation program; constant
     // quality 18 keeps the one-pixel lines sharp, "animation" suits large flat
-    // areas with thin lines. Most of what is lost is the colour's half
+    // areas with thin lines. "veryfast" takes a fifth less of the processor
+    // than "medium" for a quarter more bytes (measured on a 26-frame sweep),
+    // and costs nothing the eye sees. Most of what is lost is the colour's half
     // resolution of 4:2:0 at the coils' red stripes, which no quality setting
     // gives back (crf 6 gains 0.6 dB over 18).
     av_opt_set(codec->priv_data, "profile", "high", 0);
-    av_opt_set(codec->priv_data, "preset", "medium", 0);
+    av_opt_set(codec->priv_data, "preset", "veryfast", 0);
     av_opt_set(codec->priv_data, "tune", "animation", 0);
     av_opt_set(codec->priv_data, "crf", "18", 0);
     code = avcodec_open2(codec, h264, nullptr);

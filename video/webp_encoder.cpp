@@ -55,8 +55,9 @@ WebpEncoder::WebpEncoder(QSize size, int frameRate) : m(std::make_unique<State>(
     // Lossless only: no frame may be taken in the lossy way to save bytes.
     options.allow_mixed = 0;
     options.minimize_size = 0;
-    // Lossless effort 1 of 9: the frames differ little in size between the
-    // levels, the time they take a great deal (the benchmark shows it).
+    // Lossless effort 1 of 9: measured on a 26-frame sweep, level 0 is a
+    // sixth quicker and a quarter larger, level 3 a fifth smaller and half as
+    // slow again.
     if (!WebPConfigLosslessPreset(&m->config, 1)) {
         m->fail(QStringLiteral("libwebp"));
         return;

@@ -196,7 +196,7 @@ TEST(Video, WebpFramesAreExact)
 
 // H.264 in 4:2:0 loses a little, most of it the colour's half resolution at
 // the coils' red stripes: measured, these frames differ from the pictures by
-// 0.3 to 0.7 levels on average per channel at 34.8 to 38 dB PSNR (at crf 6
+// 0.3 to 0.8 levels on average per channel at 34.7 to 38 dB PSNR (at crf 6
 // still 35.4 dB: the loss is the subsampling's, not the quantiser's). The
 // bounds leave room for another x264; a frame of the neighbouring distance
 // falls far below them.
