@@ -8,7 +8,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace koax {
 
@@ -50,6 +54,69 @@ private:
     std::unique_ptr<WebpEncoder> m_webp;
 };
 
+// The frames drawn in a thread of their own, a few ahead of the encoder, so
+// that drawing and encoding take their time side by side rather than one
+// after the other. Each frame depends on its distance alone, so the frames
+// and the file are the same whatever the threads' timing.
+class FrameAhead
+{
+public:
+    FrameAhead(const VideoSnapshot &snapshot, const VideoSweep &sweep)
+        : m_thread([this, &snapshot, sweep] { draw(snapshot, sweep); })
+    {}
+    FrameAhead(const FrameAhead &) = delete;
+    FrameAhead &operator=(const FrameAhead &) = delete;
+    ~FrameAhead()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    // The next frame, in the sweep's order.
+    QImage next()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_ready.empty(); });
+        QImage frame = std::move(m_ready.front());
+        m_ready.pop_front();
+        m_changed.notify_all();
+        return frame;
+    }
+
+private:
+    // Frames wait here for the encoder: enough to even out a slow frame,
+    // few enough for the memory (1.5 MB each).
+    static constexpr std::size_t Ahead = 4;
+
+    void draw(const VideoSnapshot &snapshot, const VideoSweep &sweep)
+    {
+        for (int k = 0; k < sweep.frames; ++k) {
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_stopped || m_ready.size() < Ahead; });
+                if (m_stopped)
+                    return;
+            }
+            QImage frame = VideoFrame(snapshot, SweepDistance(sweep, k));
+            {
+                const std::lock_guard lock(m_mutex);
+                m_ready.push_back(std::move(frame));
+            }
+            m_changed.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<QImage> m_ready;
+    bool m_stopped = false;
+    std::thread m_thread; // last: it starts once the rest is in place
+};
+
 } // namespace
 
 std::optional<VideoFormat> VideoFormatFor(const QString &path)
@@ -86,12 +153,15 @@ VideoOutcome WriteVideo(const QString &path, const VideoSnapshot &snapshot, cons
         return outcome;
     }
     Encoder encoder(*format, VideoFrameSize, sweep.frameRate);
-    for (int k = 0; k < sweep.frames && encoder.ok(); ++k) {
-        encoder.add(VideoFrame(snapshot, SweepDistance(sweep, k)));
-        if (progress && !progress(k + 1)) {
-            file.cancelWriting();
-            outcome.cancelled = true;
-            return outcome;
+    {
+        FrameAhead frames(snapshot, sweep);
+        for (int k = 0; k < sweep.frames && encoder.ok(); ++k) {
+            encoder.add(frames.next());
+            if (progress && !progress(k + 1)) {
+                file.cancelWriting();
+                outcome.cancelled = true;
+                return outcome;
+            }
         }
     }
     const std::optional<QByteArray> bytes = encoder.finish();
