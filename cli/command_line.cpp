@@ -670,6 +670,12 @@ int RunVideoCommand(const CommandLineRequest &request, const QString &separator)
     using Handler = void (*)(int);
     const Handler interrupt = std::signal(SIGINT, RememberStopSignal);
     const Handler terminate = std::signal(SIGTERM, RememberStopSignal);
+    // A signal the program was started to ignore (a background job's SIGINT,
+    // nohup) stays ignored.
+    if (interrupt == SIG_IGN)
+        std::signal(SIGINT, SIG_IGN);
+    if (terminate == SIG_IGN)
+        std::signal(SIGTERM, SIG_IGN);
     QString error;
     bool cancelled = false;
     const bool written = RunVideo(request.file, request.settings, request.sweep, separator,
