@@ -7,6 +7,7 @@
 #include "model/measurement_texts.h"
 #include "model/settings_model.h"
 #include "model/settings_table.h"
+#include "video/video_writer.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -33,6 +35,11 @@ QString Tr(const char *text)
 const QString ExportOption = QStringLiteral("export");
 const QString VersionOption = QStringLiteral("version");
 const QString MeasurementsOption = QStringLiteral("messwerte");
+const QString VideoOption = QStringLiteral("video");
+const QString FromOption = QStringLiteral("von");
+const QString ToOption = QStringLiteral("bis");
+const QString FramesOption = QStringLiteral("bilder");
+const QString FrameRateOption = QStringLiteral("bildrate");
 
 // The measured values of a file for the radius set, or why not (one line).
 std::optional<QString> ReadMeasurementFile(const QString &path, const QString &separator,
@@ -294,6 +301,12 @@ QString HelpDescription()
               "oder Punkt (1,25 oder 1.25). Ohne --ansicht gilt für .csv die\n"
               "Feldstärke-Ansicht, sonst der Feldlinienverlauf.\n"
               "\n"
+              "Mit --video DATEI schreibt es den Lauf des Abstands von --von bis --bis\n"
+              "(Start 0 bis 4 Radien) als Video: .mp4 (H.264) oder .webp (animiert,\n"
+              "verlustfrei), --bilder Bilder (Start 201), --bildrate je Sekunde (Start\n"
+              "25); jedes Bild ist das Bild der Ansicht für seinen Abstand mit den\n"
+              "übrigen Einstellungen und der Bildunterschrift.\n"
+              "\n"
               "Exit-Status: 0 bei Erfolg, 1 wenn die Datei nicht geschrieben werden konnte,\n"
               "2 bei einer unbekannten Option oder einem ungültigen Wert; der Grund steht\n"
               "dann in einem Satz auf der Standardfehlerausgabe.");
@@ -325,6 +338,32 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
          Tr("Feldstärke-Ansicht: zeichnet die Messwerte aus DATEI (CSV oder Text: x in cm, B in "
             "mT, ΔB in mT) über die Kurven und fügt sie einer .csv-Datei an."),
          Tr("DATEI")},
+        {VideoOption,
+         Tr("Schreibt den Lauf des Abstands als Video in DATEI, ohne Fenster; die Endung wählt "
+            "das Format: .mp4 oder .webp."),
+         Tr("DATEI")},
+        {FromOption,
+         Tr("Video: der Abstand des ersten Bildes in Radien, %1 bis %2 (Start %1).")
+             .arg(HundredthsText(DistanceSlider.minimum, separator),
+                  HundredthsText(DistanceSlider.maximum, separator)),
+         Tr("RADIEN")},
+        {ToOption,
+         Tr("Video: der Abstand des letzten Bildes in Radien, %1 bis %2 (Start %2).")
+             .arg(HundredthsText(DistanceSlider.minimum, separator),
+                  HundredthsText(DistanceSlider.maximum, separator)),
+         Tr("RADIEN")},
+        {FramesOption,
+         Tr("Video: die Zahl der Bilder, %1 bis %2 (Start %3).")
+             .arg(MinVideoFrames)
+             .arg(MaxVideoFrames)
+             .arg(VideoSweep().frames),
+         Tr("ANZAHL")},
+        {FrameRateOption,
+         Tr("Video: Bilder je Sekunde, %1 bis %2 (Start %3).")
+             .arg(MinVideoFrameRate)
+             .arg(MaxVideoFrameRate)
+             .arg(VideoSweep().frameRate),
+         Tr("RATE")},
     };
     // Every setting's options, from the table; a former name is taken as well,
     // as an option of its own that the help leaves out.
@@ -369,23 +408,62 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
                            .arg(parser.positionalArguments().first());
         return request;
     }
-    if (!parser.isSet(ExportOption)) {
+    const bool video = parser.isSet(VideoOption);
+    for (const QString &option : {FromOption, ToOption, FramesOption, FrameRateOption})
+        if (!video && parser.isSet(option)) {
+            request.text =
+                Tr("Die Option „--%1“ wirkt nur zusammen mit --video DATEI.").arg(option);
+            return request;
+        }
+    if (!video && !parser.isSet(ExportOption)) {
         // Only settings: the window takes none.
         request.text = Tr("Die Option „--%1“ wirkt nur zusammen mit --export DATEI.")
                            .arg(parser.optionNames().first());
         return request;
     }
+    if (video && parser.isSet(ExportOption)) {
+        request.text = Tr("Die Optionen --export und --video schreiben je eine Datei; bitte nur "
+                          "eine von beiden.");
+        return request;
+    }
 
-    request.file = parser.value(ExportOption);
+    request.file = parser.value(video ? VideoOption : ExportOption);
     Settings &settings = request.settings;
     const QString suffix = QFileInfo(request.file).suffix().toLower();
     Reader read(parser, separator);
     if (request.file.isEmpty())
-        read.fail(Tr("Hinter --export fehlt der Name der Datei."));
-    else if (!QStringList{"png", "svg", "pdf", "csv"}.contains(suffix))
+        read.fail(video ? Tr("Hinter --video fehlt der Name der Datei.")
+                        : Tr("Hinter --export fehlt der Name der Datei."));
+    else if (video && !VideoFormatFor(request.file))
+        read.fail(Tr("Die Endung der Datei „%1“ ist unbekannt: möglich sind .mp4 und .webp.")
+                      .arg(request.file));
+    else if (!video && !QStringList{"png", "svg", "pdf", "csv"}.contains(suffix))
         read.fail(Tr("Die Endung der Datei „%1“ ist unbekannt: möglich sind .png, .svg, .pdf und "
                      ".csv.")
                       .arg(request.file));
+    if (video) {
+        // The sweep sets the distance of each frame.
+        for (const SettingRow &row : SettingsTable())
+            for (const SettingOption &option : row.options)
+                if (!read.failed() && !GivenName(parser, option).isEmpty() &&
+                    option.name.startsWith(QLatin1String("abstand")))
+                    read.fail(Tr("Die Option --%1 gilt nicht mit --video: den Abstand geben dort "
+                                 "--von und --bis an.")
+                                  .arg(GivenName(parser, option)));
+        VideoSweep &sweep = request.sweep;
+        if (const std::optional<int> from = read.hundredths(FromOption, DistanceSlider.minimum,
+                                                            DistanceSlider.maximum, Tr("Radien")))
+            sweep.from = *from;
+        if (const std::optional<int> to = read.hundredths(ToOption, DistanceSlider.minimum,
+                                                          DistanceSlider.maximum, Tr("Radien")))
+            sweep.to = *to;
+        if (const std::optional<int> frames =
+                read.integer(FramesOption, MinVideoFrames, MaxVideoFrames, QString()))
+            sweep.frames = *frames;
+        if (const std::optional<int> rate =
+                read.integer(FrameRateOption, MinVideoFrameRate, MaxVideoFrameRate, QString()))
+            sweep.frameRate = *rate;
+    }
 
     // The view first, since the other settings are read for it; without
     // --ansicht a CSV file is the strength view's, any other file the field
@@ -474,7 +552,7 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
         request.text = read.error();
         return request;
     }
-    request.action = CommandLineRequest::Action::Export;
+    request.action = video ? CommandLineRequest::Action::Video : CommandLineRequest::Action::Export;
     return request;
 }
 
@@ -550,6 +628,79 @@ bool RunExport(const QString &file, const Settings &settings, const QString &dec
     return !failure;
 }
 
+bool RunVideo(const QString &file, const Settings &settings, const VideoSweep &sweep,
+              const QString &decimalSeparator, const std::function<bool(int)> &progress,
+              QString *error, bool *cancelled)
+{
+    const VideoSnapshot snapshot{settings, decimalSeparator.toStdString()};
+    const VideoOutcome outcome = WriteVideo(file, snapshot, sweep, progress);
+    if (cancelled)
+        *cancelled = outcome.cancelled;
+    if (outcome.failure && error)
+        *error = OneLine(outcome.failure->message);
+    return outcome.written();
+}
+
+namespace {
+
+// Ctrl+C or a TERM during a video: the frame being drawn is finished, the
+// temporary file removed, and the program ends by the signal as it would
+// have without this.
+volatile std::sig_atomic_t StopSignal = 0;
+
+extern "C" void RememberStopSignal(int signal)
+{
+    StopSignal = signal;
+}
+
+int RunVideoCommand(const CommandLineRequest &request, const QString &separator)
+{
+    const bool terminal = ::isatty(STDERR_FILENO) == 1;
+    const int frames = request.sweep.frames;
+    const auto progress = [terminal, frames](int done) {
+        if (terminal) {
+            std::fprintf(stderr, "\r%s",
+                         qUtf8Printable(Tr("Video: Bild %1 von %2").arg(done).arg(frames)));
+            if (done == frames)
+                std::fputc('\n', stderr);
+            std::fflush(stderr);
+        }
+        return StopSignal == 0;
+    };
+    using Handler = void (*)(int);
+    const Handler interrupt = std::signal(SIGINT, RememberStopSignal);
+    const Handler terminate = std::signal(SIGTERM, RememberStopSignal);
+    // A signal the program was started to ignore (a background job's SIGINT,
+    // nohup) stays ignored.
+    if (interrupt == SIG_IGN)
+        std::signal(SIGINT, SIG_IGN);
+    if (terminate == SIG_IGN)
+        std::signal(SIGTERM, SIG_IGN);
+    QString error;
+    bool cancelled = false;
+    const bool written = RunVideo(request.file, request.settings, request.sweep, separator,
+                                  progress, &error, &cancelled);
+    std::signal(SIGINT, interrupt);
+    std::signal(SIGTERM, terminate);
+    if (cancelled) {
+        if (terminal)
+            std::fputc('\n', stderr);
+        std::fprintf(stderr, "koaxring: %s\n",
+                     qUtf8Printable(Tr("Das Video wurde abgebrochen; es wurde keine Datei "
+                                       "geschrieben.")));
+        std::fflush(stderr);
+        std::raise(static_cast<int>(StopSignal));
+        return ExitNotWritten;
+    }
+    if (!written) {
+        std::fprintf(stderr, "koaxring: %s\n", qUtf8Printable(error));
+        return ExitNotWritten;
+    }
+    return ExitSuccess;
+}
+
+} // namespace
+
 int RunCommandLine(const QStringList &arguments)
 {
     const QString separator = QLocale().decimalPoint();
@@ -566,6 +717,8 @@ int RunCommandLine(const QStringList &arguments)
     case CommandLineRequest::Action::Error:
         std::fprintf(stderr, "koaxring: %s\n", qUtf8Printable(request.text));
         return ExitBadUsage;
+    case CommandLineRequest::Action::Video:
+        return RunVideoCommand(request, separator);
     case CommandLineRequest::Action::Export:
         break;
     }

@@ -12,6 +12,11 @@
 //   --messwerte FILE         measured values drawn over the strength view's
 //                            curves and added to its CSV file; a file with a
 //                            bad row or none is refused, as a bad value is
+//   koaxring --video FILE [--von D1] [--bis D2] [--bilder N] [--bildrate F]
+//            [settings]      the distance sweep from D1 to D2 radii as an MP4
+//                            (.mp4) or animated WebP (.webp) file of N frames,
+//                            F a second (video/video_writer.h); progress on
+//                            stderr only where stderr is a terminal
 // A setting left out stays at the value the window starts with. On success
 // nothing is printed; on failure one German sentence goes to stderr.
 //
@@ -20,10 +25,13 @@
 // writes for the same settings, made without a window.
 
 #include "model/settings.h"
+#include "video/video_frames.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace koax {
 
@@ -34,10 +42,11 @@ inline constexpr int ExitBadUsage = 2;   // an unknown option, a bad or out-of-r
 
 // What the arguments ask for.
 struct CommandLineRequest {
-    enum class Action { Help, Version, Export, Error };
+    enum class Action { Help, Version, Export, Video, Error };
     Action action = Action::Error;
-    QString file;      // for Export
-    Settings settings; // for Export
+    QString file;      // for Export and Video
+    Settings settings; // for Export and Video
+    VideoSweep sweep;  // for Video
     QString text;      // the help text for Help, the German sentence for Error
 };
 
@@ -54,6 +63,13 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
 // of German.
 bool RunExport(const QString &file, const Settings &settings, const QString &decimalSeparator,
                QString *error);
+
+// Writes the sweep's video for the settings (the distance is the sweep's).
+// progress gets the frames done and returns false to stop; *cancelled then
+// says so. On failure *error is the reason in one line of German.
+bool RunVideo(const QString &file, const Settings &settings, const VideoSweep &sweep,
+              const QString &decimalSeparator, const std::function<bool(int framesDone)> &progress,
+              QString *error, bool *cancelled = nullptr);
 
 // The command line of main(): the arguments after the program name; prints
 // what it has to say and returns the exit status. Needs a QGuiApplication

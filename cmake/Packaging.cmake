@@ -70,8 +70,10 @@ circular coils that carry the same current in the same sense, at a coil
 distance from 0 to 4 radii. It traces the field lines, or plots the field
 strength along a movable probe line and shows the flux density between the
 coils in millitesla. The user interface is German.")
-# The libraries come from dpkg-shlibdeps (Qt, libjpeg, the C++ runtime); the
-# window's font is not linked but needed all the same.
+# The libraries come from dpkg-shlibdeps (Qt, libjpeg, the video's
+# libavcodec59, libavformat59, libavutil57, libswscale6, libwebp7 and
+# libwebpmux3, the C++ runtime); the window's font is not linked but needed
+# all the same.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 # Qt's own German texts (context menus, dialog buttons); without them those few

@@ -146,15 +146,7 @@ std::optional<WriteFailure> WriteWhole(const QString &path, const QString &title
     }
     if (written)
         return std::nullopt;
-    const QString reason = WhyNotWritten(path, error, systemMessage);
-    // Nothing was replaced: QSaveFile writes a temporary file beside the target
-    // and renames it only when complete.
-    const QString left = earlierFile ? ExportTr("Die schon vorhandene Datei dieses Namens ist "
-                                                "unverändert.")
-                                     : ExportTr("Es wurde keine Datei angelegt.");
-    return WriteFailure{title,
-                        ExportTr("%1\n\nDatei: %2\n\n%3\n\n%4")
-                            .arg(failedSentence, QDir::toNativeSeparators(path), reason, left)};
+    return FailedWrite(path, title, failedSentence, error, systemMessage, earlierFile);
 }
 
 std::optional<PictureFormat> PictureFormatFor(const QString &path)
@@ -173,9 +165,14 @@ QImage PictureAlone(const SettingsModel &model)
 {
     QImage picture(AreaSize, AreaSize, QImage::Format_RGB32);
     QPainter painter(&picture);
+    PaintPictureAlone(painter, model);
+    return picture;
+}
+
+void PaintPictureAlone(QPainter &painter, const SettingsModel &model)
+{
     painter.drawImage(0, 0, model.area().image());
     model.paintOverPicture(painter);
-    return picture;
 }
 
 void PaintVectorPicture(QPainter &painter, const SettingsModel &model)
@@ -290,6 +287,20 @@ std::optional<WriteFailure> SaveValues(const QString &path, const SettingsModel 
     const QByteArray bytes = CsvFile(model);
     return WriteFile(path, false,
                      [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+}
+
+WriteFailure FailedWrite(const QString &path, const QString &title, const QString &failed,
+                         QFileDevice::FileError error, const QString &systemMessage,
+                         bool earlierFile)
+{
+    const QString reason = WhyNotWritten(path, error, systemMessage);
+    // Nothing was replaced: QSaveFile writes a temporary file beside the target
+    // and renames it only when complete.
+    const QString left = earlierFile ? ExportTr("Die schon vorhandene Datei dieses Namens ist "
+                                                "unverändert.")
+                                     : ExportTr("Es wurde keine Datei angelegt.");
+    return WriteFailure{title, ExportTr("%1\n\nDatei: %2\n\n%3\n\n%4")
+                                   .arg(failed, QDir::toNativeSeparators(path), reason, left)};
 }
 
 QString WhyNotWritten(const QString &path, QFileDevice::FileError error,

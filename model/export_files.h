@@ -39,6 +39,9 @@ std::optional<PictureFormat> PictureFormatFor(const QString &path);
 // strength view's labels, the homogeneity lines), without any panel that lies
 // over the area on the screen.
 QImage PictureAlone(const SettingsModel &model);
+// The same, painted at the painter's origin in area pixels (a video's frame
+// has it above its caption strip).
+void PaintPictureAlone(QPainter &painter, const SettingsModel &model);
 
 // The vector picture with its caption, at VectorPictureSize in the painter's
 // units.
@@ -86,6 +89,14 @@ std::optional<WriteFailure> WriteWhole(const QString &path, const QString &title
 std::optional<WriteFailure> SavePicture(const QString &path, const SettingsModel &model);
 // Writes the CSV file (the strength view's or the tube's values).
 std::optional<WriteFailure> SaveValues(const QString &path, const SettingsModel &model);
+
+// The failure of a write through QSaveFile as every file's is told: title,
+// what failed (one sentence), the file, why (WhyNotWritten of what the system
+// said at the failure) and whether an earlier file of the name stands
+// unchanged or no file was made.
+WriteFailure FailedWrite(const QString &path, const QString &title, const QString &failed,
+                         QFileDevice::FileError error, const QString &systemMessage,
+                         bool earlierFile);
 
 // Why a file could not be written, in German, from what the path is and
 // what the system said at the failure (the file's error() and errorString()

@@ -130,6 +130,7 @@ public:
     // in pixels (2, or 3 on a screen of twice the density), the frame rate,
     // and whether a window shows the picture (a live redraw only then).
     void setThickLineWidth(int width) { m_thickWidth = width; }
+    int thickLineWidth() const { return m_thickWidth; }
     void setFrameRate(double hertz) { m_drawing.setFrameRate(hertz); }
     void setPictureShown(bool shown) { m_pictureShown = shown; }
 

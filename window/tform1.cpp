@@ -16,6 +16,7 @@
 #include "window/paint_box.h"
 #include "window/picture_box.h"
 #include "window/typed_number_field.h"
+#include "window/video_export.h"
 #include "window/window_coordinates.h"
 #include "window/word_wrap_button.h"
 
@@ -162,6 +163,7 @@ void TForm1::CreateExtras()
     m_extras = new ExtrasPanel(this);
     ExtrasPage &exports = m_extras->addPage(tr("Bild und Messwerte"), "ExportPage");
     m_export = new ExportActions(exports, PaintBox1, this, m_model, Button7);
+    m_video = new VideoExport(exports, this, m_model);
     ExtrasPage &measuring = m_extras->addPage(tr("Messhilfen"), "MeasuringPage");
     m_measuring = new MeasuringAids(measuring, PaintBox1, m_model);
     ExtrasPage &display = m_extras->addPage(tr("Darstellung"), "DisplayPage");

@@ -26,6 +26,7 @@ class CoilsGroup;
 class DisplayOptions;
 class DrawingOptions;
 class ExportActions;
+class VideoExport;
 class ExtrasPanel;
 class LabGroup;
 class MeasuringAids;
@@ -125,6 +126,7 @@ private:
     ExtrasPanel *m_extras = nullptr; // additions
     // The Extras panel's groups.
     ExportActions *m_export = nullptr;          // saving the picture, the probe curve as data
+    VideoExport *m_video = nullptr;             // the distance sweep as a video
     MeasuringAids *m_measuring = nullptr;       // field meter, homogeneity region, textbook value
     LabGroup *m_lab = nullptr;                  // measured values, components, compared distances
     DisplayOptions *m_display = nullptr;        // labelled axes, fixed scale, thick lines

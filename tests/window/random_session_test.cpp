@@ -58,6 +58,7 @@
 #include "window/measuring_aids.h"
 #include "window/paint_box.h"
 #include "window/tform1.h"
+#include "window/video_export.h"
 #include "window/window_coordinates.h"
 
 #include "vector_compare.h"
@@ -1584,6 +1585,17 @@ SessionResult RunSession(const SessionSettings &settings)
             printer.setOutputFileName(folder.filePath(QStringLiteral("druck.pdf")));
             return true;
         });
+    }
+    // "Video speichern …" likewise: a sweep of two frames into that folder,
+    // written beside the session while it goes on.
+    if (auto *video = form.findChild<koax::VideoExport *>()) {
+        video->setVideoChooser([&folder](const koax::VideoRequest &) {
+            return std::optional<koax::VideoRequest>(
+                {folder.filePath(QStringLiteral("video.webp")), {0, 400, 2, 25}});
+        });
+        video->setProgressHook([](int, int) { return true; });
+        video->setMessageHook(
+            [&exportMessages](const QString &message) { exportMessages << message; });
     }
     Session session(form, settings.seed, settings.actions, settings.seconds * 1000,
                     settings.handOverSteps);

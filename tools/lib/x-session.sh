@@ -72,6 +72,7 @@ declare -A X_PAGE_POINTS=(
   [SavePictureButton]="923 20"  # "Bild speichern …"
   [CopyValuesButton]="923 84"   # "Messwerte kopieren"
   [SaveValuesButton]="923 116"  # "Messwerte speichern …"
+  [SaveVideoButton]="923 148"   # "Video speichern …"
   [FieldMeter]="880 16"         # "Feldmesser"
   [HomogeneityRegion]="880 154" # "Homogenitätsbereich"
   [AxisLabels]="880 16"         # "Achsen beschriften"
