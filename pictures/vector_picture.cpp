@@ -356,6 +356,13 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
     painter.setClipRect(picture);
     const QColor background = BackgroundColour(record.background);
     painter.fillRect(picture, background);
+    if (!extras.colourMap.isNull()) {
+        // One image pixel per area pixel, as on the screen: no smoothing.
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(picture, extras.colourMap);
+        painter.restore();
+    }
     int leftEdge = record.leftEdge;
     int rightEdge = record.rightEdge;
     std::optional<CurrentMarks> marks = record.marks;
@@ -365,7 +372,8 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
     // The record replayed in its order. Pixel (c, r) is the unit square from
     // (c, r) to (c + 1, r + 1), so a position that rounds to it is drawn half
     // a unit further right and down.
-    for (std::size_t k = 0; k < record.items.size(); ++k) {
+    const std::size_t itemCount = extras.colourMapAlone ? 0 : record.items.size();
+    for (std::size_t k = 0; k < itemCount; ++k) {
         const VectorItem &item = record.items[k];
         if (const auto *arrow = std::get_if<VectorArrow>(&item)) {
             std::vector<const VectorArrow *> images{arrow};

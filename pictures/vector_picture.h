@@ -13,6 +13,7 @@
 #include "pictures/drawing_area.h"
 
 #include <QFont>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -38,6 +39,11 @@ struct VectorPictureExtras {
     CurrentSense homogeneityRightCoil = CurrentSense::Forward;
     // Their width: the field lines' and curves' (wider with "dicke Linien").
     int homogeneityLineWidth = 1;
+    // The colour map's pixels over the background and under the coil
+    // pictures and the lines, if shown (null: none), and whether it is shown
+    // alone, without the lines.
+    QImage colourMap;
+    bool colourMapAlone = false;
     // The settings, one line in the caption strip (empty: a blank strip).
     QString caption;
     QFont captionFont;
