@@ -395,15 +395,20 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
     if (const std::optional<int> view = read.choice(viewOption.name, viewOption.words))
         viewOption.apply(settings, *view);
     else
-        settings.view = suffix == QLatin1String("csv") ? View::Strength : View::FieldLines;
+        settings.view = suffix == QLatin1String("csv") && !parser.isSet(QStringLiteral("farbkarte"))
+                            ? View::Strength
+                            : View::FieldLines;
+    // The colour map's values are the field-line view's table.
+    const bool colourMap = parser.isSet(QStringLiteral("farbkarte"));
     const QString viewName = ViewWord(settings.view);
-    if (!read.failed() && settings.fieldLineView() && suffix == QLatin1String("csv"))
+    if (!read.failed() && settings.fieldLineView() && suffix == QLatin1String("csv") && !colourMap)
         read.fail(Tr("Messwerte (.csv) gibt es nur in den Ansichten feldstaerke und "
                      "fadenstrahlrohr, nicht im Feldlinienverlauf."));
     // Each view's own settings sit on its own panel; another view's would
     // change nothing in the file.
     for (const SettingRow &row : SettingsTable())
-        if (!SettingActsIn(row.views, settings.view))
+        if (!SettingActsIn(row.views, settings.view) &&
+            !(row.setsColourMap && colourMap && settings.fieldLineView()))
             for (const SettingOption &option : row.options)
                 if (!read.failed() && !GivenName(parser, option).isEmpty()) {
                     const QString where =

@@ -106,6 +106,9 @@ struct Settings {
     // The coils group: "gegensinnig" and "Richtungspfeile".
     bool opposite = false;
     bool arrows = false;
+    // "Farbkarte", with "linear" for its scale.
+    bool colourMap = false;
+    bool linear = false;
 };
 
 QByteArray ReadFile(const QString &path)
@@ -206,6 +209,21 @@ void CommandLineTest::drive(TForm1 &form, const Settings &settings)
         if (settings.grey)
             click("CheckBox1");
         slide("ScrollBar1", settings.distance);
+        if (settings.colourMap) {
+            click("DisplayPageTitle"); // "Darstellung"
+            // On the box's mark: its short caption leaves the middle of the
+            // row empty, where a click does not reach it.
+            const auto tick = [&form](const char *name) {
+                auto *box = koax::test::Control<QWidget>(form, QLatin1String(name));
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            };
+            tick("ColourMap");
+            if (settings.linear)
+                tick("ColourScaleLinear");
+            slide("ScrollBar3", settings.radius);
+            slide("ScrollBar4", settings.turns);
+            slide("ScrollBar5", settings.current);
+        }
         click("Button1"); // "Zeichnen", to the last line
         QVERIFY(!form.isDrawing());
     }
@@ -306,6 +324,21 @@ void CommandLineTest::pictureAsTheWindowShowsIt_data()
         << QStringList{"--ansicht",         "feldstaerke",      "--strom-rechts=gegensinnig",
                        "--richtungspfeile", "--sonde-position", "60"}
         << oppositeStrength;
+    Settings map = lines(173, "RadioButton2", false, true);
+    map.opposite = true;
+    map.colourMap = true;
+    QTest::newRow("field lines over the colour map, opposite currents on black")
+        << QStringList{"--farbkarte", "--strom-rechts", "gegensinnig", "--abstand",
+                       "1,73",        "--hintergrund",  "schwarz"}
+        << map;
+    map = lines(100, "RadioButton2", false, false);
+    map.colourMap = true;
+    map.linear = true;
+    map.radius = 10;
+    map.current = 250;
+    QTest::newRow("field lines over the colour map, linear, R and I set")
+        << QStringList{"--farbkarte", "--farbskala", "linear", "--radius", "10", "--strom", "2,5"}
+        << map;
 }
 
 // The PNG the command line writes is the file the window saves for the same
@@ -331,6 +364,9 @@ void CommandLineTest::pictureAsTheWindowShowsIt()
     const QByteArray saved = windowPicture(form, settings);
     QVERIFY(!saved.isEmpty());
     QVERIFY(saved == ReadFile(file));
+    // Over the colour map the area's pixels are only the lines and the coils.
+    if (settings.colourMap)
+        return;
     const QString difference = PictureDifference(
         written, form.drawingArea().image().convertToFormat(QImage::Format_RGB32));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -450,6 +486,16 @@ void CommandLineTest::valuesAsTheWindowWritesThem_data()
         << QStringList{"Flussdichte zwischen den Spulen (x=0);0#000;mT",
                        "Strom in der rechten Spule;gegensinnig;",
                        "Feldgradient in der Mitte (x=0);3#10681;mT/m"};
+    // The colour map's values: with --farbkarte a CSV file is the field-line
+    // view's. At the centre of the Helmholtz pair the closed form's
+    // 0,692366 mT, at the top left corner (3 R to the left, 3 R up) the
+    // exact field's 0,0100617 mT (elliptic integrals).
+    Settings map;
+    map.colourMap = true;
+    QTest::newRow("colour map") << QStringList{"--farbkarte", "--abstand", "1"} << map
+                                << QStringList{"Radius R;20;cm", "Abstand der Spulen;1#00;R",
+                                               "x in cm;y in cm;|B| in mT", "0#00;0#00;0#692366",
+                                               "-60#00;60#00;0#0100617"};
 }
 
 // The CSV file is the one "Messwerte speichern …" writes for the same

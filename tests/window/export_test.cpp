@@ -188,6 +188,12 @@ void ExportTest::enterView(const QString &view) const
         find<QAbstractButton>("TubeShown")->click();
         return;
     }
+    // "Farbkarte" on its page, on or off.
+    if (view == QLatin1String("colourmap")) {
+        openPage("DisplayPage");
+        find<QAbstractButton>("ColourMap")->click();
+        return;
+    }
     find<QRadioButton>(view == QLatin1String("strength") ? "RadioButton5" : "RadioButton4")
         ->click();
 }
@@ -320,7 +326,7 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(chain.mid(0, 32), (QStringList{"ExportPageTitle",
+    QCOMPARE(chain.mid(0, 36), (QStringList{"ExportPageTitle",
                                             "MeasuringPageTitle",
                                             "DisplayPageTitle",
                                             "CoilsPageTitle",
@@ -337,6 +343,10 @@ void ExportTest::groupLooksAndNames()
                                             "ThickLines",
                                             "LiveRedraw",
                                             "SlowDrawing",
+                                            "ColourMap",
+                                            "ColourScaleLogarithmic",
+                                            "ColourScaleLinear",
+                                            "ColourMapAlone",
                                             "Presentation",
                                             "DirectionArrows",
                                             "SameSense",
@@ -363,9 +373,13 @@ void ExportTest::enabledPerView_data()
     QTest::newRow("back to the field lines") << QStringList{"strength", "lines"} << false;
     QTest::newRow("tube view") << QStringList{"tube"} << true;
     QTest::newRow("out of the tube view") << QStringList{"tube", "tube"} << false;
+    // The colour map's values in the field-line view.
+    QTest::newRow("colour map") << QStringList{"colourmap"} << true;
+    QTest::newRow("colour map off again") << QStringList{"colourmap", "colourmap"} << false;
 }
 
-// The values exist only in the field-strength view and the tube's: their
+// The values exist only in the field-strength view, the tube's and with the
+// colour map in the field-line view: their
 // buttons, menu entries and shortcut are off elsewhere; the picture is always
 // there.
 void ExportTest::enabledPerView()

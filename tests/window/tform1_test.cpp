@@ -486,7 +486,8 @@ void TForm1Test::tabOrder()
         "ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle", "CoilsPageTitle",
         "LabPageTitle", "TubePageTitle", "SavePictureButton", "PrintButton", "CopyValuesButton",
         "SaveValuesButton", "FieldMeter", "HomogeneityRegion", "AxisLabels", "FixedScale",
-        "ThickLines", "LiveRedraw", "SlowDrawing", "Presentation", "DirectionArrows", "SameSense",
+        "ThickLines", "LiveRedraw", "SlowDrawing", "ColourMap", "ColourScaleLogarithmic",
+        "ColourScaleLinear", "ColourMapAlone", "Presentation", "DirectionArrows", "SameSense",
         "OppositeSense", "MostUniformDistance", "MeasurementTableButton", "Components",
         "CompareDistances", "ComparedDistance1", "ComparedDistance2", "ComparedDistance3",
         "TubeShown", "VoltageSlider", "MeasuredDiameter", "Button8"};
