@@ -198,14 +198,19 @@ constexpr double FrameSeconds = 1.0 / 60;
 // Argument: the threads, 0 for all the processor's.
 void ColourMapUpdate(benchmark::State &state)
 {
+    using Clock = std::chrono::steady_clock;
     ColourMapUpdater updater(ThreadsOf(state));
     koax::SharedLoopFieldGrid();
-    for (auto _ : state)
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
         updater.update();
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    }
     state.counters["threads"] = updater.threads;
-    // The frame's share, from the time per update.
-    state.counters["frame_share"] = benchmark::Counter(
-        FrameSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // The share of a 60 Hz frame one update takes.
+    state.counters["frame_share"] =
+        seconds / static_cast<double>(state.iterations()) / FrameSeconds;
 }
 
 void ColourMapAgainstDensestPicture(benchmark::State &state)

@@ -81,14 +81,21 @@ void ComputeFieldMap(FieldMap &map, const LoopFieldGrid &grid, const SliderPosit
         for (int row = first; row < last; ++row) {
             const int rho = AreaSize / 2 - row;
             double *out = map.millitesla.data() + static_cast<std::size_t>(row) * AreaSize;
+            const double *axialSums = grid.axialRow(rho);
+            const double *acrossSums = grid.acrossRow(rho);
             for (int column = 0; column < AreaSize; ++column) {
                 // Distances from the coils' planes in half pixels: the left
-                // coil at -P_d / 2 pixels, the right one at +P_d / 2.
+                // coil at -P_d / 2 pixels, the right one at +P_d / 2. The
+                // across sum is odd in the distance.
                 const int along = 2 * (column - CentreColumn);
                 const int left = along + distance;
                 const int right = along - distance;
-                const double axial = grid.axial(rho, left) + rightSign * grid.axial(rho, right);
-                const double across = grid.across(rho, left) + rightSign * grid.across(rho, right);
+                const double leftAcross = left < 0 ? -1 : 1;
+                const double rightAcross = right < 0 ? -rightSign : rightSign;
+                const double axial =
+                    axialSums[std::abs(left)] + rightSign * axialSums[std::abs(right)];
+                const double across = leftAcross * acrossSums[std::abs(left)] +
+                                      rightAcross * acrossSums[std::abs(right)];
                 out[column] = factor * std::sqrt(axial * axial + across * across);
             }
             const int mirror = AreaSize - row;

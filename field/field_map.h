@@ -55,6 +55,9 @@ public:
     // and halfPixels / 2 pixels from its plane, for either sign of halfPixels.
     double axial(int rho, int halfPixels) const;
     double across(int rho, int halfPixels) const;
+    // The sums of one rho for the distances 0, 1/2, 1 ... pixels.
+    const double *axialRow(int rho) const { return m_axial.data() + index(rho, 0); }
+    const double *acrossRow(int rho) const { return m_across.data() + index(rho, 0); }
 
 private:
     std::size_t index(int rho, int halfPixels) const

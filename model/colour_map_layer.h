@@ -23,8 +23,11 @@ namespace koax {
 class ColourMapLayer
 {
 public:
-    // The threads each update shares its rows among.
-    explicit ColourMapLayer(unsigned threads = FieldMapThreads()) : m_threads(threads) {}
+    // The threads each update shares its rows among. Two by default: an
+    // update is two milliseconds of work on one core (bench/pictures_bench),
+    // and every further thread costs its start, more so on a busy machine.
+    static constexpr unsigned UpdateThreads = 2;
+    explicit ColourMapLayer(unsigned threads = UpdateThreads) : m_threads(threads) {}
 
     // Whether the settings show a map: "Farbkarte" on, in the field-line view.
     static bool Shown(const Settings &settings);

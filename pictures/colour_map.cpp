@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace koax {
 namespace {
@@ -67,18 +68,36 @@ double RoundAbove(double value)
 constexpr QRect BarPlate(516, 4, 80, 232);
 constexpr QRect Bar(574, 30, 14, 196);
 
+// The entry of a value on the scale: 256 times its share of the range, on
+// the logarithm for the logarithmic scale (one logarithm, a product and a
+// difference per value), rounded down; zero, negative or no share the first.
+class EntryOfValue
+{
+public:
+    explicit EntryOfValue(const ColourScale &scale)
+        : m_logarithmic(scale.kind == ColourScaleKind::Logarithmic),
+          m_perUnit(m_logarithmic ? Entries / std::log(scale.high / scale.low)
+                                  : Entries / (scale.high - scale.low)),
+          m_offset(m_logarithmic ? std::log(scale.low) * m_perUnit : scale.low * m_perUnit)
+    {}
+    int operator()(double millitesla) const
+    {
+        const double position =
+            (m_logarithmic ? std::log(millitesla) : millitesla) * m_perUnit - m_offset;
+        return position > 0 ? std::min(static_cast<int>(position), Entries - 1) : 0;
+    }
+
+private:
+    bool m_logarithmic;
+    double m_perUnit;
+    double m_offset;
+};
+
 } // namespace
 
 int ColourScale::entry(double millitesla) const
 {
-    double share = 0;
-    if (kind == ColourScaleKind::Logarithmic)
-        share = millitesla > 0 ? std::log(millitesla / low) / std::log(high / low) : 0;
-    else
-        share = (millitesla - low) / (high - low);
-    if (!(share > 0))
-        return 0;
-    return std::min(static_cast<int>(share * Entries), Entries - 1);
+    return EntryOfValue(*this)(millitesla);
 }
 
 std::vector<double> ColourScale::ticks() const
@@ -128,11 +147,18 @@ void PaintColourMapImage(QImage &image, const FieldMap &map, const ColourScale &
     // scanLine() of a shared image would detach it inside the threads.
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    ShareRows(AreaSize, threads, [&](int first, int last) {
+    const EntryOfValue entryOf(scale);
+    // Rows 0 ... 300; row 300 + k is the mirror image of row 300 - k, in
+    // the values and so in the colours.
+    ShareRows(AreaSize / 2 + 1, threads, [&](int first, int last) {
         for (int row = first; row < last; ++row) {
             QRgb *line = reinterpret_cast<QRgb *>(bits + row * stride);
+            const double *values = map.millitesla.data() + static_cast<std::size_t>(row) * AreaSize;
             for (int column = 0; column < AreaSize; ++column)
-                line[column] = colours[static_cast<std::size_t>(scale.entry(map.at(column, row)))];
+                line[column] = colours[static_cast<std::size_t>(entryOf(values[column]))];
+            const int mirror = AreaSize - row;
+            if (mirror < AreaSize && mirror != row)
+                std::memcpy(bits + mirror * stride, line, AreaSize * sizeof(QRgb));
         }
     });
 }
@@ -148,15 +174,28 @@ void ComposeOverColourMap(QImage &shown, const DrawingArea &area, const QImage &
     const bool marks = area.currentMarks().has_value();
     const QRect left = DrawingArea::coilFootprint(area.leftPictureEdge(), marks);
     const QRect right = DrawingArea::coilFootprint(area.rightPictureEdge(), marks);
+    const int width = part.width();
+    const QRgb backgroundColour = background & 0xffffff;
     for (int row = part.top(); row <= part.bottom(); ++row) {
-        const QRgb *drawn = reinterpret_cast<const QRgb *>(area.image().constScanLine(row));
-        const QRgb *colour = reinterpret_cast<const QRgb *>(mapImage.constScanLine(row));
-        QRgb *out = reinterpret_cast<QRgb *>(shown.scanLine(row));
-        for (int column = part.left(); column <= part.right(); ++column) {
-            const bool coil =
-                pictures && (left.contains(column, row) || right.contains(column, row));
-            const bool line = !alone && (drawn[column] & 0xffffff) != (background & 0xffffff);
-            out[column] = coil || line ? drawn[column] : colour[column];
+        const QRgb *drawn =
+            reinterpret_cast<const QRgb *>(area.image().constScanLine(row)) + part.left();
+        const QRgb *colour =
+            reinterpret_cast<const QRgb *>(mapImage.constScanLine(row)) + part.left();
+        QRgb *out = reinterpret_cast<QRgb *>(shown.scanLine(row)) + part.left();
+        if (alone)
+            std::memcpy(out, colour, static_cast<std::size_t>(width) * sizeof(QRgb));
+        else
+            for (int k = 0; k < width; ++k)
+                out[k] = (drawn[k] & 0xffffff) != backgroundColour ? drawn[k] : colour[k];
+        // The coil pictures as the area shows them.
+        if (!pictures)
+            continue;
+        for (const QRect &coil : {left, right}) {
+            const QRect covered = coil & QRect(part.left(), row, width, 1);
+            if (!covered.isEmpty())
+                std::memcpy(out + (covered.left() - part.left()),
+                            drawn + (covered.left() - part.left()),
+                            static_cast<std::size_t>(covered.width()) * sizeof(QRgb));
         }
     }
 }
