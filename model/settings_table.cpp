@@ -300,8 +300,13 @@ std::vector<SettingRow> MakeTable()
         Row(SettingViews::FieldLines,
             {Switch(
                 "nur-farbkarte",
-                [](const QString &) { return Tr("Die Farbkarte ohne die Feldlinien."); },
-                [](Settings &settings, int) { settings.colourMapAlone = true; })}));
+                [](const QString &) {
+                    return Tr("Die Farbkarte ohne die Feldlinien (schließt --farbkarte ein).");
+                },
+                [](Settings &settings, int) {
+                    settings.colourMap = true;
+                    settings.colourMapAlone = true;
+                })}));
 
     // The probe line ("Messlinie", as the window calls it), in radii from the
     // axis or as the slider's position.

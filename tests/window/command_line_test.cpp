@@ -109,6 +109,7 @@ struct Settings {
     // "Farbkarte", with "linear" for its scale.
     bool colourMap = false;
     bool linear = false;
+    bool alone = false; // "nur Farbkarte"
 };
 
 QByteArray ReadFile(const QString &path)
@@ -220,6 +221,8 @@ void CommandLineTest::drive(TForm1 &form, const Settings &settings)
             tick("ColourMap");
             if (settings.linear)
                 tick("ColourScaleLinear");
+            if (settings.alone)
+                tick("ColourMapAlone");
             slide("ScrollBar3", settings.radius);
             slide("ScrollBar4", settings.turns);
             slide("ScrollBar5", settings.current);
@@ -338,6 +341,14 @@ void CommandLineTest::pictureAsTheWindowShowsIt_data()
     map.current = 250;
     QTest::newRow("field lines over the colour map, linear, R and I set")
         << QStringList{"--farbkarte", "--farbskala", "linear", "--radius", "10", "--strom", "2,5"}
+        << map;
+    // "nur Farbkarte" is the map too, without the lines.
+    map = lines(400, "RadioButton3", false, true);
+    map.colourMap = true;
+    map.alone = true;
+    QTest::newRow("the colour map alone, 4 radii apart, on black")
+        << QStringList{"--nur-farbkarte", "--abstand", "4", "--dichte", "hoch",
+                       "--hintergrund",   "schwarz"}
         << map;
 }
 
