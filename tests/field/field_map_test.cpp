@@ -27,12 +27,12 @@ void PrintTo(const MapCase &c, std::ostream *os)
     *os << c.name;
 }
 
-std::string CaseName(const testing::TestParamInfo<MapCase> &info)
+std::string MapCaseName(const testing::TestParamInfo<MapCase> &info)
 {
     return info.param.name;
 }
 
-SliderPositions Opposite(SliderPositions s)
+SliderPositions WithOppositeCurrents(SliderPositions s)
 {
     s.rightCoil = CurrentSense::Reverse;
     return s;
@@ -44,7 +44,7 @@ class FieldMapCases : public testing::TestWithParam<MapCase>
 // The pixel's distance in pixels from the nearer wire cross-section of the
 // coils at P_d, where the sum is coarse and the meter's own value is no
 // better than the map's.
-double FromWire(int column, int row, int distance)
+double PixelsFromWire(int column, int row, int distance)
 {
     const double along = column - CentreColumn;
     const double rho = std::fabs(FieldLineAxisRow - row);
@@ -65,7 +65,7 @@ TEST_P(FieldMapCases, IsTheFieldMeterAtEveryPixel)
     int compared = 0;
     for (int row = 0; row < AreaSize; row += 3)
         for (int column = 1; column < AreaSize; column += 7) {
-            if (FromWire(column, row, s.distance) < 1)
+            if (PixelsFromWire(column, row, s.distance) < 1)
                 continue;
             const double meter =
                 FieldMeterAt(s, {column - CentreColumn + 0.0, FieldLineAxisRow - row + 0.0, 100})
@@ -91,7 +91,7 @@ TEST_P(FieldMapCases, IsTheExactFieldAwayFromTheWires)
     const double floor = FieldMapReferenceMillitesla(s) * 1e-6;
     for (int row = 0; row < AreaSize; row += 25)
         for (int column = 0; column < AreaSize; column += 25) {
-            if (FromWire(column, row, s.distance) < 30)
+            if (PixelsFromWire(column, row, s.distance) < 30)
                 continue;
             const double x = (column - CentreColumn) / 100.0 * a;
             const double y = (FieldLineAxisRow - row) / 100.0 * a;
@@ -125,13 +125,14 @@ TEST_P(FieldMapCases, IsTheSameOnAnyNumberOfThreads)
 INSTANTIATE_TEST_SUITE_P(
     Pairs, FieldMapCases,
     testing::Values(MapCase{"Start", With(100, 102, 20, 154, 100)},
-                    MapCase{"StartOpposite", Opposite(With(100, 102, 20, 154, 100))},
-                    MapCase{"GradientPair", Opposite(With(173, 102, 10, 300, 250))},
+                    MapCase{"StartOpposite", WithOppositeCurrents(With(100, 102, 20, 154, 100))},
+                    MapCase{"GradientPair", WithOppositeCurrents(With(173, 102, 10, 300, 250))},
                     MapCase{"OddDistance", With(57, 102, 5, 400, 500)},
-                    MapCase{"OddDistanceOpposite", Opposite(With(233, 102, 30, 50, 10))},
+                    MapCase{"OddDistanceOpposite",
+                            WithOppositeCurrents(With(233, 102, 30, 50, 10))},
                     MapCase{"OnEachOther", With(0, 102, 13, 77, 333)},
-                    MapCase{"FarApart", Opposite(With(400, 102, 20, 154, 100))}),
-    CaseName);
+                    MapCase{"FarApart", WithOppositeCurrents(With(400, 102, 20, 154, 100))}),
+    MapCaseName);
 
 // The unit loop's grid is the same on one thread as on eight.
 TEST(LoopFieldGrid, IsTheSameOnAnyNumberOfThreads)
@@ -152,7 +153,7 @@ TEST(LoopFieldGrid, IsTheSameOnAnyNumberOfThreads)
 TEST(FieldMap, ReferenceIsTheHelmholtzCentreField)
 {
     for (const SliderPositions s :
-         {With(100, 102, 20, 154, 100), Opposite(With(17, 40, 7, 400, 33))}) {
+         {With(100, 102, 20, 154, 100), WithOppositeCurrents(With(17, 40, 7, 400, 33))}) {
         const double expected = std::pow(0.8, 1.5) * test::Mu0 * s.turns * (s.current / 100.0) /
                                 (s.radius / 100.0) * 1000;
         EXPECT_NEAR(FieldMapReferenceMillitesla(s), expected, 1e-12 * expected);

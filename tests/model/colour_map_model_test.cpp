@@ -20,7 +20,7 @@
 namespace koax {
 namespace {
 
-Settings WithMap(int distance, CurrentSense right = CurrentSense::Forward)
+Settings SettingsWithMap(int distance, CurrentSense right = CurrentSense::Forward)
 {
     Settings settings;
     settings.sliders.distance = distance;
@@ -92,7 +92,7 @@ TEST(ColourMapModel, FollowsTheCoilsWithoutDrawing)
 TEST(ColourMapModel, LiesUnderTheFieldLines)
 {
     SettingsModel model;
-    model.setSettings(WithMap(100));
+    model.setSettings(SettingsWithMap(100));
     model.drawFieldLinesToEnd();
     const QImage &area = model.area().image();
     const QImage &map = model.colourMap().mapImage();
@@ -113,7 +113,7 @@ TEST(ColourMapModel, LiesUnderTheFieldLines)
 TEST(ColourMapModel, CaptionAndFileName)
 {
     SettingsModel model;
-    model.setSettings(WithMap(100));
+    model.setSettings(SettingsWithMap(100));
     EXPECT_EQ(PictureCaption(model),
               QStringLiteral("Feldlinien   Abstand der Spulen 1,00 R   Liniendichte mittel   "
                              "Farbkarte |B| logarithmisch"));
@@ -127,7 +127,7 @@ TEST(ColourMapModel, CaptionAndFileName)
     EXPECT_TRUE(PictureCaption(model).contains(QStringLiteral("nur Farbkarte |B| linear")));
 }
 
-double Parse(std::string text)
+double ParseGerman(std::string text)
 {
     for (char &c : text)
         if (c == ',')
@@ -147,7 +147,7 @@ TEST(ColourMapModel, TableIsTheMetersValuesAtEveryTenthPixel)
 {
     for (const CurrentSense right : {CurrentSense::Forward, CurrentSense::Reverse}) {
         SettingsModel model;
-        Settings settings = WithMap(173, right);
+        Settings settings = SettingsWithMap(173, right);
         settings.sliders.radius = 10;
         settings.sliders.turns = 300;
         model.setSettings(settings);
@@ -169,11 +169,11 @@ TEST(ColourMapModel, TableIsTheMetersValuesAtEveryTenthPixel)
             for (std::string cell; std::getline(fields, cell, ';');)
                 cells.push_back(cell);
             ASSERT_EQ(cells.size(), 3u) << *line;
-            EXPECT_DOUBLE_EQ(Parse(cells[0]), (column - 300) / 10.0);
-            EXPECT_DOUBLE_EQ(Parse(cells[1]), (300 - areaRow) / 10.0);
+            EXPECT_DOUBLE_EQ(ParseGerman(cells[0]), (column - 300) / 10.0);
+            EXPECT_DOUBLE_EQ(ParseGerman(cells[1]), (300 - areaRow) / 10.0);
             const double meter =
                 FieldMeterAt(settings.sliders, {column - 300.0, 300.0 - areaRow, 100}).magnitude;
-            EXPECT_NEAR(Parse(cells[2]), meter, 5e-6 * meter + 1e-15) << *line;
+            EXPECT_NEAR(ParseGerman(cells[2]), meter, 5e-6 * meter + 1e-15) << *line;
         }
     }
 }

@@ -19,12 +19,12 @@ namespace {
 
 // 8-bit channels of the table's entries, each rounded from the published
 // fractions.
-constexpr QRgb First = 0xff440154;    // entry 0: 0.267004, 0.004874, 0.329415
-constexpr QRgb Last = 0xfffde725;     // entry 255: 0.993248, 0.906157, 0.143936
-constexpr QRgb Entry181 = 0xff48c16e; // 0.281477, 0.755203, 0.432552
-constexpr QRgb Entry88 = 0xff2f6b8e;  // 0.185556, 0.418570, 0.556753
+constexpr QRgb FirstColour = 0xff440154; // entry 0: 0.267004, 0.004874, 0.329415
+constexpr QRgb LastColour = 0xfffde725;  // entry 255: 0.993248, 0.906157, 0.143936
+constexpr QRgb Entry181 = 0xff48c16e;    // 0.281477, 0.755203, 0.432552
+constexpr QRgb Entry88 = 0xff2f6b8e;     // 0.185556, 0.418570, 0.556753
 
-SliderPositions Start(CurrentSense right = CurrentSense::Forward)
+SliderPositions MapStart(CurrentSense right = CurrentSense::Forward)
 {
     SliderPositions s;
     s.rightCoil = right;
@@ -37,14 +37,14 @@ SliderPositions Start(CurrentSense right = CurrentSense::Forward)
 // scale 0 ... 2 mT at 0,3462, entry 88.
 TEST(ColourMap, ScaleEndsFollowTheCoilsSet)
 {
-    const ColourScale log = ColourScaleFor(Start(), ColourScaleKind::Logarithmic);
+    const ColourScale log = ColourScaleFor(MapStart(), ColourScaleKind::Logarithmic);
     EXPECT_DOUBLE_EQ(log.low, 0.001);
     EXPECT_DOUBLE_EQ(log.high, 10);
-    const ColourScale linear = ColourScaleFor(Start(), ColourScaleKind::Linear);
+    const ColourScale linear = ColourScaleFor(MapStart(), ColourScaleKind::Linear);
     EXPECT_EQ(linear.low, 0);
     EXPECT_DOUBLE_EQ(linear.high, 2);
     // Neither the distance nor the right coil's sense moves the ends.
-    SliderPositions moved = Start(CurrentSense::Reverse);
+    SliderPositions moved = MapStart(CurrentSense::Reverse);
     moved.distance = 331;
     EXPECT_EQ(ColourScaleFor(moved, ColourScaleKind::Logarithmic).high, log.high);
     // 400 turns and 5 A at 5 cm: B0 = 36,0 mT, so 0,1 ... 1000 mT and 0 ... 100 mT.
@@ -59,7 +59,7 @@ TEST(ColourMap, ScaleEndsFollowTheCoilsSet)
     EXPECT_EQ(ColourScaleLabel(linear.ticks()[1], ","), QStringLiteral("0,5"));
 }
 
-struct PixelCase {
+struct MapPixelCase {
     const char *name;
     CurrentSense right;
     ColourScaleKind kind;
@@ -68,54 +68,54 @@ struct PixelCase {
     QRgb expected;
 };
 
-void PrintTo(const PixelCase &c, std::ostream *os)
+void PrintTo(const MapPixelCase &c, std::ostream *os)
 {
     *os << c.name;
 }
 
-class ColourMapPixels : public testing::TestWithParam<PixelCase>
+class ColourMapPixels : public testing::TestWithParam<MapPixelCase>
 {};
 
 TEST_P(ColourMapPixels, HaveTheScalesColour)
 {
-    const PixelCase c = GetParam();
-    const SliderPositions s = Start(c.right);
+    const MapPixelCase c = GetParam();
+    const SliderPositions s = MapStart(c.right);
     const FieldMap map = ComputeFieldMap(s, 2);
     QImage image;
     PaintColourMapImage(image, map, ColourScaleFor(s, c.kind), c.look, 2);
     EXPECT_EQ(image.pixel(c.column, c.row), c.expected);
 }
 
-constexpr ColourMapLook Alone{true, Background::White};
-constexpr ColourMapLook OnWhite{false, Background::White};
-constexpr ColourMapLook OnBlack{false, Background::Black};
+constexpr ColourMapLook LookAlone{true, Background::White};
+constexpr ColourMapLook LookOnWhite{false, Background::White};
+constexpr ColourMapLook LookOnBlack{false, Background::Black};
 
 // Under lines three fifths of the colour and two fifths of the background:
 // entry 181 (72, 193, 110) on white (145, 218, 168), on black (43, 116, 66);
 // entry 0 (68, 1, 84) on white (143, 103, 152).
 INSTANTIATE_TEST_SUITE_P(
     Points, ColourMapPixels,
-    testing::Values(PixelCase{"CentreLogarithmic", CurrentSense::Forward,
-                              ColourScaleKind::Logarithmic, Alone, 300, 300, Entry181},
-                    PixelCase{"CentreLinear", CurrentSense::Forward, ColourScaleKind::Linear, Alone,
-                              300, 300, Entry88},
-                    PixelCase{"CentreUnderLinesOnWhite", CurrentSense::Forward,
-                              ColourScaleKind::Logarithmic, OnWhite, 300, 300, 0xff91daa8},
-                    PixelCase{"CentreUnderLinesOnBlack", CurrentSense::Forward,
-                              ColourScaleKind::Logarithmic, OnBlack, 300, 300, 0xff2b7442},
+    testing::Values(MapPixelCase{"CentreLogarithmic", CurrentSense::Forward,
+                                 ColourScaleKind::Logarithmic, LookAlone, 300, 300, Entry181},
+                    MapPixelCase{"CentreLinear", CurrentSense::Forward, ColourScaleKind::Linear,
+                                 LookAlone, 300, 300, Entry88},
+                    MapPixelCase{"CentreUnderLinesOnWhite", CurrentSense::Forward,
+                                 ColourScaleKind::Logarithmic, LookOnWhite, 300, 300, 0xff91daa8},
+                    MapPixelCase{"CentreUnderLinesOnBlack", CurrentSense::Forward,
+                                 ColourScaleKind::Logarithmic, LookOnBlack, 300, 300, 0xff2b7442},
                     // With opposite currents the field vanishes at the centre: below the
                     // scale, its first colour.
-                    PixelCase{"GradientCentre", CurrentSense::Reverse, ColourScaleKind::Logarithmic,
-                              Alone, 300, 300, First},
-                    PixelCase{"GradientCentreUnderLines", CurrentSense::Reverse,
-                              ColourScaleKind::Linear, OnWhite, 300, 300, 0xff8f6798},
+                    MapPixelCase{"GradientCentre", CurrentSense::Reverse,
+                                 ColourScaleKind::Logarithmic, LookAlone, 300, 300, FirstColour},
+                    MapPixelCase{"GradientCentreUnderLines", CurrentSense::Reverse,
+                                 ColourScaleKind::Linear, LookOnWhite, 300, 300, 0xff8f6798},
                     // One pixel beside the left coil's upper wire (column 250, row 200):
                     // far above 10 mT, the last colour.
-                    PixelCase{"BesideTheWire", CurrentSense::Forward, ColourScaleKind::Logarithmic,
-                              Alone, 251, 200, Last},
-                    PixelCase{"BesideTheWireOpposite", CurrentSense::Reverse,
-                              ColourScaleKind::Linear, Alone, 349, 401, Last}),
-    [](const testing::TestParamInfo<PixelCase> &info) { return std::string(info.param.name); });
+                    MapPixelCase{"BesideTheWire", CurrentSense::Forward,
+                                 ColourScaleKind::Logarithmic, LookAlone, 251, 200, LastColour},
+                    MapPixelCase{"BesideTheWireOpposite", CurrentSense::Reverse,
+                                 ColourScaleKind::Linear, LookAlone, 349, 401, LastColour}),
+    [](const testing::TestParamInfo<MapPixelCase> &info) { return std::string(info.param.name); });
 
 // Under lines the picture shows the area's drawn pixels and its coil
 // pictures, elsewhere the map; the map alone hides the lines but not the
@@ -156,13 +156,13 @@ TEST(ColourMap, ComposedPictureKeepsLinesAndCoils)
 // The map's pixels do not depend on the threads that paint them.
 TEST(ColourMap, PixelsAreTheSameOnAnyNumberOfThreads)
 {
-    const SliderPositions s = Start(CurrentSense::Reverse);
+    const SliderPositions s = MapStart(CurrentSense::Reverse);
     const FieldMap map = ComputeFieldMap(s, 1);
     const ColourScale scale = ColourScaleFor(s, ColourScaleKind::Logarithmic);
     QImage one, two, eight;
-    PaintColourMapImage(one, map, scale, OnWhite, 1);
-    PaintColourMapImage(two, map, scale, OnWhite, 2);
-    PaintColourMapImage(eight, map, scale, OnWhite, 8);
+    PaintColourMapImage(one, map, scale, LookOnWhite, 1);
+    PaintColourMapImage(two, map, scale, LookOnWhite, 2);
+    PaintColourMapImage(eight, map, scale, LookOnWhite, 8);
     EXPECT_EQ(one, two);
     EXPECT_EQ(one, eight);
 }
