@@ -404,6 +404,10 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
         settings.view =
             suffix == QLatin1String("csv") && !colourMap ? View::Strength : View::FieldLines;
     const QString viewName = ViewWord(settings.view);
+    // A scale without a map would change nothing in the file.
+    if (!read.failed() && parser.isSet(QStringLiteral("farbskala")) && !colourMap)
+        read.fail(Tr("Die Option --farbskala wirkt nur zusammen mit --farbkarte oder "
+                     "--nur-farbkarte."));
     if (!read.failed() && settings.fieldLineView() && suffix == QLatin1String("csv") && !colourMap)
         read.fail(Tr("Messwerte (.csv) gibt es nur in den Ansichten feldstaerke und "
                      "fadenstrahlrohr, nicht im Feldlinienverlauf."));

@@ -557,6 +557,13 @@ void CommandLineTest::refused_data()
     };
     add("unknown option", {"--export", "alt.png", "--farbe", "rot"}, "alt.png", 2,
         "Die Option „--farbe“ gibt es nicht; „koaxring --help“ zeigt alle Optionen.");
+    add("a colour scale without the map", {"--export", "alt.png", "--farbskala", "linear"},
+        "alt.png", 2,
+        "Die Option --farbskala wirkt nur zusammen mit --farbkarte oder --nur-farbkarte.");
+    add("the colour map in the strength view",
+        {"--export", "alt.png", "--ansicht", "feldstaerke", "--farbkarte"}, "alt.png", 2,
+        "Die Option --farbkarte gilt nur in der Ansicht feldlinien, hier ist es die Ansicht "
+        "feldstaerke.");
     add("unknown short option", {"-x", "--export", "alt.png"}, "alt.png", 2,
         "Die Option „-x“ gibt es nicht; „koaxring --help“ zeigt alle Optionen.");
     add("value missing", {"--export", "alt.png", "--abstand"}, "alt.png", 2,
