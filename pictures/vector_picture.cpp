@@ -6,6 +6,7 @@
 #include "pictures/homogeneity_style.h"
 #include "pictures/picture_font.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -348,7 +349,14 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
     painter.fillRect(QRectF(0, AreaSize, AreaSize, VectorCaptionHeight), Qt::white);
     if (!extras.caption.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.setFont(extras.captionFont);
+        // A caption of many settings (the colour map, opposite currents and
+        // the arrows together) is set smaller until it fits the strip.
+        QFont font = extras.captionFont;
+        const qreal room = AreaSize - 8;
+        const qreal width = QFontMetricsF(font, painter.device()).horizontalAdvance(extras.caption);
+        if (width > room && font.pixelSize() > 0)
+            font.setPixelSize(std::max(8, static_cast<int>(font.pixelSize() * room / width)));
+        painter.setFont(font);
         painter.drawText(QRectF(4, AreaSize, AreaSize - 8, VectorCaptionHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, extras.caption);
     }
