@@ -16,7 +16,16 @@
 // arrows; and both densest pictures traced in turn within one benchmark, so
 // that the ratio of their times per step is taken under the same load
 // (target at most 1.2), and the gradient's homogeneity contours.
+//
+// The colour map: one update after a change of the distance (the values of
+// every pixel from the unit loop's grid, the pixels in the scale's colours
+// and the picture composed over the area) on 1, 2 and all threads, as a share
+// of a 60 Hz frame (target at most a quarter with 2 threads), and in one
+// benchmark beside the densest field-line picture, for their ratio under the
+// same load; and the grid's one-time computation.
+#include "field/field_map.h"
 #include "field/homogeneity.h"
+#include "pictures/colour_map.h"
 #include "pictures/field_line_tracer.h"
 #include "pictures/field_strength_view.h"
 
@@ -158,7 +167,94 @@ void HomogeneityContours(benchmark::State &state, int distancePosition, koax::Cu
             koax::HomogeneityContours(koax::DrawnCoilPair(distancePosition, right), levels));
 }
 
+// One map update on the given threads, the distance moved by one step.
+struct ColourMapUpdater {
+    explicit ColourMapUpdater(unsigned count) : threads(count) {}
+    void update()
+    {
+        sliders.distance = sliders.distance % koax::DistanceSlider.maximum + 1;
+        koax::ComputeFieldMap(map, koax::SharedLoopFieldGrid(), sliders, threads);
+        koax::PaintColourMapImage(image, map,
+                                  koax::ColourScaleFor(sliders, koax::ColourScaleKind::Logarithmic),
+                                  {false, koax::Background::White}, threads);
+        koax::ComposeOverColourMap(shown, area, image, false,
+                                   QRect(0, 0, koax::AreaSize, koax::AreaSize));
+        benchmark::DoNotOptimize(shown.constBits());
+    }
+    unsigned threads;
+    koax::SliderPositions sliders;
+    koax::DrawingArea area;
+    koax::FieldMap map;
+    QImage image, shown;
+};
+
+unsigned ThreadsOf(const benchmark::State &state)
+{
+    return state.range(0) > 0 ? static_cast<unsigned>(state.range(0)) : koax::FieldMapThreads();
+}
+
+constexpr double FrameSeconds = 1.0 / 60;
+
+// Argument: the threads, 0 for all the processor's.
+void ColourMapUpdate(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    ColourMapUpdater updater(ThreadsOf(state));
+    koax::SharedLoopFieldGrid();
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        updater.update();
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    state.counters["threads"] = updater.threads;
+    // The share of a 60 Hz frame one update takes.
+    state.counters["frame_share"] =
+        seconds / static_cast<double>(state.iterations()) / FrameSeconds;
+}
+
+void ColourMapAgainstDensestPicture(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    ColourMapUpdater updater(ThreadsOf(state));
+    koax::SharedLoopFieldGrid();
+    koax::DrawingArea area;
+    double pictureSeconds = 0, mapSeconds = 0;
+    constexpr int Updates = 50;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        area.refresh();
+        benchmark::DoNotOptimize(koax::DrawFieldLines(area, 400, koax::LineDensity::High, false));
+        const auto traced = Clock::now();
+        for (int k = 0; k < Updates; ++k)
+            updater.update();
+        const auto end = Clock::now();
+        pictureSeconds += std::chrono::duration<double>(traced - start).count();
+        mapSeconds += std::chrono::duration<double>(end - traced).count() / Updates;
+    }
+    state.counters["threads"] = updater.threads;
+    state.counters["map_ms"] = mapSeconds / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["picture_ms"] = pictureSeconds / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["map_per_picture"] = mapSeconds / pictureSeconds;
+    state.counters["frame_share"] =
+        mapSeconds / static_cast<double>(state.iterations()) / FrameSeconds;
+}
+
+void LoopFieldGridOnce(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(koax::LoopFieldGrid(ThreadsOf(state)));
+}
+
 using koax::LineDensity;
+
+BENCHMARK(ColourMapUpdate)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ColourMapAgainstDensestPicture)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+BENCHMARK(LoopFieldGridOnce)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_CAPTURE(FieldLinePicture, hoch_400_shipped, 400, LineDensity::High, koax::LoopField)
     ->Unit(benchmark::kMillisecond)

@@ -466,22 +466,34 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
     }
 
     // The view first, since the other settings are read for it; without
-    // --ansicht a CSV file is the strength view's, any other file the field
-    // lines'.
+    // --ansicht a CSV file is the strength view's (with the colour map the
+    // field lines'), any other file the field lines'.
     const SettingRow &viewRow = SettingsTable().front();
     const SettingOption &viewOption = viewRow.options.front();
-    if (const std::optional<int> view = read.choice(viewOption.name, viewOption.words))
+    const std::optional<int> view = read.choice(viewOption.name, viewOption.words);
+    const bool viewGiven = view.has_value();
+    if (view)
         viewOption.apply(settings, *view);
-    else
-        settings.view = suffix == QLatin1String("csv") ? View::Strength : View::FieldLines;
+    // The colour map's values are the field-line view's table ("nur
+    // Farbkarte" is the map too).
+    const bool colourMap =
+        parser.isSet(QStringLiteral("farbkarte")) || parser.isSet(QStringLiteral("nur-farbkarte"));
+    if (!viewGiven)
+        settings.view =
+            suffix == QLatin1String("csv") && !colourMap ? View::Strength : View::FieldLines;
     const QString viewName = ViewWord(settings.view);
-    if (!read.failed() && settings.fieldLineView() && suffix == QLatin1String("csv"))
+    // A scale without a map would change nothing in the file.
+    if (!read.failed() && parser.isSet(QStringLiteral("farbskala")) && !colourMap)
+        read.fail(Tr("Die Option --farbskala wirkt nur zusammen mit --farbkarte oder "
+                     "--nur-farbkarte."));
+    if (!read.failed() && settings.fieldLineView() && suffix == QLatin1String("csv") && !colourMap)
         read.fail(Tr("Messwerte (.csv) gibt es nur in den Ansichten feldstaerke und "
                      "fadenstrahlrohr, nicht im Feldlinienverlauf."));
     // Each view's own settings sit on its own panel; another view's would
     // change nothing in the file.
     for (const SettingRow &row : SettingsTable())
-        if (!SettingActsIn(row.views, settings.view))
+        if (!SettingActsIn(row.views, settings.view) &&
+            !(row.setsColourMap && colourMap && settings.fieldLineView()))
             for (const SettingOption &option : row.options)
                 if (!read.failed() && !GivenName(parser, option).isEmpty()) {
                     const QString where =

@@ -171,7 +171,7 @@ QImage PictureAlone(const SettingsModel &model)
 
 void PaintPictureAlone(QPainter &painter, const SettingsModel &model)
 {
-    painter.drawImage(0, 0, model.area().image());
+    painter.drawImage(0, 0, model.shownImage());
     model.paintOverPicture(painter);
 }
 
@@ -186,7 +186,14 @@ void PaintVectorPicture(QPainter &painter, const SettingsModel &model)
     extras.homogeneityKeepClear = model.labelTextBoxes();
     extras.caption = PictureCaption(model);
     extras.captionFont = UiFont(14, false);
-    extras.overViews = [&model](QPainter &over) { model.paintLabels(over); };
+    if (model.colourMapShown()) {
+        extras.colourMap = model.colourMap().mapImage();
+        extras.colourMapAlone = model.settings().colourMapAlone;
+    }
+    extras.overViews = [&model](QPainter &over) {
+        model.paintColourBar(over);
+        model.paintLabels(over);
+    };
     PaintVectorPicture(painter, model.area(), extras);
 }
 
@@ -215,6 +222,24 @@ std::string ValuesTable(const SettingsModel &model, std::string_view fieldSepara
         AppendLine(table, {row.name.toStdString(), row.value.toStdString(), row.unit.toStdString()},
                    fieldSeparator);
     table += '\n';
+    if (model.colourMapShown()) {
+        // The map's values at every 10th pixel, row by row from the top:
+        // x along the axis, y upwards, in cm for the radius set.
+        const auto cm = [&dec](double value) { return FormatFixed(value, 15, 2, dec); };
+        AppendLine(table,
+                   {ExportTr("x in cm").toStdString(), ExportTr("y in cm").toStdString(),
+                    ExportTr("|B| in mT").toStdString()},
+                   fieldSeparator);
+        const FieldMap &map = model.colourMap().values();
+        for (int row = 0; row < AreaSize; row += ColourMapTableStep)
+            for (int column = 0; column < AreaSize; column += ColourMapTableStep)
+                AppendLine(table,
+                           {cm((column - CentreColumn) / PixelsPerRadius * sliders.radius),
+                            cm((FieldLineAxisRow - row) / PixelsPerRadius * sliders.radius),
+                            flux(map.at(column, row))},
+                           fieldSeparator);
+        return table;
+    }
     if (model.settings().tubeView()) {
         // The beam's positions as traced, in cm from the bulb's centre.
         const auto cm = [&dec](double metres) { return FormatFixed(metres * 100, 15, 3, dec); };

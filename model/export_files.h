@@ -59,7 +59,11 @@ bool WritePicture(QIODevice &device, PictureFormat format, const SettingsModel &
 // (MeasurementComparisonTable). In the tube view the beam's traced positions
 // instead of the samples, across and up from the bulb's centre in cm with
 // three decimals.
+// With the colour map on (the field-line view) the map's values instead, at
+// every ColourMapTableStep-th pixel of each way: x and y in cm with two
+// decimals, |B| in mT with six significant digits.
 std::string ValuesTable(const SettingsModel &model, std::string_view fieldSeparator);
+inline constexpr int ColourMapTableStep = 10;
 
 // The CSV file as the spreadsheets of the locale read it: a semicolon between
 // fields where the decimal separator is a comma (or anything but a point), a

@@ -12,6 +12,7 @@
 #include "field/line_density.h"
 #include "field/readout.h"
 #include "measurements/measured_point.h"
+#include "pictures/colour_map.h"
 #include "pictures/drawing_area.h"
 
 #include <array>
@@ -41,6 +42,12 @@ struct Settings {
     bool axisLabels = false; // "Achsen beschriften"
     bool fixedScale = false; // "feste Skala" (in effect only with the labels)
     bool thickLines = false; // "dicke Linien"
+    // The colour map of |B| under the field lines ("Farbkarte"), its scale
+    // ("logarithmisch", "linear") and whether it is shown without the lines
+    // ("nur Farbkarte").
+    bool colourMap = false;
+    ColourScaleKind colourScale = ColourScaleKind::Logarithmic;
+    bool colourMapAlone = false;
     // The drawing options.
     bool liveRedraw = false;  // "sofort neu zeichnen"
     bool slowDrawing = false; // "langsam zeichnen"

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace koax {
 
@@ -32,15 +33,46 @@ SettingsModel::SettingsModel(QObject *parent)
 
 void SettingsModel::changed(Changes what)
 {
+    updateColourMap();
     emit settingsChanged(what);
 }
 
-// The part of the area drawn since the last showing, to be repainted.
+void SettingsModel::updateColourMap()
+{
+    const bool shown = colourMapShown();
+    const bool was = std::exchange(m_colourMapWasShown, shown);
+    if (!shown) {
+        m_colourMap.forget();
+        if (was)
+            emit pictureChanged(QRect(0, 0, AreaSize, AreaSize));
+        return;
+    }
+    if (m_colourMap.update(m_settings, m_area) || !was)
+        emit pictureChanged(QRect(0, 0, AreaSize, AreaSize));
+}
+
+// The part of the area drawn since the last showing, to be repainted. Under
+// a map that is about to be made again (the change's own handling ends with
+// it) the part is composed then, with the rest.
 void SettingsModel::showPicture()
 {
     const QRect changedRect = m_area.takeChangedRect();
-    if (!changedRect.isEmpty())
-        emit pictureChanged(changedRect);
+    if (changedRect.isEmpty())
+        return;
+    if (colourMapShown()) {
+        if (m_colourMap.stale(m_settings))
+            return;
+        m_colourMap.areaChanged(m_area, changedRect);
+    } else {
+        m_colourMap.forget();
+    }
+    emit pictureChanged(changedRect);
+}
+
+const QImage &SettingsModel::shownImage() const
+{
+    return colourMapShown() && !m_colourMap.stale(m_settings) ? m_colourMap.shown()
+                                                              : m_area.image();
 }
 
 void SettingsModel::refresh()
@@ -247,6 +279,30 @@ void SettingsModel::setThickLines(bool on)
     drawView();
     changed(Change::Display);
     fieldLinePictureCleared();
+}
+
+void SettingsModel::setColourMap(bool on)
+{
+    if (on == m_settings.colourMap)
+        return;
+    m_settings.colourMap = on;
+    changed(Change::ColourMap);
+}
+
+void SettingsModel::setColourScale(ColourScaleKind kind)
+{
+    if (kind == m_settings.colourScale)
+        return;
+    m_settings.colourScale = kind;
+    changed(Change::ColourMap);
+}
+
+void SettingsModel::setColourMapAlone(bool on)
+{
+    if (on == m_settings.colourMapAlone)
+        return;
+    m_settings.colourMapAlone = on;
+    changed(Change::ColourMap);
 }
 
 void SettingsModel::setLiveRedraw(bool on)
@@ -677,8 +733,16 @@ const std::vector<HomogeneityLevel> &SettingsModel::homogeneityContours() const
     return m_contours;
 }
 
+void SettingsModel::paintColourBar(QPainter &painter) const
+{
+    if (colourMapShown())
+        PaintColourBar(painter, ColourScaleFor(m_settings.sliders, m_settings.colourScale),
+                       ColourMapLayer::LookFor(m_settings), m_separator, UiFont(11, false));
+}
+
 void SettingsModel::paintOverPicture(QPainter &painter) const
 {
+    paintColourBar(painter);
     paintLabels(painter);
     // The homogeneity lines belong to the side views' plane.
     if (!m_settings.homogeneity || m_settings.tubeView())

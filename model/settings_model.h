@@ -16,6 +16,7 @@
 
 #include "field/beam_tube.h"
 #include "field/homogeneity.h"
+#include "model/colour_map_layer.h"
 #include "model/field_line_drawing.h"
 #include "model/settings.h"
 #include "pictures/drawing_area.h"
@@ -54,9 +55,10 @@ public:
         Drawing = 1u << 8,   // live redraw, slow drawing
         Measuring = 1u << 9, // field meter, homogeneity region
         Separator = 1u << 10,
-        Lab = 1u << 11,   // measured values, components, compared distances
-        Coils = 1u << 12, // the right coil's sense, direction arrows
-        Tube = 1u << 13,  // the tube's voltage, the measured diameter
+        Lab = 1u << 11,       // measured values, components, compared distances
+        Coils = 1u << 12,     // the right coil's sense, direction arrows
+        Tube = 1u << 13,      // the tube's voltage, the measured diameter
+        ColourMap = 1u << 14, // "Farbkarte", its scale, "nur Farbkarte"
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -83,6 +85,12 @@ public:
     void setAxisLabels(bool on);
     void setFixedScale(bool on);
     void setThickLines(bool on);
+    // "Farbkarte", its scale and "nur Farbkarte": the map follows every
+    // change of the coils at once, without "Zeichnen"; the field-line
+    // picture is kept (the map lies under it, or hides it while alone).
+    void setColourMap(bool on);
+    void setColourScale(ColourScaleKind kind);
+    void setColourMapAlone(bool on);
     void setLiveRedraw(bool on);
     void setSlowDrawing(bool on);
     void setFieldMeter(bool on);
@@ -148,6 +156,14 @@ public:
     // The probe label: signed while the axes are labelled.
     std::string probeLabelText() const;
 
+    // The pixels the window shows and saves: the area's own, or with the
+    // colour map on the map under them (model/colour_map_layer.h).
+    const QImage &shownImage() const;
+    bool colourMapShown() const { return ColourMapLayer::Shown(m_settings); }
+    const ColourMapLayer &colourMap() const { return m_colourMap; }
+    // The colour bar over the map, if shown.
+    void paintColourBar(QPainter &painter) const;
+
     // What is painted over the area's pixels wherever the picture is shown
     // or saved, in area pixels: the strength view's labels, the homogeneity
     // lines, the tube's note on a radial field.
@@ -196,6 +212,9 @@ signals:
 
 private:
     void changed(Changes what);
+    // The map brought up to the settings after a change, the whole area
+    // shown again where it changed.
+    void updateColourMap();
     void showPicture();
     void refresh();
     void drawStrengthView();
@@ -222,6 +241,8 @@ private:
     int m_thickWidth = 2;
     bool m_pictureShown = false;
     bool m_redrawPending = false;
+    ColourMapLayer m_colourMap;
+    bool m_colourMapWasShown = false;
     mutable std::vector<HomogeneityLevel> m_contours;
     mutable int m_contoursDistance = -1;
     mutable std::optional<BeamTube> m_tube;

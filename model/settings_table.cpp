@@ -251,6 +251,63 @@ std::vector<SettingRow> MakeTable()
                     settings.background = choice == 1 ? Background::Black : Background::White;
                 })}));
 
+    // "Farbkarte" with its scale and "nur Farbkarte": off, the caption and the
+    // names are as they always were.
+    const auto colourMap = [](const SettingsModel &model) { return model.colourMapShown(); };
+    const auto linearScale = [](const SettingsModel &model) {
+        return model.settings().colourScale == ColourScaleKind::Linear;
+    };
+    SettingRow map = Row(
+        SettingViews::FieldLines,
+        {Switch(
+            "farbkarte",
+            [](const QString &) {
+                return Tr("Farbkarte: |B| als Farben unter den Feldlinien, mit Farbskala in mT; "
+                          "mit .csv die Werte an jedem 10. Pixel (x in cm; y in cm; |B| in mT). "
+                          "Radius, Windungszahl und Stromstärke gelten dann auch hier.");
+            },
+            [](Settings &settings, int) { settings.colourMap = true; })});
+    map.captionPlace = 9;
+    map.caption = [colourMap, linearScale](const SettingsModel &model) {
+        if (!colourMap(model))
+            return QString();
+        const QString name =
+            model.settings().colourMapAlone ? Tr("nur Farbkarte") : Tr("Farbkarte");
+        return Tr("%1 |B| %2").arg(name, linearScale(model) ? Tr("linear") : Tr("logarithmisch"));
+    };
+    map.fileNamePlace = 9;
+    map.fileName = [colourMap, linearScale](const SettingsModel &model) {
+        if (!colourMap(model))
+            return QString();
+        QString part = model.settings().colourMapAlone ? Tr("nur-farbkarte") : Tr("farbkarte");
+        if (linearScale(model))
+            part += Tr("-linear");
+        return part;
+    };
+    table.push_back(std::move(map));
+    table.push_back(Row(
+        SettingViews::FieldLines,
+        {Choice(
+            "farbskala", "SKALA", {{QStringLiteral("logarithmisch")}, {QStringLiteral("linear")}},
+            [](const QString &) {
+                return Tr("Skala der Farbkarte: logarithmisch (Start) oder linear.");
+            },
+            [](Settings &settings, int choice) {
+                settings.colourScale =
+                    choice == 1 ? ColourScaleKind::Linear : ColourScaleKind::Logarithmic;
+            })}));
+    table.push_back(
+        Row(SettingViews::FieldLines,
+            {Switch(
+                "nur-farbkarte",
+                [](const QString &) {
+                    return Tr("Die Farbkarte ohne die Feldlinien (schließt --farbkarte ein).");
+                },
+                [](Settings &settings, int) {
+                    settings.colourMap = true;
+                    settings.colourMapAlone = true;
+                })}));
+
     // The probe line ("Messlinie", as the window calls it), in radii from the
     // axis or as the slider's position.
     SettingRow probe = Row(
@@ -324,6 +381,7 @@ std::vector<SettingRow> MakeTable()
         return CsvHeadRow{Tr("Radius R"), FromStd(FormatInteger(model.settings().sliders.radius)),
                           QStringLiteral("cm")};
     };
+    radius.setsColourMap = true;
     table.push_back(std::move(radius));
 
     SettingRow turns =
@@ -347,6 +405,7 @@ std::vector<SettingRow> MakeTable()
         return CsvHeadRow{Tr("Windungszahl n"),
                           FromStd(FormatInteger(model.settings().sliders.turns)), QString()};
     };
+    turns.setsColourMap = true;
     table.push_back(std::move(turns));
 
     SettingRow current =
@@ -373,6 +432,7 @@ std::vector<SettingRow> MakeTable()
     current.csv = [amperes](const SettingsModel &model) -> std::optional<CsvHeadRow> {
         return CsvHeadRow{Tr("Stromstärke I"), amperes(model), QStringLiteral("A")};
     };
+    current.setsColourMap = true;
     table.push_back(std::move(current));
 
     // The flux density between the coils: no setting but what they give (in
@@ -772,8 +832,14 @@ QString SuggestedTableName(const SettingsModel &model)
 std::vector<CsvHeadRow> CsvHead(const SettingsModel &model)
 {
     std::vector<std::pair<int, CsvHeadRow>> rows;
+    // The colour map's values (the field-line view) depend on the coils
+    // alone: their radius, turns and current, the distance and the sense.
+    const View view = model.settings().view;
+    const auto inHead = [view](const SettingRow &row) {
+        return view != View::FieldLines || SettingActsIn(row.views, view) || row.setsColourMap;
+    };
     for (const SettingRow &row : SettingsTable())
-        if (row.csv)
+        if (row.csv && inHead(row))
             if (std::optional<CsvHeadRow> head = row.csv(model))
                 rows.emplace_back(row.csvPlace, std::move(*head));
     std::stable_sort(rows.begin(), rows.end(),

@@ -92,6 +92,9 @@ struct SettingRow {
     // view and the tube view).
     int csvPlace = 0;
     std::function<std::optional<CsvHeadRow>(const SettingsModel &)> csv;
+    // The coils' radius, turns and current: with the colour map on they act
+    // in the field-line view too, since they set the map's values.
+    bool setsColourMap = false;
 };
 
 // The table, in the order of the command line's help.

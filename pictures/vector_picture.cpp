@@ -6,6 +6,7 @@
 #include "pictures/homogeneity_style.h"
 #include "pictures/picture_font.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -349,7 +350,14 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
     painter.fillRect(QRectF(0, AreaSize, AreaSize, VectorCaptionHeight), Qt::white);
     if (!extras.caption.isEmpty()) {
         painter.setPen(Qt::black);
-        painter.setFont(extras.captionFont);
+        // A caption of many settings (the colour map, opposite currents and
+        // the arrows together) is set smaller until it fits the strip.
+        QFont font = extras.captionFont;
+        const qreal room = AreaSize - 8;
+        const qreal width = QFontMetricsF(font, painter.device()).horizontalAdvance(extras.caption);
+        if (width > room && font.pixelSize() > 0)
+            font.setPixelSize(std::max(8, static_cast<int>(font.pixelSize() * room / width)));
+        painter.setFont(font);
         painter.drawText(QRectF(4, AreaSize, AreaSize - 8, VectorCaptionHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, extras.caption);
     }
@@ -357,6 +365,13 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
     painter.setClipRect(picture);
     const QColor background = BackgroundColour(record.background);
     painter.fillRect(picture, background);
+    if (!extras.colourMap.isNull()) {
+        // One image pixel per area pixel, as on the screen: no smoothing.
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(picture, extras.colourMap);
+        painter.restore();
+    }
     int leftEdge = record.leftEdge;
     int rightEdge = record.rightEdge;
     std::optional<CurrentMarks> marks = record.marks;
@@ -366,7 +381,8 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
     // The record replayed in its order. Pixel (c, r) is the unit square from
     // (c, r) to (c + 1, r + 1), so a position that rounds to it is drawn half
     // a unit further right and down.
-    for (std::size_t k = 0; k < record.items.size(); ++k) {
+    const std::size_t itemCount = extras.colourMapAlone ? 0 : record.items.size();
+    for (std::size_t k = 0; k < itemCount; ++k) {
         const VectorItem &item = record.items[k];
         if (const auto *arrow = std::get_if<VectorArrow>(&item)) {
             std::vector<const VectorArrow *> images{arrow};

@@ -13,6 +13,7 @@
 #include "pictures/drawing_area.h"
 
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -42,6 +43,11 @@ struct VectorPictureExtras {
     int homogeneityLineWidth = 1;
     // Where they are cut: the boxes of the labels' letters under them.
     std::vector<QRect> homogeneityKeepClear;
+    // The colour map's pixels over the background and under the coil
+    // pictures and the lines, if shown (null: none), and whether it is shown
+    // alone, without the lines.
+    QImage colourMap;
+    bool colourMapAlone = false;
     // The settings, one line in the caption strip (empty: a blank strip).
     QString caption;
     QFont captionFont;

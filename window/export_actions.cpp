@@ -184,7 +184,7 @@ ExportActions::ExportActions(ExtrasPage &page, QWidget *drawingArea, QWidget *wi
     connect(m_saveTableButton, &QPushButton::clicked, this, &ExportActions::SaveTable);
 
     connect(&m_model, &SettingsModel::settingsChanged, this, [this](SettingsModel::Changes what) {
-        if (what & SettingsModel::Change::View)
+        if (what & (SettingsModel::Change::View | SettingsModel::Change::ColourMap))
             followView();
     });
     followView();
@@ -192,11 +192,17 @@ ExportActions::ExportActions(ExtrasPage &page, QWidget *drawingArea, QWidget *wi
 
 void ExportActions::followView()
 {
-    const bool values = m_model.settings().strengthView() || m_model.settings().tubeView();
+    // In the field-line view the colour map's values, while it is shown.
+    const bool values = hasValues();
     m_copyTableButton->setEnabled(values);
     m_saveTableButton->setEnabled(values);
     m_copyTableAction->setEnabled(values);
     m_saveTableAction->setEnabled(values);
+}
+
+bool ExportActions::hasValues() const
+{
+    return !m_model.settings().fieldLineView() || m_model.colourMapShown();
 }
 
 QString ExportActions::suggestedPictureName() const
@@ -312,7 +318,7 @@ bool ExportActions::printPicture(QPrinter &printer)
 // cells.
 void ExportActions::CopyTable()
 {
-    if (m_model.settings().fieldLineView())
+    if (!hasValues())
         return;
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(QString::fromStdString(ValuesTable(m_model, "\t")));
@@ -321,7 +327,7 @@ void ExportActions::CopyTable()
 // "Messwerte speichern …": the CSV file of the model (export_files.h).
 void ExportActions::SaveTable()
 {
-    if (m_model.settings().fieldLineView())
+    if (!hasValues())
         return;
     const QString path =
         ChooseFile(tr("Messwerte speichern"), suggestedTableName(), tr("CSV-Dateien (*.csv)"));
@@ -331,7 +337,7 @@ void ExportActions::SaveTable()
 
 bool ExportActions::writeTableFile(const QString &path)
 {
-    if (m_model.settings().fieldLineView())
+    if (!hasValues())
         return false;
     if (const std::optional<WriteFailure> failure = SaveValues(path, m_model)) {
         ShowWarning(failure->title, failure->message);

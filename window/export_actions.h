@@ -88,6 +88,9 @@ private:
     // Enables what the current view offers: the values only in the
     // field-strength view.
     void followView();
+    // Whether the view has a table of values: the strength view's, the tube's,
+    // the colour map's.
+    bool hasValues() const;
     void SavePicture();
     void Print();
     void PrintPreview();

@@ -30,7 +30,7 @@ void PaintBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     if (m_scale == 1) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(event->rect(), m_area->image(), event->rect());
+        painter.drawImage(event->rect(), image(), event->rect());
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform, m_scale != std::floor(m_scale));
         painter.scale(m_scale, m_scale);
@@ -39,8 +39,8 @@ void PaintBox::paintEvent(QPaintEvent *event)
                                   .mapRect(QRectF(event->rect()))
                                   .toAlignedRect()
                                   .adjusted(-1, -1, 1, 1) &
-                              m_area->image().rect();
-        painter.drawImage(exposed, m_area->image(), exposed);
+                              image().rect();
+        painter.drawImage(exposed, image(), exposed);
     }
     if (m_layer)
         m_layer(painter);
@@ -50,11 +50,16 @@ void PaintBox::paintEvent(QPaintEvent *event)
 
 void PaintBox::paintPicture(QPainter &painter) const
 {
-    painter.drawImage(0, 0, m_area->image());
+    painter.drawImage(0, 0, image());
     if (m_layer)
         m_layer(painter);
     if (m_overlay)
         m_overlay(painter, false);
+}
+
+const QImage &PaintBox::image() const
+{
+    return m_source ? m_source() : m_area->image();
 }
 
 void PaintBox::setScale(double factor)

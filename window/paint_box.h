@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -29,6 +30,10 @@ public:
     explicit PaintBox(const DrawingArea *area, QWidget *parent = nullptr);
 
     void setOverlay(Overlay overlay) { m_overlay = std::move(overlay); }
+    // Where the pixels shown come from, if not the area's own image (the
+    // colour map under the area's drawing).
+    using ImageSource = std::function<const QImage &()>;
+    void setImageSource(ImageSource source) { m_source = std::move(source); }
 
     // Shows the area enlarged by the factor (the presentation mode); the
     // image, the layer and the overlay keep counting area pixels.
@@ -58,10 +63,12 @@ protected:
 
 private:
     bool paintingOnScreen() const;
+    const QImage &image() const;
 
     const DrawingArea *m_area = nullptr;
     Overlay m_overlay;
     Layer m_layer;
+    ImageSource m_source;
     double m_scale = 1;
 };
 

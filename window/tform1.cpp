@@ -6,6 +6,7 @@
 #include "jpeg/jpeg_decoder.h"
 #include "window/beam_tube_group.h"
 #include "window/coils_group.h"
+#include "window/colour_map_options.h"
 #include "window/display_options.h"
 #include "window/drawing_options.h"
 #include "window/export_actions.h"
@@ -47,6 +48,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setupUi(this, &m_model.area());
     PaintBox1->setPictureLayer([this](QPainter &painter) { m_model.paintOverPicture(painter); });
+    PaintBox1->setImageSource([this]() -> const QImage & { return m_model.shownImage(); });
     ConnectHandlers();
     ReadDecimalSeparator();
     FormCreate();
@@ -169,6 +171,7 @@ void TForm1::CreateExtras()
     ExtrasPage &display = m_extras->addPage(tr("Darstellung"), "DisplayPage");
     m_display = new DisplayOptions(display, m_model);
     m_drawingOptions = new DrawingOptions(display, m_model);
+    m_colourMapOptions = new ColourMapOptions(display, m_model);
     m_display->addPresentationButton(display);
     connect(m_display->presentationButton(), &QPushButton::clicked, this,
             &TForm1::TogglePresentation);

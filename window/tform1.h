@@ -23,6 +23,7 @@ namespace koax {
 
 class BeamTubeGroup;
 class CoilsGroup;
+class ColourMapOptions;
 class DisplayOptions;
 class DrawingOptions;
 class ExportActions;
@@ -125,15 +126,16 @@ private:
 
     ExtrasPanel *m_extras = nullptr; // additions
     // The Extras panel's groups.
-    ExportActions *m_export = nullptr;          // saving the picture, the probe curve as data
-    VideoExport *m_video = nullptr;             // the distance sweep as a video
-    MeasuringAids *m_measuring = nullptr;       // field meter, homogeneity region, textbook value
-    LabGroup *m_lab = nullptr;                  // measured values, components, compared distances
-    DisplayOptions *m_display = nullptr;        // labelled axes, fixed scale, thick lines
-    DrawingOptions *m_drawingOptions = nullptr; // live redraw, slow drawing
-    BeamTubeGroup *m_tube = nullptr;            // the fine-beam tube
-    bool m_tubePanels = false;                  // the panels are the tube view's
-    CoilsGroup *m_coils = nullptr;              // direction arrows, the right coil's sense
+    ExportActions *m_export = nullptr;    // saving the picture, the probe curve as data
+    VideoExport *m_video = nullptr;       // the distance sweep as a video
+    MeasuringAids *m_measuring = nullptr; // field meter, homogeneity region, textbook value
+    LabGroup *m_lab = nullptr;            // measured values, components, compared distances
+    ColourMapOptions *m_colourMapOptions = nullptr; // "Farbkarte", its scale, "nur Farbkarte"
+    DisplayOptions *m_display = nullptr;            // labelled axes, fixed scale, thick lines
+    DrawingOptions *m_drawingOptions = nullptr;     // live redraw, slow drawing
+    BeamTubeGroup *m_tube = nullptr;                // the fine-beam tube
+    bool m_tubePanels = false;                      // the panels are the tube view's
+    CoilsGroup *m_coils = nullptr;                  // direction arrows, the right coil's sense
     PresentationMode m_presentation{*this};
 };
 

@@ -109,6 +109,10 @@ struct Settings {
     // The coils group: "gegensinnig" and "Richtungspfeile".
     bool opposite = false;
     bool arrows = false;
+    // "Farbkarte", with "linear" for its scale.
+    bool colourMap = false;
+    bool linear = false;
+    bool alone = false; // "nur Farbkarte"
 };
 
 QByteArray ReadFile(const QString &path)
@@ -211,6 +215,23 @@ void CommandLineTest::drive(TForm1 &form, const Settings &settings)
         if (settings.grey)
             click("CheckBox1");
         slide("ScrollBar1", settings.distance);
+        if (settings.colourMap) {
+            click("DisplayPageTitle"); // "Darstellung"
+            // On the box's mark: its short caption leaves the middle of the
+            // row empty, where a click does not reach it.
+            const auto tick = [&form](const char *name) {
+                auto *box = koax::test::Control<QWidget>(form, QLatin1String(name));
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            };
+            tick("ColourMap");
+            if (settings.linear)
+                tick("ColourScaleLinear");
+            if (settings.alone)
+                tick("ColourMapAlone");
+            slide("ScrollBar3", settings.radius);
+            slide("ScrollBar4", settings.turns);
+            slide("ScrollBar5", settings.current);
+        }
         click("Button1"); // "Zeichnen", to the last line
         QVERIFY(!form.isDrawing());
     }
@@ -319,6 +340,29 @@ void CommandLineTest::pictureAsTheWindowShowsIt_data()
         << QStringList{"--ansicht",         "feldstaerke",      "--strom-rechts=gegensinnig",
                        "--richtungspfeile", "--sonde-position", "60"}
         << oppositeStrength;
+    Settings map = lines(173, "RadioButton2", false, true);
+    map.opposite = true;
+    map.colourMap = true;
+    QTest::newRow("field lines over the colour map, opposite currents on black")
+        << QStringList{"--farbkarte", "--strom-rechts", "gegensinnig", "--abstand",
+                       "1,73",        "--hintergrund",  "schwarz"}
+        << map;
+    map = lines(100, "RadioButton2", false, false);
+    map.colourMap = true;
+    map.linear = true;
+    map.radius = 10;
+    map.current = 250;
+    QTest::newRow("field lines over the colour map, linear, R and I set")
+        << QStringList{"--farbkarte", "--farbskala", "linear", "--radius", "10", "--strom", "2,5"}
+        << map;
+    // "nur Farbkarte" is the map too, without the lines.
+    map = lines(400, "RadioButton3", false, true);
+    map.colourMap = true;
+    map.alone = true;
+    QTest::newRow("the colour map alone, 4 radii apart, on black")
+        << QStringList{"--nur-farbkarte", "--abstand", "4", "--dichte", "hoch",
+                       "--hintergrund",   "schwarz"}
+        << map;
 }
 
 // The PNG the command line writes is the file the window saves for the same
@@ -344,6 +388,9 @@ void CommandLineTest::pictureAsTheWindowShowsIt()
     const QByteArray saved = windowPicture(form, settings);
     QVERIFY(!saved.isEmpty());
     QVERIFY(saved == ReadFile(file));
+    // Over the colour map the area's pixels are only the lines and the coils.
+    if (settings.colourMap)
+        return;
     // The area with what the window paints over it (the tube's numbers and
     // notes), without the panels that lie over it on the screen.
     QImage area = form.drawingArea().image().convertToFormat(QImage::Format_RGB32);
@@ -601,6 +648,16 @@ void CommandLineTest::valuesAsTheWindowWritesThem_data()
         << QStringList{"Flussdichte zwischen den Spulen (x=0);0#000;mT",
                        "Strom in der rechten Spule;gegensinnig;",
                        "Feldgradient in der Mitte (x=0);3#10681;mT/m"};
+    // The colour map's values: with --farbkarte a CSV file is the field-line
+    // view's. At the centre of the Helmholtz pair the closed form's
+    // 0,692366 mT, at the top left corner (3 R to the left, 3 R up) the
+    // exact field's 0,0100617 mT (elliptic integrals).
+    Settings map;
+    map.colourMap = true;
+    QTest::newRow("colour map") << QStringList{"--farbkarte", "--abstand", "1"} << map
+                                << QStringList{"Radius R;20;cm", "Abstand der Spulen;1#00;R",
+                                               "x in cm;y in cm;|B| in mT", "0#00;0#00;0#692366",
+                                               "-60#00;60#00;0#0100617"};
 }
 
 // The CSV file is the one "Messwerte speichern …" writes for the same
@@ -651,6 +708,13 @@ void CommandLineTest::refused_data()
     };
     add("unknown option", {"--export", "alt.png", "--farbe", "rot"}, "alt.png", 2,
         "Die Option „--farbe“ gibt es nicht; „koaxring --help“ zeigt alle Optionen.");
+    add("a colour scale without the map", {"--export", "alt.png", "--farbskala", "linear"},
+        "alt.png", 2,
+        "Die Option --farbskala wirkt nur zusammen mit --farbkarte oder --nur-farbkarte.");
+    add("the colour map in the strength view",
+        {"--export", "alt.png", "--ansicht", "feldstaerke", "--farbkarte"}, "alt.png", 2,
+        "Die Option --farbkarte gilt nur in der Ansicht feldlinien, hier ist es die Ansicht "
+        "feldstaerke.");
     add("unknown short option", {"-x", "--export", "alt.png"}, "alt.png", 2,
         "Die Option „-x“ gibt es nicht; „koaxring --help“ zeigt alle Optionen.");
     add("value missing", {"--export", "alt.png", "--abstand"}, "alt.png", 2,

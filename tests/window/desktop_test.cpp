@@ -86,6 +86,10 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "ThickLines",
                                        "LiveRedraw",
                                        "SlowDrawing",
+                                       "ColourMap",
+                                       "ColourScaleLogarithmic",
+                                       "ColourScaleLinear",
+                                       "ColourMapAlone",
                                        "Presentation",
                                        "DirectionArrows",
                                        "SameSense",
@@ -298,8 +302,11 @@ void DesktopTest::enterState(const QString &state) const
         click("MeasuringPageTitle");
     if (state == QLatin1String("meter"))
         click("FieldMeter");
-    if (state == QLatin1String("display") || state == QLatin1String("labelled"))
+    if (state == QLatin1String("display") || state == QLatin1String("labelled") ||
+        state == QLatin1String("colourmap"))
         click("DisplayPageTitle");
+    if (state == QLatin1String("colourmap"))
+        click("ColourMap");
     if (state == QLatin1String("labelled"))
         click("AxisLabels");
     if (state == QLatin1String("coils"))
@@ -487,8 +494,17 @@ void DesktopTest::tabReachesEveryControl_data()
                                   << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4",
                                                  "RadioButton4"} +
                                          rightColumn + titles +
-                                         QStringList{"AxisLabels", "ThickLines", "LiveRedraw",
-                                                     "SlowDrawing", "Presentation"};
+                                         QStringList{"AxisLabels",  "ThickLines", "LiveRedraw",
+                                                     "SlowDrawing", "ColourMap",  "Presentation"};
+    // With the map on its scale (one stop) and "nur Farbkarte" are enabled,
+    // and the map's values can be copied and saved.
+    QTest::newRow("display page, colour map on")
+        << "colourmap"
+        << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4", "RadioButton4"} +
+               rightColumn + titles +
+               QStringList{"AxisLabels",     "ThickLines",  "LiveRedraw",
+                           "SlowDrawing",    "ColourMap",   "ColourScaleLogarithmic",
+                           "ColourMapAlone", "Presentation"};
     // The coils group: its two choices are one stop.
     QTest::newRow("coils page") << "coils"
                                 << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4",
@@ -507,8 +523,9 @@ void DesktopTest::tabReachesEveryControl_data()
         << "labelled"
         << QStringList{"ScrollBar2", "Button5", "Edit1", "ScrollBar3", "ScrollBar4",  "ScrollBar5",
                        "Edit2",      "Edit3",   "Edit4", "Edit5",      "RadioButton5"} +
-               rightColumn + titles + QStringList{"AxisLabels", "FixedScale",  "ThickLines",
-                                                  "LiveRedraw", "SlowDrawing", "Presentation"};
+               rightColumn + titles +
+               QStringList{"AxisLabels",  "FixedScale", "ThickLines",  "LiveRedraw",
+                           "SlowDrawing", "ColourMap",  "Presentation"};
     // The tube: the readout's panel without the probe line's, and the
     // tube's own controls.
     QTest::newRow("tube page, tube shown")
@@ -560,7 +577,7 @@ void DesktopTest::tabCyclesCoverEveryControl()
 
     QSet<QString> reached;
     for (const char *state : {"information", "lines", "note", "strength", "measuring", "meter",
-                              "display", "labelled", "coils", "lab", "tube"}) {
+                              "display", "labelled", "colourmap", "coils", "lab", "tube"}) {
         init();
         enterState(QLatin1String(state));
         const QStringList cycle = tabCycle();

@@ -132,7 +132,10 @@ void DisplayTest::groupLayout()
         QRect geometry;
     } boxes[] = {{"AxisLabels", "Achsen beschriften", {8, 8, 168, 17}},
                  {"FixedScale", "feste Skala", {24, 30, 152, 17}},
-                 {"ThickLines", "dicke Linien", {8, 52, 168, 17}}};
+                 {"ThickLines", "dicke Linien", {8, 52, 168, 17}},
+                 // After the drawing options, a row's space apart.
+                 {"ColourMap", "Farbkarte", {8, 126, 168, 17}},
+                 {"ColourMapAlone", "nur Farbkarte", {24, 192, 152, 17}}};
     for (const auto &b : boxes) {
         QCheckBox *control = box(b.name);
         QCOMPARE(control->parentWidget(), page);
@@ -142,7 +145,7 @@ void DisplayTest::groupLayout()
         QVERIFY2(control->isVisible(), b.name);
     }
     const auto *button = Control<QPushButton>(*m_form, QStringLiteral("Presentation"));
-    QCOMPARE(button->geometry(), QRect(27, 126, 129, 25));
+    QCOMPARE(button->geometry(), QRect(27, 222, 129, 25));
     QVERIFY(button->text().contains(QStringLiteral("F11")));
 }
 

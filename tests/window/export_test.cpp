@@ -192,6 +192,12 @@ void ExportTest::enterView(const QString &view) const
         find<QAbstractButton>("TubeShown")->click();
         return;
     }
+    // "Farbkarte" on its page, on or off.
+    if (view == QLatin1String("colourmap")) {
+        openPage("DisplayPage");
+        find<QAbstractButton>("ColourMap")->click();
+        return;
+    }
     find<QRadioButton>(view == QLatin1String("strength") ? "RadioButton5" : "RadioButton4")
         ->click();
 }
@@ -325,18 +331,43 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(chain.mid(0, 33),
-             (QStringList{"ExportPageTitle",   "MeasuringPageTitle",  "DisplayPageTitle",
-                          "CoilsPageTitle",    "LabPageTitle",        "TubePageTitle",
-                          "SavePictureButton", "PrintButton",         "CopyValuesButton",
-                          "SaveValuesButton",  "SaveVideoButton",     "FieldMeter",
-                          "HomogeneityRegion", "AxisLabels",          "FixedScale",
-                          "ThickLines",        "LiveRedraw",          "SlowDrawing",
-                          "Presentation",      "DirectionArrows",     "SameSense",
-                          "OppositeSense",     "MostUniformDistance", "MeasurementTableButton",
-                          "Components",        "CompareDistances",    "ComparedDistance1",
-                          "ComparedDistance2", "ComparedDistance3",   "TubeShown",
-                          "VoltageSlider",     "MeasuredDiameter",    "Button8"}));
+    QCOMPARE(chain.mid(0, 37), (QStringList{"ExportPageTitle",
+                                            "MeasuringPageTitle",
+                                            "DisplayPageTitle",
+                                            "CoilsPageTitle",
+                                            "LabPageTitle",
+                                            "TubePageTitle",
+                                            "SavePictureButton",
+                                            "PrintButton",
+                                            "CopyValuesButton",
+                                            "SaveValuesButton",
+                                            "SaveVideoButton",
+                                            "FieldMeter",
+                                            "HomogeneityRegion",
+                                            "AxisLabels",
+                                            "FixedScale",
+                                            "ThickLines",
+                                            "LiveRedraw",
+                                            "SlowDrawing",
+                                            "ColourMap",
+                                            "ColourScaleLogarithmic",
+                                            "ColourScaleLinear",
+                                            "ColourMapAlone",
+                                            "Presentation",
+                                            "DirectionArrows",
+                                            "SameSense",
+                                            "OppositeSense",
+                                            "MostUniformDistance",
+                                            "MeasurementTableButton",
+                                            "Components",
+                                            "CompareDistances",
+                                            "ComparedDistance1",
+                                            "ComparedDistance2",
+                                            "ComparedDistance3",
+                                            "TubeShown",
+                                            "VoltageSlider",
+                                            "MeasuredDiameter",
+                                            "Button8"}));
 }
 
 void ExportTest::enabledPerView_data()
@@ -348,9 +379,13 @@ void ExportTest::enabledPerView_data()
     QTest::newRow("back to the field lines") << QStringList{"strength", "lines"} << false;
     QTest::newRow("tube view") << QStringList{"tube"} << true;
     QTest::newRow("out of the tube view") << QStringList{"tube", "tube"} << false;
+    // The colour map's values in the field-line view.
+    QTest::newRow("colour map") << QStringList{"colourmap"} << true;
+    QTest::newRow("colour map off again") << QStringList{"colourmap", "colourmap"} << false;
 }
 
-// The values exist only in the field-strength view and the tube's: their
+// The values exist only in the field-strength view, the tube's and with the
+// colour map in the field-line view: their
 // buttons, menu entries and shortcut are off elsewhere; the picture is always
 // there.
 void ExportTest::enabledPerView()

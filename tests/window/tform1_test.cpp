@@ -513,10 +513,12 @@ void TForm1Test::tabOrder()
         "ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle", "CoilsPageTitle",
         "LabPageTitle", "TubePageTitle", "SavePictureButton", "PrintButton", "CopyValuesButton",
         "SaveValuesButton", "SaveVideoButton", "FieldMeter", "HomogeneityRegion", "AxisLabels",
-        "FixedScale", "ThickLines", "LiveRedraw", "SlowDrawing", "Presentation", "DirectionArrows",
-        "SameSense", "OppositeSense", "MostUniformDistance", "MeasurementTableButton", "Components",
-        "CompareDistances", "ComparedDistance1", "ComparedDistance2", "ComparedDistance3",
-        "TubeShown", "VoltageSlider", "MeasuredDiameter", "Button8"};
+        "FixedScale", "ThickLines", "LiveRedraw", "SlowDrawing", "ColourMap",
+        "ColourScaleLogarithmic", "ColourScaleLinear", "ColourMapAlone", "Presentation",
+        "DirectionArrows", "SameSense", "OppositeSense", "MostUniformDistance",
+        "MeasurementTableButton", "Components", "CompareDistances", "ComparedDistance1",
+        "ComparedDistance2", "ComparedDistance3", "TubeShown", "VoltageSlider", "MeasuredDiameter",
+        "Button8"};
     QStringList chain;
     QWidget *widget = find(qPrintable(expected.first()));
     do {
