@@ -79,7 +79,7 @@ CoilsGroup::CoilsGroup(ExtrasPage &page, SettingsModel &model, QScrollBar *dista
             [this] { m_distanceSlider->setValue(MostUniformGradientDistance); });
     connect(&m_model, &SettingsModel::settingsChanged, this, &CoilsGroup::modelChanged);
 
-    modelChanged(SettingsModel::Change::Coils);
+    modelChanged({SettingsModel::Change::RightCoil, SettingsModel::Change::Arrows});
 }
 
 void CoilsGroup::modelChanged(SettingsModel::Changes what)
@@ -87,8 +87,9 @@ void CoilsGroup::modelChanged(SettingsModel::Changes what)
     using Change = SettingsModel::Change;
     const Settings &settings = m_model.settings();
     const bool opposite = settings.sliders.rightCoil == CurrentSense::Reverse;
-    if (what & Change::Coils) {
+    if (what & Change::Arrows)
         m_arrowsBox->setChecked(settings.directionArrows);
+    if (what & Change::RightCoil) {
         (opposite ? m_oppositeSense : m_sameSense)->setChecked(true);
         // The sense the pictures show (CurrentOutOfDrawingAboveAxis): the left
         // coil's current comes out of the drawing above the axis, so by the
@@ -100,8 +101,7 @@ void CoilsGroup::modelChanged(SettingsModel::Changes what)
                 .arg(opposite ? tr("Rechte Spule: oben Kreuz, unten Punkt.")
                               : tr("Rechte Spule: ebenso.")));
     }
-    if (what &
-        (Change::Coils | Change::View | Change::Distance | Change::Readout | Change::Separator)) {
+    if (what & SettingsModel::ChangesReadings) {
         const bool shown = opposite && settings.strengthView();
         if (shown)
             m_gradient->setText(

@@ -532,17 +532,16 @@ void TForm1::FollowModel(SettingsModel::Changes what)
     if (what & Change::Separator)
         ShowNumberTexts();
     // The readout's flux density follows the right coil's sense, once shown.
-    if ((what & Change::Coils) && !(what & Change::Separator) && !Edit5->text().isEmpty())
+    if ((what & Change::RightCoil) && !(what & Change::Separator) && !Edit5->text().isEmpty())
         ShowFluxDensity();
     // The probe label is signed while the axes are labelled.
-    if (what & Change::Display)
+    if (what & Change::Labels)
         Edit1->setText(QString::fromStdString(m_model.probeLabelText()));
     // What is painted over the area's pixels (the labels, the homogeneity
     // lines) follows the settings it shows.
     const bool overPicture = settings.axisLabels || settings.homogeneity;
-    if ((what & (Change::Display | Change::Measuring)) ||
-        (overPicture && (what & (Change::Distance | Change::Readout | Change::View |
-                                 Change::Separator | Change::Coils))))
+    if ((what & SettingsModel::ChangesOverPicture) ||
+        (overPicture && (what & SettingsModel::ChangesReadings)))
         PaintBox1->update();
 }
 

@@ -230,8 +230,8 @@ TEST(TubeModel, OperationsDrawTheTubeAndSayWhatChanged)
     model.setMeasuredDiameter(900);
     ASSERT_EQ(told.size(), 6u);
     EXPECT_EQ(told[1], SettingsModel::Change::View);
-    EXPECT_EQ(told[2], SettingsModel::Change::Tube);
-    EXPECT_EQ(told[5], SettingsModel::Change::Tube);
+    EXPECT_EQ(told[2], SettingsModel::Change::Beam);
+    EXPECT_EQ(told[5], SettingsModel::Change::MeasuredDiameter);
 
     BeamTubeSettings tube;
     tube.voltage = 200;
