@@ -10,13 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
 namespace koax {
 
-CoilsGroup::CoilsGroup(ExtrasPage &page, SettingsModel &model, QScrollBar *distanceSlider,
-                       QWidget *readoutPanel)
-    : QObject(page.widget()), m_model(model), m_distanceSlider(distanceSlider)
+CoilsGroup::CoilsGroup(ExtrasPage &page, SettingsModel &model, QWidget *readoutPanel)
+    : QObject(page.widget()), m_model(model)
 {
     setObjectName(QStringLiteral("CoilsGroup"));
     QWidget *panel = page.widget();
@@ -76,7 +74,7 @@ CoilsGroup::CoilsGroup(ExtrasPage &page, SettingsModel &model, QScrollBar *dista
             m_model.setRightCoil(CurrentSense::Reverse);
     });
     connect(m_uniformButton, &QPushButton::clicked, this,
-            [this] { m_distanceSlider->setValue(MostUniformGradientDistance); });
+            [this] { m_model.setDistance(MostUniformGradientDistance); });
     connect(&m_model, &SettingsModel::settingsChanged, this, &CoilsGroup::modelChanged);
 
     modelChanged({SettingsModel::Change::RightCoil, SettingsModel::Change::Arrows});
