@@ -105,40 +105,47 @@ public:
     static Settings withRules(const Settings &before, Settings next);
 
     // The operations, one per handler, each a new value through apply.
-    void setDistance(int position); // "Abstand der Spulen"
-    void setProbe(int position);    // the probe line (draws the strength view)
-    void setRadius(int position);
-    void setTurns(int position);
-    void setCurrent(int position);
-    void setDensity(LineDensity density);
+    // "Abstand der Spulen"; the probe line (which draws the strength view).
+    void setDistance(int position) { applySlider(&SliderPositions::distance, position); }
+    void setProbe(int position) { applySlider(&SliderPositions::probe, position); }
+    void setRadius(int position) { applySlider(&SliderPositions::radius, position); }
+    void setTurns(int position) { applySlider(&SliderPositions::turns, position); }
+    void setCurrent(int position) { applySlider(&SliderPositions::current, position); }
+    void setDensity(LineDensity density) { applyField(&Settings::density, density); }
     // A view of the radio buttons leaves the tube view; the tube view keeps
     // them as they are.
-    void setView(View view);
-    void setBackground(Background background);
-    void setGreyLevels(bool on);
-    void setAxisLabels(bool on);
-    void setFixedScale(bool on);
-    void setThickLines(bool on);
-    void setLiveRedraw(bool on);
-    void setSlowDrawing(bool on);
-    void setFieldMeter(bool on);
-    void setHomogeneity(bool on);
-    void setComponents(bool on);
+    void setView(View view) { applyField(&Settings::view, view); }
+    void setBackground(Background background) { applyField(&Settings::background, background); }
+    void setGreyLevels(bool on) { applyField(&Settings::greyLevels, on); }
+    void setAxisLabels(bool on) { applyField(&Settings::axisLabels, on); }
+    void setFixedScale(bool on) { applyField(&Settings::fixedScale, on); }
+    void setThickLines(bool on) { applyField(&Settings::thickLines, on); }
+    void setLiveRedraw(bool on) { applyField(&Settings::liveRedraw, on); }
+    void setSlowDrawing(bool on) { applyField(&Settings::slowDrawing, on); }
+    void setFieldMeter(bool on) { applyField(&Settings::fieldMeter, on); }
+    void setHomogeneity(bool on) { applyField(&Settings::homogeneity, on); }
+    void setComponents(bool on) { applyField(&Settings::components, on); }
     // "Fadenstrahlrohr zeigen": the tube view, or back to the view of the
     // radio buttons.
     void setTubeView(bool on);
-    void setVoltage(int volts);
+    void setVoltage(int volts) { applyField(&Settings::voltage, volts); }
     // In hundredths of a centimetre; 0 takes the typed diameter away.
-    void setMeasuredDiameter(int hundredthsCm);
+    void setMeasuredDiameter(int hundredthsCm)
+    {
+        applyField(&Settings::measuredDiameter, hundredthsCm);
+    }
     // "Strom in der rechten Spule:" "gleichsinnig" (Forward) or "gegensinnig"
     // (Reverse).
-    void setRightCoil(CurrentSense sense);
+    void setRightCoil(CurrentSense sense) { applySlider(&SliderPositions::rightCoil, sense); }
     // "Richtungspfeile": arrowheads on the field lines and the current's marks
     // on the coil pictures.
-    void setDirectionArrows(bool on);
+    void setDirectionArrows(bool on) { applyField(&Settings::directionArrows, on); }
     // The measured points, kept through every other change.
-    void setMeasurements(const MeasurementSeries &points);
-    void setCompareDistances(bool on);
+    void setMeasurements(const MeasurementSeries &points)
+    {
+        applyField(&Settings::measurements, points);
+    }
+    void setCompareDistances(bool on) { applyField(&Settings::compareDistances, on); }
     // One of the compared distances (index 0 ... 2), a position P_d, or none.
     void setComparedDistance(int index, std::optional<int> position);
     void setDecimalSeparator(const std::string &separator);
@@ -236,6 +243,20 @@ private:
     // picture is drawn again once the change's handling is over.
     void followDrawing(bool restarts, bool cleared);
     void runLiveRedraw();
+    // The settings with one field, or one slider's position, set to value,
+    // through the one door.
+    template <class T, class V> void applyField(T Settings::*field, const V &value)
+    {
+        Settings next = m_settings;
+        next.*field = value;
+        apply(next);
+    }
+    template <class T> void applySlider(T SliderPositions::*slider, T value)
+    {
+        Settings next = m_settings;
+        next.sliders.*slider = value;
+        apply(next);
+    }
 
     Settings m_settings;
     std::string m_separator = ",";
