@@ -71,10 +71,10 @@ std::optional<QString> ReadMeasurementFile(const QString &path, const QString &s
     }
     if (read.points.empty())
         return Tr("Die Datei „%1“ enthält keine Messwerte.").arg(path);
-    settings.measurements = read.points;
-    // As in the window, the points come with the labelled axes, on whose mT
-    // scale they are read.
-    settings.axisLabels = true;
+    // As in the window, the points come with the labelled axes.
+    Settings next = settings;
+    next.measurements = read.points;
+    settings = SettingsModel::withRules(settings, next);
     return std::nullopt;
 }
 

@@ -114,239 +114,205 @@ void SettingsModel::drawView()
         refresh();
 }
 
-void SettingsModel::strengthCurvesChanged()
-{
-    if (m_settings.strengthView())
-        drawStrengthView();
-}
+namespace {
 
-// The distance moves the coil pictures at once; the strength view is drawn
-// again, the field-line picture erased (a running drawing traces its next
-// steps at the new distance).
-void SettingsModel::setDistance(int position)
-{
-    if (position == m_settings.sliders.distance)
-        return;
-    m_settings.sliders.distance = position;
-    placeCoilPictures();
-    drawView();
-    changed(Change::Distance);
-    fieldLinePictureCleared();
-}
+// What a change of a setting does, each in its place in the order below.
+enum Step : unsigned {
+    Paces = 1u << 0,          // the drawing's steps per second
+    SetsBackground = 1u << 1, // the area's background (which erases it)
+    MarksCurrents = 1u << 2,  // the current marks on the coil pictures
+    MovesCoils = 1u << 3,     // the coil pictures placed for the distance
+    Refreshes = 1u << 4,      // the area erased
+    EntersView = 1u << 5,     // the view's picture begun afresh
+    RedrawsView = 1u << 6,    // the view's picture drawn again
+    // The strength view drawn for the probe line, whichever view of the radio
+    // buttons is shown; the tube has none.
+    DrawsStrength = 1u << 7,
+    RedrawsCurves = 1u << 8, // the strength view's curves, where it is shown
+    RedrawsTube = 1u << 9,   // the tube's picture, where it is shown
+    ShowsArea = 1u << 10,    // the area's changed pixels shown, if nothing is drawn
+    // A running drawing starts again from its first line, since where its
+    // lines start depends on the setting.
+    RestartsDrawing = 1u << 11,
+    // The field-line picture is erased (what it shows, or how its lines are
+    // drawn, has changed), and drawn again with "sofort neu zeichnen".
+    ClearsFieldLines = 1u << 12,
+};
 
-// Draws the strength view for the new probe line, whichever view of the radio
-// buttons is shown; the tube has no probe line.
-void SettingsModel::setProbe(int position)
-{
-    if (position == m_settings.sliders.probe)
-        return;
-    m_settings.sliders.probe = position;
-    if (!m_settings.tubeView())
-        drawStrengthView();
-    changed(Change::Probe);
-}
+using Change = SettingsModel::Change;
+
+// One row for each field of Settings: the bit it sets, what it does, and
+// where its curves are drawn again only for some settings, for which.
+struct Effect {
+    bool (*differs)(const Settings &, const Settings &);
+    Change change;
+    unsigned steps;
+    bool (*curvesFollow)(const Settings &) = nullptr;
+};
 
 // Radius, turns and current enter the readout only; the curves change with
 // them only on the fixed millitesla scale, the measured points (in cm and mT
 // on the readout's scale) always, the tube's beam always.
-void SettingsModel::readoutChanged()
+bool CurvesFollowReadout(const Settings &s)
 {
-    if (m_settings.tubeView())
-        drawTubeView();
-    else if (m_settings.fixedScaleInEffect() || !m_settings.measurements.empty())
-        strengthCurvesChanged();
-    changed(Change::Readout);
+    return s.fixedScaleInEffect() || !s.measurements.empty();
 }
 
-void SettingsModel::setRadius(int position)
+const Effect Effects[] = {
+    // Entering the strength view erases the area twice and draws the axes
+    // before the curves; the tube view hides the coil pictures and ends a
+    // running field-line drawing, whose lines would cross the tube.
+    {[](const Settings &a, const Settings &b) {
+         return a.view != b.view || a.viewOfChoices != b.viewOfChoices;
+     },
+     Change::View, EntersView | ClearsFieldLines},
+    // A running drawing traces its next steps at the new distance.
+    {[](const Settings &a, const Settings &b) { return a.sliders.distance != b.sliders.distance; },
+     Change::Distance, MovesCoils | RedrawsView | ClearsFieldLines},
+    {[](const Settings &a, const Settings &b) { return a.sliders.probe != b.sliders.probe; },
+     Change::Probe, DrawsStrength},
+    {[](const Settings &a, const Settings &b) { return a.sliders.radius != b.sliders.radius; },
+     Change::Readout, RedrawsTube | RedrawsCurves, CurvesFollowReadout},
+    {[](const Settings &a, const Settings &b) { return a.sliders.turns != b.sliders.turns; },
+     Change::Readout, RedrawsTube | RedrawsCurves, CurvesFollowReadout},
+    {[](const Settings &a, const Settings &b) { return a.sliders.current != b.sliders.current; },
+     Change::Readout, RedrawsTube | RedrawsCurves, CurvesFollowReadout},
+    // The remaining steps of a running drawing would trace from the start
+    // points of the other sense: it begins again with this one.
+    {[](const Settings &a, const Settings &b) {
+         return a.sliders.rightCoil != b.sliders.rightCoil;
+     },
+     Change::RightCoil, MarksCurrents | RedrawsView | RestartsDrawing | ClearsFieldLines},
+    {[](const Settings &a, const Settings &b) { return a.density != b.density; }, Change::Density,
+     Refreshes | ClearsFieldLines},
+    // A running drawing takes the grey levels up after its next hand-over to
+    // the event loop, from its next step on; nothing is erased.
+    {[](const Settings &a, const Settings &b) { return a.greyLevels != b.greyLevels; },
+     Change::GreyLevels, 0},
+    {[](const Settings &a, const Settings &b) { return a.background != b.background; },
+     Change::Background,
+     SetsBackground | RedrawsTube | RedrawsCurves | ShowsArea | ClearsFieldLines},
+    // The curves' scale changes with the labels only if the fixed scale is
+    // chosen.
+    {[](const Settings &a, const Settings &b) { return a.axisLabels != b.axisLabels; },
+     Change::Labels, RedrawsCurves, [](const Settings &s) { return s.fixedScale; }},
+    {[](const Settings &a, const Settings &b) { return a.fixedScale != b.fixedScale; },
+     Change::Labels, RedrawsCurves},
+    // The width changes how every line is drawn, so the field-line picture is
+    // erased as a density change erases it (a running drawing goes on at the
+    // new width); the strength view draws its curves again.
+    {[](const Settings &a, const Settings &b) { return a.thickLines != b.thickLines; },
+     Change::LineWidth, RedrawsView | ClearsFieldLines},
+    {[](const Settings &a, const Settings &b) { return a.liveRedraw != b.liveRedraw; },
+     Change::LiveRedraw, 0},
+    // A running drawing takes its next steps at the new pace.
+    {[](const Settings &a, const Settings &b) { return a.slowDrawing != b.slowDrawing; },
+     Change::Pace, Paces},
+    {[](const Settings &a, const Settings &b) { return a.fieldMeter != b.fieldMeter; },
+     Change::FieldMeter, 0},
+    {[](const Settings &a, const Settings &b) { return a.homogeneity != b.homogeneity; },
+     Change::Homogeneity, 0},
+    // The axial and the radial component drawn beside the magnitudes.
+    {[](const Settings &a, const Settings &b) { return a.components != b.components; },
+     Change::Curves, RedrawsCurves},
+    {[](const Settings &a, const Settings &b) { return a.measurements != b.measurements; },
+     Change::Curves, RedrawsCurves},
+    {[](const Settings &a, const Settings &b) { return a.compareDistances != b.compareDistances; },
+     Change::Curves, RedrawsCurves},
+    {[](const Settings &a, const Settings &b) {
+         return a.comparedDistances != b.comparedDistances;
+     },
+     Change::Curves, RedrawsCurves, [](const Settings &s) { return s.compareDistances; }},
+    {[](const Settings &a, const Settings &b) { return a.voltage != b.voltage; }, Change::Beam,
+     RedrawsTube},
+    // The class's measurement enters the readout, not the picture.
+    {[](const Settings &a, const Settings &b) { return a.measuredDiameter != b.measuredDiameter; },
+     Change::MeasuredDiameter, 0},
+    // The arrowheads change how the field lines are drawn, the marks the
+    // coil pictures: the field-line picture is erased.
+    {[](const Settings &a, const Settings &b) { return a.directionArrows != b.directionArrows; },
+     Change::Arrows, MarksCurrents | RedrawsView | ClearsFieldLines},
+    // The colour map lies under the picture and follows the coils by itself
+    // as each change is told; the field-line picture stays.
+    {[](const Settings &a, const Settings &b) { return a.colourMap != b.colourMap; },
+     Change::ColourMap, 0},
+    {[](const Settings &a, const Settings &b) { return a.colourScale != b.colourScale; },
+     Change::ColourMap, 0},
+    {[](const Settings &a, const Settings &b) { return a.colourMapAlone != b.colourMapAlone; },
+     Change::ColourMap, 0},
+};
+
+} // namespace
+
+Settings SettingsModel::withRules(const Settings &before, Settings next)
 {
-    if (position == m_settings.sliders.radius)
-        return;
-    m_settings.sliders.radius = position;
-    readoutChanged();
+    // The fixed scale, chosen before, comes into effect with the labels.
+    if (before.measurements.empty() && !next.measurements.empty())
+        next.axisLabels = true;
+    if (!next.tubeView())
+        next.viewOfChoices = next.view;
+    return next;
 }
 
-void SettingsModel::setTurns(int position)
+void SettingsModel::apply(const Settings &wanted)
 {
-    if (position == m_settings.sliders.turns)
-        return;
-    m_settings.sliders.turns = position;
-    readoutChanged();
-}
-
-void SettingsModel::setCurrent(int position)
-{
-    if (position == m_settings.sliders.current)
-        return;
-    m_settings.sliders.current = position;
-    readoutChanged();
-}
-
-void SettingsModel::setDensity(LineDensity density)
-{
-    if (density == m_settings.density)
-        return;
-    m_settings.density = density;
-    refresh();
-    changed(Change::Density);
-    fieldLinePictureCleared();
-}
-
-// Entering the strength view erases the area twice and draws the axes before
-// the curves, as the view always has; the pixels are those of the curves.
-// The tube view hides the coil pictures, which the other views show again,
-// and ends a running field-line drawing, whose lines would cross the tube.
-void SettingsModel::setView(View view)
-{
-    if (view == m_settings.view)
+    const Settings next = withRules(m_settings, wanted);
+    Changes what;
+    unsigned steps = 0;
+    bool curves = false;
+    for (const Effect &effect : Effects) {
+        if (!effect.differs(m_settings, next))
+            continue;
+        what |= effect.change;
+        steps |= effect.steps;
+        if ((effect.steps & RedrawsCurves) && (!effect.curvesFollow || effect.curvesFollow(next)))
+            curves = true;
+    }
+    if (!what)
         return;
     const bool fromTube = m_settings.tubeView();
-    m_settings.view = view;
-    if (view == View::Tube) {
+    m_settings = next;
+
+    if (steps & Paces)
+        m_drawing.setStepsPerSecond(next.slowDrawing ? SlowStepsPerSecond : 0);
+    if (steps & SetsBackground)
+        m_area.setBackground(next.background);
+    if (steps & MarksCurrents)
+        m_area.setCurrentMarks(currentMarks());
+    if (steps & MovesCoils)
+        placeCoilPictures();
+    if (steps & Refreshes)
+        refresh();
+    if (steps & EntersView)
+        enterView(fromTube);
+    else if (steps & RedrawsView)
+        drawView();
+    else if (next.tubeView() && (steps & RedrawsTube))
+        drawTubeView();
+    else if (((steps & DrawsStrength) && !next.tubeView()) || (curves && next.strengthView()))
+        drawStrengthView();
+    else if (steps & ShowsArea)
+        showPicture();
+    changed(what);
+    followDrawing(steps & RestartsDrawing, steps & ClearsFieldLines);
+}
+
+void SettingsModel::enterView(bool fromTube)
+{
+    if (m_settings.tubeView()) {
         m_drawing.stop();
         drawTubeView();
-        changed(Change::View);
         return;
     }
-    m_settings.viewOfChoices = view;
     if (fromTube)
         m_area.setCoilPicturesShown(true);
     refresh();
-    if (view == View::Strength) {
+    if (m_settings.strengthView()) {
         refresh();
         DrawStrengthAxes(m_area, m_settings.sliders.distance, m_settings.sliders.probe);
         showPicture();
         drawStrengthView();
     }
-    changed(Change::View);
-    fieldLinePictureCleared();
-}
-
-void SettingsModel::setBackground(Background background)
-{
-    if (background == m_settings.background)
-        return;
-    m_settings.background = background;
-    m_area.setBackground(background);
-    if (m_settings.tubeView())
-        drawTubeView();
-    else if (m_settings.strengthView())
-        drawStrengthView();
-    else
-        showPicture();
-    changed(Change::Background);
-    fieldLinePictureCleared();
-}
-
-// A running drawing takes the grey levels up after its next hand-over to the
-// event loop, from its next step on; nothing is erased.
-void SettingsModel::setGreyLevels(bool on)
-{
-    if (on == m_settings.greyLevels)
-        return;
-    m_settings.greyLevels = on;
-    changed(Change::GreyLevels);
-}
-
-void SettingsModel::setAxisLabels(bool on)
-{
-    if (on == m_settings.axisLabels)
-        return;
-    m_settings.axisLabels = on;
-    // The curves' scale changes with the labels only if the fixed scale is chosen.
-    if (m_settings.fixedScale)
-        strengthCurvesChanged();
-    changed(Change::Display);
-}
-
-void SettingsModel::setFixedScale(bool on)
-{
-    if (on == m_settings.fixedScale)
-        return;
-    m_settings.fixedScale = on;
-    strengthCurvesChanged();
-    changed(Change::Display);
-}
-
-// The width changes how every line is drawn, so the field-line picture is
-// erased as a density change erases it (a running drawing goes on at the new
-// width); the strength view draws its curves again.
-void SettingsModel::setThickLines(bool on)
-{
-    if (on == m_settings.thickLines)
-        return;
-    m_settings.thickLines = on;
-    drawView();
-    changed(Change::Display);
-    fieldLinePictureCleared();
-}
-
-void SettingsModel::setColourMap(bool on)
-{
-    if (on == m_settings.colourMap)
-        return;
-    m_settings.colourMap = on;
-    changed(Change::ColourMap);
-}
-
-void SettingsModel::setColourScale(ColourScaleKind kind)
-{
-    if (kind == m_settings.colourScale)
-        return;
-    m_settings.colourScale = kind;
-    changed(Change::ColourMap);
-}
-
-void SettingsModel::setColourMapAlone(bool on)
-{
-    if (on == m_settings.colourMapAlone)
-        return;
-    m_settings.colourMapAlone = on;
-    changed(Change::ColourMap);
-}
-
-void SettingsModel::setLiveRedraw(bool on)
-{
-    if (on == m_settings.liveRedraw)
-        return;
-    m_settings.liveRedraw = on;
-    changed(Change::Drawing);
-}
-
-// A running drawing takes its next steps at the new pace.
-void SettingsModel::setSlowDrawing(bool on)
-{
-    if (on == m_settings.slowDrawing)
-        return;
-    m_settings.slowDrawing = on;
-    m_drawing.setStepsPerSecond(on ? SlowStepsPerSecond : 0);
-    changed(Change::Drawing);
-}
-
-void SettingsModel::setFieldMeter(bool on)
-{
-    if (on == m_settings.fieldMeter)
-        return;
-    m_settings.fieldMeter = on;
-    changed(Change::Measuring);
-}
-
-void SettingsModel::setHomogeneity(bool on)
-{
-    if (on == m_settings.homogeneity)
-        return;
-    m_settings.homogeneity = on;
-    changed(Change::Measuring);
-}
-
-// The axial and the radial component drawn beside the magnitudes.
-void SettingsModel::setComponents(bool on)
-{
-    if (on == m_settings.components)
-        return;
-    m_settings.components = on;
-    strengthCurvesChanged();
-    changed(Change::Lab);
 }
 
 void SettingsModel::setTubeView(bool on)
@@ -357,88 +323,15 @@ void SettingsModel::setTubeView(bool on)
         setView(m_settings.viewOfChoices);
 }
 
-void SettingsModel::setVoltage(int volts)
-{
-    if (volts == m_settings.voltage)
-        return;
-    m_settings.voltage = volts;
-    if (m_settings.tubeView())
-        drawTubeView();
-    changed(Change::Tube);
-}
-
-// The class's measurement enters the readout, not the picture.
-void SettingsModel::setMeasuredDiameter(int hundredthsCm)
-{
-    if (hundredthsCm == m_settings.measuredDiameter)
-        return;
-    m_settings.measuredDiameter = hundredthsCm;
-    changed(Change::Tube);
-}
-
-void SettingsModel::setRightCoil(CurrentSense sense)
-{
-    if (sense == m_settings.sliders.rightCoil)
-        return;
-    m_settings.sliders.rightCoil = sense;
-    m_area.setCurrentMarks(currentMarks());
-    drawView();
-    // The remaining steps of a running drawing would trace from the start
-    // points of the other sense: it begins again with this one.
-    m_drawing.restart();
-    changed(Change::Coils);
-    fieldLinePictureCleared();
-}
-
-void SettingsModel::setDirectionArrows(bool on)
-{
-    if (on == m_settings.directionArrows)
-        return;
-    m_settings.directionArrows = on;
-    m_area.setCurrentMarks(currentMarks());
-    drawView();
-    changed(Change::Coils);
-    fieldLinePictureCleared();
-}
-
-void SettingsModel::setMeasurements(const MeasurementSeries &points)
-{
-    if (points == m_settings.measurements)
-        return;
-    const bool first = m_settings.measurements.empty() && !points.empty();
-    m_settings.measurements = points;
-    Changes what = Change::Lab;
-    if (first && !m_settings.axisLabels) {
-        m_settings.axisLabels = true;
-        what |= Change::Display;
-        // The fixed scale, chosen before, comes into effect with the labels.
-    }
-    strengthCurvesChanged();
-    changed(what);
-}
-
-void SettingsModel::setCompareDistances(bool on)
-{
-    if (on == m_settings.compareDistances)
-        return;
-    m_settings.compareDistances = on;
-    strengthCurvesChanged();
-    changed(Change::Lab);
-}
-
 void SettingsModel::setComparedDistance(int index, std::optional<int> position)
 {
     if (index < 0 || index >= static_cast<int>(m_settings.comparedDistances.size()))
         return;
-    std::optional<int> &slot = m_settings.comparedDistances[static_cast<std::size_t>(index)];
     if (position)
         position = std::clamp(*position, DistanceSlider.minimum, DistanceSlider.maximum);
-    if (position == slot)
-        return;
-    slot = position;
-    if (m_settings.compareDistances)
-        strengthCurvesChanged();
-    changed(Change::Lab);
+    Settings next = m_settings;
+    next.comparedDistances[static_cast<std::size_t>(index)] = position;
+    apply(next);
 }
 
 void SettingsModel::setDecimalSeparator(const std::string &separator)
@@ -447,21 +340,6 @@ void SettingsModel::setDecimalSeparator(const std::string &separator)
         return;
     m_separator = separator;
     changed(Change::Separator);
-}
-
-void SettingsModel::setSettings(const Settings &settings)
-{
-    m_settings = settings;
-    m_drawing.setStepsPerSecond(settings.slowDrawing ? SlowStepsPerSecond : 0);
-    if (!settings.tubeView())
-        m_settings.viewOfChoices = settings.view;
-    m_area.setBackground(settings.background);
-    if (!settings.tubeView() && !m_area.coilPicturesShown())
-        m_area.setCoilPicturesShown(true);
-    m_area.setCurrentMarks(currentMarks());
-    placeCoilPictures();
-    drawView();
-    changed(~Changes());
 }
 
 void SettingsModel::drawFieldLines()
@@ -493,27 +371,20 @@ void SettingsModel::drawFieldLinesToEnd()
     showPicture();
 }
 
-// The one rule for "sofort neu zeichnen": every change that erases the
-// field-line picture (what it shows, or how its lines are drawn) calls this,
-// and the picture is drawn again.
-void SettingsModel::fieldLinePictureCleared()
+// "sofort neu zeichnen": the field-line picture drawn again after every change
+// that erases it. Changes that come while a picture is drawn are taken up at
+// its next hand-over, however many they are; otherwise the drawing begins
+// once the change's own handling is over, never nested in it.
+void SettingsModel::followDrawing(bool restarts, bool cleared)
 {
-    redrawLive();
-}
-
-// "sofort neu zeichnen": the field-line picture drawn again after the change.
-// Changes that come while a picture is drawn are taken up at its next
-// hand-over, however many they are; otherwise the drawing begins once the
-// change's own handling is over, never nested in it.
-void SettingsModel::redrawLive()
-{
-    if (!m_settings.liveRedraw || !m_settings.fieldLineView() || !m_pictureShown)
-        return;
+    const bool live =
+        cleared && m_settings.liveRedraw && m_settings.fieldLineView() && m_pictureShown;
     if (m_drawing.running()) {
-        m_drawing.restart();
+        if (restarts || live)
+            m_drawing.restart();
         return;
     }
-    if (m_redrawPending)
+    if (!live || m_redrawPending)
         return;
     m_redrawPending = true;
     QMetaObject::invokeMethod(this, &SettingsModel::runLiveRedraw, Qt::QueuedConnection);

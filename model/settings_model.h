@@ -12,7 +12,7 @@
 // The field-line drawing runs here too, step by step with the events handled
 // between steps, so that every change the user makes acts on the steps still
 // to come. Every change that clears the field-line picture starts it again
-// when "sofort neu zeichnen" is on: one rule, in this class.
+// when "sofort neu zeichnen" is on: one rule, read from the table of effects.
 
 #include "field/beam_tube.h"
 #include "field/homogeneity.h"
@@ -42,25 +42,50 @@ class SettingsModel : public QObject
     Q_OBJECT
 
 public:
-    // What an operation changed.
+    // What a change changed, one bit for each kind of effect it has: settings
+    // that share a bit change the same things in the same way.
     enum class Change : unsigned {
-        View = 1u << 0,
+        View = 1u << 0, // the view, and the view of the radio buttons
         Distance = 1u << 1,
         Probe = 1u << 2,
         Readout = 1u << 3, // radius, turns or current
         Density = 1u << 4,
         GreyLevels = 1u << 5,
         Background = 1u << 6,
-        Display = 1u << 7,   // axis labels, fixed scale, thick lines
-        Drawing = 1u << 8,   // live redraw, slow drawing
-        Measuring = 1u << 9, // field meter, homogeneity region
-        Separator = 1u << 10,
-        Lab = 1u << 11,       // measured values, components, compared distances
-        Coils = 1u << 12,     // the right coil's sense, direction arrows
-        Tube = 1u << 13,      // the tube's voltage, the measured diameter
-        ColourMap = 1u << 14, // "Farbkarte", its scale, "nur Farbkarte"
+        Labels = 1u << 7,    // axis labels, fixed scale: the numbers on the axes, the mT scale
+        LineWidth = 1u << 8, // thick lines
+        LiveRedraw = 1u << 9,
+        Pace = 1u << 10, // slow drawing
+        FieldMeter = 1u << 11,
+        Homogeneity = 1u << 12,
+        Separator = 1u << 13,
+        // Measured values, components, compared distances: what the strength
+        // view draws beside the pair's curve.
+        Curves = 1u << 14,
+        RightCoil = 1u << 15, // the right coil's sense: the field of the pair
+        Arrows = 1u << 16,    // direction arrows and current marks
+        Beam = 1u << 17,      // the tube's voltage
+        MeasuredDiameter = 1u << 18,
+        ColourMap = 1u << 19, // "Farbkarte", its scale, "nur Farbkarte"
     };
     Q_DECLARE_FLAGS(Changes, Change)
+
+    // The window's reactions to a change, one mask each.
+    // Every number read off the field beside the picture: the readout's flux
+    // density, the meter, the textbook value, the gradient; and where the
+    // labels and the homogeneity lines lie.
+    static constexpr Changes ChangesReadings{Change::View, Change::Distance, Change::Readout,
+                                             Change::Separator, Change::RightCoil};
+    // What is painted over the area's pixels, or how: the labels, the line
+    // width, the homogeneity lines, the meter's cross.
+    static constexpr Changes ChangesOverPicture{Change::Labels, Change::LineWidth,
+                                                Change::FieldMeter, Change::Homogeneity};
+    // The homogeneity region's note: its extent, written in the separator.
+    static constexpr Changes ChangesRegionNote{Change::Distance, Change::RightCoil,
+                                               Change::Separator};
+    // The values along the probe line, beside the measured ones.
+    static constexpr Changes ChangesProbeValues{Change::Distance, Change::Probe, Change::Readout,
+                                                Change::Separator};
 
     explicit SettingsModel(QObject *parent = nullptr);
 
@@ -69,59 +94,74 @@ public:
     // The decimal separator of every number text, UTF-8 (the user's locale's).
     const std::string &decimalSeparator() const { return m_separator; }
 
-    // The operations, one per handler. Each does nothing when the setting
-    // already has the value asked for.
-    void setDistance(int position); // "Abstand der Spulen"
-    void setProbe(int position);    // the probe line (draws the strength view)
-    void setRadius(int position);
-    void setTurns(int position);
-    void setCurrent(int position);
-    void setDensity(LineDensity density);
+    // The one door: every change of the settings, from a control, the command
+    // line or a preset, is a new value given here. What differs from the
+    // settings as they are has its effects on the area once, in the order the
+    // handlers have always had them (the table of effects in
+    // settings_model.cpp), and is told once; an equal value does nothing.
+    // The first measured point switches "Achsen beschriften" on (withRules).
+    void apply(const Settings &next);
+    // The settings next as a change from before leaves them: the first
+    // measured point switches "Achsen beschriften" on, on whose mT scale the
+    // points are read; outside the tube view the view is also the view of
+    // the radio buttons, shown again when the tube view is left.
+    static Settings withRules(const Settings &before, Settings next);
+
+    // The operations, one per handler, each a new value through apply.
+    // "Abstand der Spulen"; the probe line (which draws the strength view).
+    void setDistance(int position) { applySlider(&SliderPositions::distance, position); }
+    void setProbe(int position) { applySlider(&SliderPositions::probe, position); }
+    void setRadius(int position) { applySlider(&SliderPositions::radius, position); }
+    void setTurns(int position) { applySlider(&SliderPositions::turns, position); }
+    void setCurrent(int position) { applySlider(&SliderPositions::current, position); }
+    void setDensity(LineDensity density) { applyField(&Settings::density, density); }
     // A view of the radio buttons leaves the tube view; the tube view keeps
     // them as they are.
-    void setView(View view);
-    void setBackground(Background background);
-    void setGreyLevels(bool on);
-    void setAxisLabels(bool on);
-    void setFixedScale(bool on);
-    void setThickLines(bool on);
+    void setView(View view) { applyField(&Settings::view, view); }
+    void setBackground(Background background) { applyField(&Settings::background, background); }
+    void setGreyLevels(bool on) { applyField(&Settings::greyLevels, on); }
+    void setAxisLabels(bool on) { applyField(&Settings::axisLabels, on); }
+    void setFixedScale(bool on) { applyField(&Settings::fixedScale, on); }
+    void setThickLines(bool on) { applyField(&Settings::thickLines, on); }
     // "Farbkarte", its scale and "nur Farbkarte": the map follows every
     // change of the coils at once, without "Zeichnen"; the field-line
     // picture is kept (the map lies under it, or hides it while alone).
-    void setColourMap(bool on);
-    void setColourScale(ColourScaleKind kind);
-    void setColourMapAlone(bool on);
-    void setLiveRedraw(bool on);
-    void setSlowDrawing(bool on);
-    void setFieldMeter(bool on);
-    void setHomogeneity(bool on);
-    void setComponents(bool on);
+    void setColourMap(bool on) { applyField(&Settings::colourMap, on); }
+    void setColourScale(ColourScaleKind kind) { applyField(&Settings::colourScale, kind); }
+    void setColourMapAlone(bool on) { applyField(&Settings::colourMapAlone, on); }
+    void setLiveRedraw(bool on) { applyField(&Settings::liveRedraw, on); }
+    void setSlowDrawing(bool on) { applyField(&Settings::slowDrawing, on); }
+    void setFieldMeter(bool on) { applyField(&Settings::fieldMeter, on); }
+    void setHomogeneity(bool on) { applyField(&Settings::homogeneity, on); }
+    void setComponents(bool on) { applyField(&Settings::components, on); }
     // "Fadenstrahlrohr zeigen": the tube view, or back to the view of the
     // radio buttons.
     void setTubeView(bool on);
-    void setVoltage(int volts);
+    void setVoltage(int volts) { applyField(&Settings::voltage, volts); }
     // In hundredths of a centimetre; 0 takes the typed diameter away.
-    void setMeasuredDiameter(int hundredthsCm);
+    void setMeasuredDiameter(int hundredthsCm)
+    {
+        applyField(&Settings::measuredDiameter, hundredthsCm);
+    }
     // "Strom in der rechten Spule:" "gleichsinnig" (Forward) or "gegensinnig"
-    // (Reverse): the field of the pair changes, so the strength view is drawn
-    // again and the field-line picture erased; a running drawing starts again
-    // from its first line, since where its lines start depends on the sense.
-    void setRightCoil(CurrentSense sense);
+    // (Reverse).
+    void setRightCoil(CurrentSense sense) { applySlider(&SliderPositions::rightCoil, sense); }
     // "Richtungspfeile": arrowheads on the field lines and the current's marks
-    // on the coil pictures; the field-line picture is erased, as for a change
-    // of how its lines are drawn.
-    void setDirectionArrows(bool on);
-    // The measured points, kept through every other change; the first point
-    // switches "Achsen beschriften" on, whose mT scale they are read on.
-    void setMeasurements(const MeasurementSeries &points);
-    void setCompareDistances(bool on);
+    // on the coil pictures.
+    void setDirectionArrows(bool on) { applyField(&Settings::directionArrows, on); }
+    // The measured points, kept through every other change.
+    void setMeasurements(const MeasurementSeries &points)
+    {
+        applyField(&Settings::measurements, points);
+    }
+    void setCompareDistances(bool on) { applyField(&Settings::compareDistances, on); }
     // One of the compared distances (index 0 ... 2), a position P_d, or none.
     void setComparedDistance(int index, std::optional<int> position);
     void setDecimalSeparator(const std::string &separator);
-    // Every setting at once (the command line): the area drawn afresh for
-    // them, the strength view's curves or an empty field-line picture, which
-    // drawFieldLines or drawFieldLinesToEnd then draws.
-    void setSettings(const Settings &settings);
+    // Every setting at once (the command line, a preset): the area drawn for
+    // what differs, the strength view's curves or an empty field-line picture,
+    // which drawFieldLines or drawFieldLinesToEnd then draws.
+    void setSettings(const Settings &settings) { apply(settings); }
 
     // "Zeichnen": draws the field lines, handling events between steps, and
     // returns when the last line has ended or the drawing was stopped. Inside
@@ -221,18 +261,33 @@ private:
     void drawTubeView();
     // The view's picture after a change of its settings.
     void drawView();
+    // The view entered, coming from the tube view or not.
+    void enterView(bool fromTube);
     // Over the tube: the numbers on its marks; why there is no circle where
     // the field is radial; that the coils pass through the glass, and why
     // there is no beam where the gun sits in their winding.
     void paintTubeNote(QPainter &painter) const;
     StrengthLabels strengthLabels() const;
     void placeCoilPictures();
-    // The strength curves are drawn again if the strength view is shown.
-    void strengthCurvesChanged();
-    void readoutChanged();
-    void fieldLinePictureCleared();
-    void redrawLive();
+    // After a change is told: a running drawing starts again where the change
+    // asks it or a cleared picture is drawn again live; else a cleared
+    // picture is drawn again once the change's handling is over.
+    void followDrawing(bool restarts, bool cleared);
     void runLiveRedraw();
+    // The settings with one field, or one slider's position, set to value,
+    // through the one door.
+    template <class T, class V> void applyField(T Settings::*field, const V &value)
+    {
+        Settings next = m_settings;
+        next.*field = value;
+        apply(next);
+    }
+    template <class T> void applySlider(T SliderPositions::*slider, T value)
+    {
+        Settings next = m_settings;
+        next.sliders.*slider = value;
+        apply(next);
+    }
 
     Settings m_settings;
     std::string m_separator = ",";

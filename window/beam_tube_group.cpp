@@ -100,11 +100,11 @@ void BeamTubeGroup::modelChanged(SettingsModel::Changes what)
     const Settings &settings = m_model.settings();
     if (what & Change::View)
         m_shownBox->setChecked(settings.tubeView());
-    if (what & Change::Tube)
+    if (what & Change::Beam)
         m_voltageSlider->setValue(settings.voltage);
     showVoltage();
     showReadout();
-    if (what & (Change::Tube | Change::Separator))
+    if (what & (Change::MeasuredDiameter | Change::Separator))
         showDiameter();
     showChargeToMass();
 }

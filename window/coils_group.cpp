@@ -10,13 +10,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
 namespace koax {
 
-CoilsGroup::CoilsGroup(ExtrasPage &page, SettingsModel &model, QScrollBar *distanceSlider,
-                       QWidget *readoutPanel)
-    : QObject(page.widget()), m_model(model), m_distanceSlider(distanceSlider)
+CoilsGroup::CoilsGroup(ExtrasPage &page, SettingsModel &model, QWidget *readoutPanel)
+    : QObject(page.widget()), m_model(model)
 {
     setObjectName(QStringLiteral("CoilsGroup"));
     QWidget *panel = page.widget();
@@ -76,10 +74,10 @@ CoilsGroup::CoilsGroup(ExtrasPage &page, SettingsModel &model, QScrollBar *dista
             m_model.setRightCoil(CurrentSense::Reverse);
     });
     connect(m_uniformButton, &QPushButton::clicked, this,
-            [this] { m_distanceSlider->setValue(MostUniformGradientDistance); });
+            [this] { m_model.setDistance(MostUniformGradientDistance); });
     connect(&m_model, &SettingsModel::settingsChanged, this, &CoilsGroup::modelChanged);
 
-    modelChanged(SettingsModel::Change::Coils);
+    modelChanged({SettingsModel::Change::RightCoil, SettingsModel::Change::Arrows});
 }
 
 void CoilsGroup::modelChanged(SettingsModel::Changes what)
@@ -87,8 +85,9 @@ void CoilsGroup::modelChanged(SettingsModel::Changes what)
     using Change = SettingsModel::Change;
     const Settings &settings = m_model.settings();
     const bool opposite = settings.sliders.rightCoil == CurrentSense::Reverse;
-    if (what & Change::Coils) {
+    if (what & Change::Arrows)
         m_arrowsBox->setChecked(settings.directionArrows);
+    if (what & Change::RightCoil) {
         (opposite ? m_oppositeSense : m_sameSense)->setChecked(true);
         // The sense the pictures show (CurrentOutOfDrawingAboveAxis): the left
         // coil's current comes out of the drawing above the axis, so by the
@@ -100,8 +99,7 @@ void CoilsGroup::modelChanged(SettingsModel::Changes what)
                 .arg(opposite ? tr("Rechte Spule: oben Kreuz, unten Punkt.")
                               : tr("Rechte Spule: ebenso.")));
     }
-    if (what &
-        (Change::Coils | Change::View | Change::Distance | Change::Readout | Change::Separator)) {
+    if (what & SettingsModel::ChangesReadings) {
         const bool shown = opposite && settings.strengthView();
         if (shown)
             m_gradient->setText(

@@ -24,7 +24,6 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QScrollBar;
 
 namespace koax {
 
@@ -35,17 +34,15 @@ class CoilsGroup : public QObject
     Q_OBJECT
 
 public:
-    // The group's controls on its page; the distance button moves the
-    // distance slider, as "Abstand = Radius" does. With opposite currents the
+    // The group's controls on its page; the distance button sets the
+    // distance, as "Abstand = Radius" does. With opposite currents the
     // readout panel shows the gradient at the centre beside the flux density.
-    CoilsGroup(ExtrasPage &page, SettingsModel &model, QScrollBar *distanceSlider,
-               QWidget *readoutPanel);
+    CoilsGroup(ExtrasPage &page, SettingsModel &model, QWidget *readoutPanel);
 
 private:
     void modelChanged(SettingsModel::Changes what);
 
     SettingsModel &m_model;
-    QScrollBar *m_distanceSlider = nullptr;
     QCheckBox *m_arrowsBox = nullptr;        // "Richtungspfeile"
     QRadioButton *m_sameSense = nullptr;     // "gleichsinnig"
     QRadioButton *m_oppositeSense = nullptr; // "gegensinnig"

@@ -58,13 +58,14 @@ void DisplayOptions::addPresentationButton(ExtrasPage &page)
 
 void DisplayOptions::modelChanged(SettingsModel::Changes what)
 {
-    if (!(what & SettingsModel::Change::Display))
-        return;
     const Settings &settings = m_model.settings();
-    m_labelBox->setChecked(settings.axisLabels);
-    m_fixedBox->setChecked(settings.fixedScale);
-    m_fixedBox->setEnabled(settings.axisLabels);
-    m_thickBox->setChecked(settings.thickLines);
+    if (what & SettingsModel::Change::Labels) {
+        m_labelBox->setChecked(settings.axisLabels);
+        m_fixedBox->setChecked(settings.fixedScale);
+        m_fixedBox->setEnabled(settings.axisLabels);
+    }
+    if (what & SettingsModel::Change::LineWidth)
+        m_thickBox->setChecked(settings.thickLines);
 }
 
 } // namespace koax

@@ -32,10 +32,10 @@ DrawingOptions::DrawingOptions(ExtrasPage &page, SettingsModel &model)
 
 void DrawingOptions::modelChanged(SettingsModel::Changes what)
 {
-    if (!(what & SettingsModel::Change::Drawing))
-        return;
-    m_liveBox->setChecked(m_model.settings().liveRedraw);
-    m_slowBox->setChecked(m_model.settings().slowDrawing);
+    if (what & SettingsModel::Change::LiveRedraw)
+        m_liveBox->setChecked(m_model.settings().liveRedraw);
+    if (what & SettingsModel::Change::Pace)
+        m_slowBox->setChecked(m_model.settings().slowDrawing);
 }
 
 void DrawingOptions::setPaceClock(std::function<std::int64_t()> nanoseconds)

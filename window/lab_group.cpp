@@ -82,17 +82,17 @@ LabGroup::LabGroup(ExtrasPage &page, QWidget *window, SettingsModel &model)
     connect(m_componentsBox, &QCheckBox::toggled, &m_model, &SettingsModel::setComponents);
     connect(m_compareBox, &QCheckBox::toggled, &m_model, &SettingsModel::setCompareDistances);
     connect(&m_model, &SettingsModel::settingsChanged, this, &LabGroup::modelChanged);
-    modelChanged(SettingsModel::Change::Lab);
+    modelChanged(SettingsModel::Change::Curves);
 }
 
 void LabGroup::modelChanged(SettingsModel::Changes what)
 {
     using Change = SettingsModel::Change;
-    if (what & Change::Lab) {
+    if (what & Change::Curves) {
         m_componentsBox->setChecked(m_model.settings().components);
         m_compareBox->setChecked(m_model.settings().compareDistances);
     }
-    if (what & (Change::Lab | Change::Separator)) {
+    if (what & (Change::Curves | Change::Separator)) {
         for (int i = 0; i < 3; ++i)
             showComparedDistance(i);
         showCount();

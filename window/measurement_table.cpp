@@ -318,7 +318,7 @@ QStringList MeasurementTable::messages() const
 void MeasurementTable::modelChanged(SettingsModel::Changes what)
 {
     using Change = SettingsModel::Change;
-    if ((what & Change::Lab) && !m_setting) {
+    if ((what & Change::Curves) && !m_setting) {
         MeasurementSeries shown;
         for (const std::optional<MeasuredPoint> &point : m_rowPoints)
             if (point)
@@ -328,7 +328,7 @@ void MeasurementTable::modelChanged(SettingsModel::Changes what)
             showPoints(m_model.settings().measurements);
         }
     }
-    if (what & (Change::Distance | Change::Probe | Change::Readout | Change::Separator))
+    if (what & SettingsModel::ChangesProbeValues)
         showComparison();
     // The sentences write numbers in the separator. (A change of R keeps the
     // points, even those now outside the drawn range, until a row is edited.)

@@ -80,12 +80,15 @@ void MeasuringAids::modelChanged(SettingsModel::Changes what)
 {
     using Change = SettingsModel::Change;
     const Settings &settings = m_model.settings();
-    if (what & Change::Measuring) {
+    if (what & Change::Homogeneity)
         m_homogeneityBox->setChecked(settings.homogeneity);
+    if (what & Change::FieldMeter) {
         if (m_meterBox->isChecked() != settings.fieldMeter) {
             m_meterBox->setChecked(settings.fieldMeter);
         }
         meterSwitched(settings.fieldMeter);
+    }
+    if (what & Change::Homogeneity) {
         if (settings.homogeneity)
             showHomogeneityNote();
         else
@@ -93,17 +96,16 @@ void MeasuringAids::modelChanged(SettingsModel::Changes what)
     }
     if (what & Change::View)
         m_textbook->setVisible(settings.strengthView());
-    if ((what & (Change::Distance | Change::Separator | Change::Coils)) && settings.homogeneity)
+    if ((what & SettingsModel::ChangesRegionNote) && settings.homogeneity)
         showHomogeneityNote();
-    if (what & Change::Coils)
+    if (what & Change::RightCoil)
         m_homogeneityBox->setAccessibleDescription(
             settings.sliders.rightCoil == CurrentSense::Reverse
                 ? tr("Linien, auf denen der Feldgradient dBx/dx um 1 %, 5 % und 10 % vom Wert "
                      "in der Mitte abweicht")
                 : tr("Linien, auf denen die Flussdichte um 1 %, 5 % und 10 % vom Wert in "
                      "der Mitte abweicht"));
-    if (what &
-        (Change::Distance | Change::Readout | Change::View | Change::Separator | Change::Coils)) {
+    if (what & SettingsModel::ChangesReadings) {
         showTextbookValue();
         showMeterReading();
     }

@@ -38,6 +38,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QWindow>
 
 #include <cstdio>
@@ -178,7 +179,7 @@ void TForm1::CreateExtras()
     auto *presentationKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(presentationKey, &QShortcut::activated, this, &TForm1::TogglePresentation);
     ExtrasPage &coils = m_extras->addPage(tr("Spulen"), "CoilsPage");
-    m_coils = new CoilsGroup(coils, m_model, ScrollBar1, Panel3);
+    m_coils = new CoilsGroup(coils, m_model, Panel3);
     ExtrasPage &lab = m_extras->addPage(tr("Messreihe"), "LabPage");
     m_lab = new LabGroup(lab, this, m_model);
     ExtrasPage &tube = m_extras->addPage(tr("Fadenstrahlrohr"), "TubePage");
@@ -309,7 +310,7 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    ScrollBar1->setValue(DistanceSlider.start);
+    m_model.setDistance(DistanceSlider.start);
 }
 
 void TForm1::Button4Click()
@@ -383,17 +384,10 @@ void TForm1::Button9Click()
 }
 
 // HalfDistance follows the slider: a running drawing traces its next step at the
-// new distance.
-void TForm1::ScrollBar1Change()
+// new distance (ShowDistance shows it).
+void TForm1::ScrollBar1Change(int position)
 {
-    const Settings &settings = m_model.settings();
-    if (settings.strengthView())
-        Panel1->show();
-    m_model.setDistance(ScrollBar1->value());
-    SetLabelText(
-        Label2, QString::fromStdString(DistanceLabelText(ScrollBar1->value(), decimalSeparator())));
-    if (settings.strengthView() || settings.tubeView())
-        ShowFluxDensity();
+    m_model.setDistance(position);
 }
 
 // The tube view has no probe line to show.
@@ -487,6 +481,24 @@ void TForm1::ShowFluxDensity()
     Edit3->setText(QString::fromStdString(texts.turns));
     Edit4->setText(QString::fromStdString(texts.current));
     Edit5->setText(QString::fromStdString(texts.fluxDensity));
+    m_readoutShown = true;
+}
+
+// The distance the model has, however it was set: the slider (which then
+// does not call the model back), its label and the readout.
+void TForm1::ShowDistance()
+{
+    const Settings &settings = m_model.settings();
+    if (settings.strengthView())
+        Panel1->show();
+    {
+        const QSignalBlocker following(ScrollBar1);
+        ScrollBar1->setValue(settings.sliders.distance);
+    }
+    SetLabelText(Label2, QString::fromStdString(
+                             DistanceLabelText(settings.sliders.distance, decimalSeparator())));
+    if (settings.strengthView() || settings.tubeView())
+        ShowFluxDensity();
 }
 
 void TForm1::ShowDrawingArea(const QRect &areaRect)
@@ -502,7 +514,7 @@ void TForm1::FollowModel(SettingsModel::Changes what)
     using Change = SettingsModel::Change;
     const Settings &settings = m_model.settings();
     if (what & Change::Distance)
-        ScrollBar1->setValue(settings.sliders.distance);
+        ShowDistance();
     if (what & Change::Probe)
         ScrollBar2->setValue(settings.sliders.probe);
     if (what & Change::Readout) {
@@ -537,17 +549,16 @@ void TForm1::FollowModel(SettingsModel::Changes what)
     if (what & Change::Separator)
         ShowNumberTexts();
     // The readout's flux density follows the right coil's sense, once shown.
-    if ((what & Change::Coils) && !(what & Change::Separator) && !Edit5->text().isEmpty())
+    if ((what & Change::RightCoil) && !(what & Change::Separator) && m_readoutShown)
         ShowFluxDensity();
     // The probe label is signed while the axes are labelled.
-    if (what & Change::Display)
+    if (what & Change::Labels)
         Edit1->setText(QString::fromStdString(m_model.probeLabelText()));
     // What is painted over the area's pixels (the labels, the homogeneity
     // lines) follows the settings it shows.
     const bool overPicture = settings.axisLabels || settings.homogeneity;
-    if ((what & (Change::Display | Change::Measuring)) ||
-        (overPicture && (what & (Change::Distance | Change::Readout | Change::View |
-                                 Change::Separator | Change::Coils))))
+    if ((what & SettingsModel::ChangesOverPicture) ||
+        (overPicture && (what & SettingsModel::ChangesReadings)))
         PaintBox1->update();
 }
 
@@ -557,10 +568,10 @@ void TForm1::FollowModel(SettingsModel::Changes what)
 // other separator it would read wrongly until the probe slider first moves.)
 void TForm1::ShowNumberTexts()
 {
-    SetLabelText(
-        Label2, QString::fromStdString(DistanceLabelText(ScrollBar1->value(), decimalSeparator())));
+    SetLabelText(Label2, QString::fromStdString(DistanceLabelText(
+                             m_model.settings().sliders.distance, decimalSeparator())));
     Edit1->setText(QString::fromStdString(m_model.probeLabelText()));
-    if (!Edit5->text().isEmpty())
+    if (m_readoutShown)
         ShowFluxDensity();
 }
 

@@ -95,7 +95,7 @@ private:
     void Button7Click();
     void Button8Click();
     void Button9Click();
-    void ScrollBar1Change();
+    void ScrollBar1Change(int position);
     void ScrollBar2Change();
     void ScrollBar3Change();
     void ScrollBar4Change();
@@ -113,6 +113,8 @@ private:
     // The panels of the tube view: the readout's, as in the strength view,
     // without the probe line's.
     void ShowTubePanels();
+    // The distance set: the slider, its label, the readout.
+    void ShowDistance();
     void ShowDrawingArea(const QRect &areaRect);
     QImage AreaAsDisplayed();
     void ReadDecimalSeparator();
@@ -135,6 +137,7 @@ private:
     DrawingOptions *m_drawingOptions = nullptr;     // live redraw, slow drawing
     BeamTubeGroup *m_tube = nullptr;                // the fine-beam tube
     bool m_tubePanels = false;                      // the panels are the tube view's
+    bool m_readoutShown = false;                    // the readout's fields have been filled
     CoilsGroup *m_coils = nullptr;                  // direction arrows, the right coil's sense
     PresentationMode m_presentation{*this};
 };

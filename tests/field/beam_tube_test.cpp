@@ -9,6 +9,7 @@
 #include "field/physical_constants.h"
 #include "field/readout.h"
 #include "tests/field/field_test_values.h"
+#include "tests/oracle/elliptic_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -254,7 +255,7 @@ TEST_P(HelmholtzBeam, DiameterIsTheHomogeneousOne)
     BeamTubeSettings settings;
     settings.sliders = {100, 102, 20, 154, c.current};
     settings.voltage = c.voltage;
-    const double b0 = std::pow(0.8, 1.5) * Mu0 * 154 * (c.current / 100.0) / 0.2;
+    const double b0 = oracle::PairCentre(0.2, 154 * (c.current / 100.0), 0.1);
     const double diameter = 2 * CircleRadius(c.voltage, b0);
     ASSERT_GE(diameter, 0.0199);
     ASSERT_LE(diameter, 0.1001);

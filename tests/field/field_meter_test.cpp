@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "field/field_meter.h"
 #include "tests/field/field_test_values.h"
+#include "tests/oracle/elliptic_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -35,10 +36,7 @@ TEST(FieldMeter, OnTheAxisIsTheClosedForm)
     const double r = 0.10, ni = 200 * 2.5, h = 1.5 * r / 2;
     for (const double along : {-280.0, -150.0, -75.0, 0.0, 33.0, 200.0}) {
         const double x = along / 100 * r;
-        const auto coil = [&](double a) {
-            return Mu0 * ni * r * r / (2 * std::pow(r * r + a * a, 1.5));
-        };
-        const double expected = (coil(x + h) + coil(x - h)) * 1000;
+        const double expected = oracle::PairOnAxis(r, ni, h, x) * 1000;
         const FieldMeterReading m = FieldMeterAt(s, {along, 0, 100});
         EXPECT_NEAR(m.magnitude / expected, 1, 1e-12) << along;
         EXPECT_NEAR(m.axial / expected, 1, 1e-12) << along;

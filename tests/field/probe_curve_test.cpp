@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "field/probe_curve.h"
 #include "tests/field/field_test_values.h"
+#include "tests/oracle/elliptic_loop.h"
 
 #include "field/number_text.h"
 
@@ -54,20 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
 // mu0 n I R^2 / (2 (R^2 + a^2)^(3/2)) at axial distance a from its centre.
 TEST(ProbeCurve, OnTheAxisEachCoilIsTheClosedForm)
 {
-    const double mu0 = 4e-7 * std::numbers::pi;
     for (const SliderPositions sliders :
          {With(100, 102, 20, 154, 100), With(265, 102, 5, 400, 500), With(0, 102, 30, 50, 10)}) {
         const double r = sliders.radius / 100.0;
         const double ni = sliders.turns * (sliders.current / 100.0);
         const double h = sliders.distance / 100.0 * r / 2;
-        const auto coil = [&](double a) {
-            return mu0 * ni * r * r / (2 * std::pow(r * r + a * a, 1.5)) * 1000;
-        };
+        const auto coil = [&](double a) { return oracle::OnAxis(r, ni, a) * 1000; };
         for (const ProbeCurveSample &s : ProbeCurve(sliders)) {
             const double x = (s.column - 300) / 100.0 * r;
             EXPECT_NEAR(s.leftMillitesla / coil(x + h), 1, 1e-12) << s.column;
             EXPECT_NEAR(s.rightMillitesla / coil(x - h), 1, 1e-12) << s.column;
-            EXPECT_NEAR(s.pairMillitesla / (coil(x + h) + coil(x - h)), 1, 1e-12) << s.column;
+            EXPECT_NEAR(s.pairMillitesla / (oracle::PairOnAxis(r, ni, h, x) * 1000), 1, 1e-12)
+                << s.column;
         }
     }
 }

@@ -4,6 +4,7 @@
 // mirror symmetry about the mid-plane, and the deviation of a measurement.
 #include "field/probe_line.h"
 #include "tests/field/field_test_values.h"
+#include "tests/oracle/elliptic_loop.h"
 
 #include "field/probe_curve.h"
 
@@ -19,7 +20,6 @@
 namespace koax {
 namespace {
 
-using test::Mu0;
 using test::With;
 
 // Settings with odd radii and distances, on and off the axis, near the wires.
@@ -49,12 +49,7 @@ TEST(ProbeLine, OnTheAxisTheAxialComponentIsTheClosedFormAndTheRadialVanishes)
         const double r = s.radius / 100.0;
         const double ni = s.turns * (s.current / 100.0);
         const double h = s.distance / 100.0 * r / 2;
-        const auto closedForm = [&](double x) {
-            return Mu0 * ni * r * r / 2 *
-                   (1 / std::pow(r * r + (x + h) * (x + h), 1.5) +
-                    1 / std::pow(r * r + (x - h) * (x - h), 1.5)) *
-                   1000;
-        };
+        const auto closedForm = [&](double x) { return oracle::PairOnAxis(r, ni, h, x) * 1000; };
         for (const ProbeCurveSample &sample : ProbeCurve(s)) {
             const double x = (sample.column - 300) / 100.0 * r;
             EXPECT_NEAR(sample.axialMillitesla / closedForm(x), 1, 1e-12) << sample.column;

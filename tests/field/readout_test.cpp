@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "field/readout.h"
 #include "tests/field/field_test_values.h"
+#include "tests/oracle/elliptic_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST(Readout, OnAxisClosedForm)
             const SliderPositions s = With(pd, 102, radius, 154, 100);
             const double r = radius / 100.0;
             const double h = pd / 100.0 * r / 2;
-            const double exact = mu0 * 154 * 1.0 * r * r / std::pow(r * r + h * h, 1.5) * 1000;
+            const double exact = oracle::PairCentre(r, 154 * 1.0, h) * 1000;
             EXPECT_NEAR(FluxDensityMillitesla(s) / exact, 1.0, 1e-12) << pd << ' ' << radius;
         }
     // Coincident coils: mu0 n I / R.

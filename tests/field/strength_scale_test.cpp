@@ -6,6 +6,7 @@
 #include "field/loop_field.h"
 #include "field/strength_scale.h"
 #include "tests/field/field_test_values.h"
+#include "tests/oracle/elliptic_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,11 @@
 namespace koax {
 namespace {
 
-using test::Mu0;
-
 // Both coils of radius r (m), n turns, current i (A), centres at +-h (m), on
 // the axis at their midpoint: mu0 n i r^2 / (r^2 + h^2)^(3/2), in mT.
 double CentreMillitesla(double r, double n, double i, double h)
 {
-    return Mu0 * n * i * r * r / std::pow(r * r + h * h, 1.5) * 1000;
+    return oracle::PairCentre(r, n * i, h) * 1000;
 }
 
 struct ScaleCase {

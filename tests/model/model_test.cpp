@@ -252,8 +252,8 @@ TEST(ModelChanges, EachOperationTellsWhatChangedOnce)
     EXPECT_EQ(told[0], SettingsModel::Change::Distance);
     EXPECT_EQ(told[1], SettingsModel::Change::Readout);
     EXPECT_EQ(told[2], SettingsModel::Change::View);
-    EXPECT_EQ(told[3], SettingsModel::Change::Coils);
-    EXPECT_EQ(told[4], SettingsModel::Change::Coils);
+    EXPECT_EQ(told[3], SettingsModel::Change::RightCoil);
+    EXPECT_EQ(told[4], SettingsModel::Change::Arrows);
     EXPECT_EQ(model.settings().sliders.rightCoil, CurrentSense::Reverse);
     EXPECT_TRUE(model.settings().directionArrows);
     EXPECT_EQ(model.settings().sliders.distance, 150);
@@ -272,7 +272,7 @@ TEST(MeasuredPoints, StayThroughEveryChange)
     const MeasurementSeries points{{1.5, 0.7, 0.02}, {-10, 0.5, std::nullopt}};
     model.setMeasurements(points);
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0], SettingsModel::Change::Lab | SettingsModel::Change::Display);
+    EXPECT_EQ(told[0], SettingsModel::Change::Curves | SettingsModel::Change::Labels);
     EXPECT_TRUE(model.settings().axisLabels);
     model.setView(View::Strength);
     model.setDistance(200);
@@ -282,7 +282,7 @@ TEST(MeasuredPoints, StayThroughEveryChange)
     model.setView(View::FieldLines);
     EXPECT_EQ(model.settings().measurements, points);
     model.setMeasurements({points.front()});
-    EXPECT_EQ(told.back(), SettingsModel::Change::Lab);
+    EXPECT_EQ(told.back(), SettingsModel::Change::Curves);
     model.setMeasurements({});
     EXPECT_TRUE(model.settings().axisLabels);
     EXPECT_TRUE(model.settings().measurements.empty());

@@ -11,6 +11,7 @@
 #include "field/coil_pictures.h"
 #include "pictures/beam_tube_view.h"
 #include "pictures/field_strength_view.h"
+#include "tests/oracle/elliptic_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ TEST_P(TubeValues, HeadAndPointsAgreeWithTheClosedForms)
     const double tesla = HeadValue(lines, "Flussdichte in der Mitte", "mT") / 1000;
     if (c.distance == 100) {
         // (4/5)^(3/2) mu0 n I / R; the 100-sample sum lies within 1e-5 of it.
-        const double textbook = std::pow(0.8, 1.5) * 4e-7 * M_PI * 154 * (c.current / 100.0) / 0.2;
+        const double textbook = oracle::PairCentre(0.2, 154 * (c.current / 100.0), 0.1);
         EXPECT_NEAR(tesla / textbook, 1, 1e-5);
     }
     const double homogeneous = HeadValue(lines, "Durchmesser (homogenes Feld)", "cm");
@@ -361,8 +362,8 @@ TEST(TubeModel, OperationsDrawTheTubeAndSayWhatChanged)
     model.setMeasuredDiameter(900);
     ASSERT_EQ(told.size(), 6u);
     EXPECT_EQ(told[1], SettingsModel::Change::View);
-    EXPECT_EQ(told[2], SettingsModel::Change::Tube);
-    EXPECT_EQ(told[5], SettingsModel::Change::Tube);
+    EXPECT_EQ(told[2], SettingsModel::Change::Beam);
+    EXPECT_EQ(told[5], SettingsModel::Change::MeasuredDiameter);
 
     BeamTubeSettings tube;
     tube.voltage = 200;

@@ -73,4 +73,19 @@ inline double OnAxisDerivative(double a, double current, double z)
     return -3 * Mu0 * current * a * a * z / (2 * std::pow(a * a + z * z, 2.5));
 }
 
+// The pair's field on its axis in T, both coils of radius a with the
+// ampere-turns n I in the same sense, their centres at -h and +h, at x:
+// mu0 n I a^2 / 2 * (1 / (a^2 + (x + h)^2)^(3/2) + 1 / (a^2 + (x - h)^2)^(3/2)).
+inline double PairOnAxis(double a, double ampereTurns, double h, double x)
+{
+    return OnAxis(a, ampereTurns, x + h) + OnAxis(a, ampereTurns, x - h);
+}
+
+// At the pair's centre: mu0 n I a^2 / (a^2 + h^2)^(3/2); at the distance of one
+// radius (h = a / 2) the textbook value (4/5)^(3/2) mu0 n I / a.
+inline double PairCentre(double a, double ampereTurns, double h)
+{
+    return PairOnAxis(a, ampereTurns, h, 0);
+}
+
 } // namespace koax::oracle

@@ -10,6 +10,7 @@
 #include "window/tform1.h"
 #include "window/window_coordinates.h"
 
+#include "tab_order.h"
 #include "window_fixture.h"
 #include "window_suites.h"
 
@@ -41,70 +42,8 @@ using koax::test::Rgb;
 const QRect AreaRect(koax::AreaLeft, koax::AreaTop, koax::AreaSize, koax::AreaSize);
 
 // Every control a user can reach with the keyboard, by designer name.
-const QStringList FocusableControls = {"ScrollBar2",
-                                       "Button5",
-                                       "Edit1",
-                                       "Button1",
-                                       "RadioButton1",
-                                       "RadioButton2",
-                                       "RadioButton3",
-                                       "CheckBox1",
-                                       "Button4",
-                                       "Button9",
-                                       "ScrollBar3",
-                                       "ScrollBar4",
-                                       "ScrollBar5",
-                                       "Edit2",
-                                       "Edit3",
-                                       "Edit4",
-                                       "Edit5",
-                                       "RadioButton4",
-                                       "RadioButton5",
-                                       "Button2",
-                                       "Button6",
-                                       "Button7",
-                                       "RadioButton6",
-                                       "RadioButton7",
-                                       "ScrollBar1",
-                                       "Button3",
-                                       "ExportPageTitle",
-                                       "MeasuringPageTitle",
-                                       "DisplayPageTitle",
-                                       "CoilsPageTitle",
-                                       "LabPageTitle",
-                                       "TubePageTitle",
-                                       "SavePictureButton",
-                                       "PrintButton",
-                                       "CopyValuesButton",
-                                       "SaveValuesButton",
-                                       "SaveVideoButton",
-                                       "FieldMeter",
-                                       "PaintBox1",
-                                       "HomogeneityRegion",
-                                       "AxisLabels",
-                                       "FixedScale",
-                                       "ThickLines",
-                                       "LiveRedraw",
-                                       "SlowDrawing",
-                                       "ColourMap",
-                                       "ColourScaleLogarithmic",
-                                       "ColourScaleLinear",
-                                       "ColourMapAlone",
-                                       "Presentation",
-                                       "DirectionArrows",
-                                       "SameSense",
-                                       "OppositeSense",
-                                       "MostUniformDistance",
-                                       "MeasurementTableButton",
-                                       "Components",
-                                       "CompareDistances",
-                                       "ComparedDistance1",
-                                       "ComparedDistance2",
-                                       "ComparedDistance3",
-                                       "TubeShown",
-                                       "VoltageSlider",
-                                       "MeasuredDiameter",
-                                       "Button8"};
+// (The drawing area takes the focus while the field meter is on.)
+const QStringList FocusableControls = koax::test::TabOrder(true);
 
 // Compares an unscaled picture with the same part of the screen at k screen
 // pixels per logical pixel: every logical pixel that lies in a flat patch of

@@ -18,6 +18,7 @@
 #include "window/qt_translations.h"
 #include "window/tform1.h"
 
+#include "tab_order.h"
 #include "window_fixture.h"
 #include "window_suites.h"
 
@@ -331,43 +332,7 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(chain.mid(0, 37), (QStringList{"ExportPageTitle",
-                                            "MeasuringPageTitle",
-                                            "DisplayPageTitle",
-                                            "CoilsPageTitle",
-                                            "LabPageTitle",
-                                            "TubePageTitle",
-                                            "SavePictureButton",
-                                            "PrintButton",
-                                            "CopyValuesButton",
-                                            "SaveValuesButton",
-                                            "SaveVideoButton",
-                                            "FieldMeter",
-                                            "HomogeneityRegion",
-                                            "AxisLabels",
-                                            "FixedScale",
-                                            "ThickLines",
-                                            "LiveRedraw",
-                                            "SlowDrawing",
-                                            "ColourMap",
-                                            "ColourScaleLogarithmic",
-                                            "ColourScaleLinear",
-                                            "ColourMapAlone",
-                                            "Presentation",
-                                            "DirectionArrows",
-                                            "SameSense",
-                                            "OppositeSense",
-                                            "MostUniformDistance",
-                                            "MeasurementTableButton",
-                                            "Components",
-                                            "CompareDistances",
-                                            "ComparedDistance1",
-                                            "ComparedDistance2",
-                                            "ComparedDistance3",
-                                            "TubeShown",
-                                            "VoltageSlider",
-                                            "MeasuredDiameter",
-                                            "Button8"}));
+    QCOMPARE(chain.mid(0, 37), koax::test::ExtrasTabOrder());
 }
 
 void ExportTest::enabledPerView_data()

@@ -10,6 +10,7 @@
 #include "field/readout.h"
 #include "field/strength_scale.h"
 #include "pictures/field_strength_view.h"
+#include "tests/oracle/elliptic_loop.h"
 #include "window/measurement_table.h"
 #include "window/tform1.h"
 
@@ -496,8 +497,10 @@ void LabTest::openIntoRows()
 void LabTest::deviationOfAPointOnTheCurve()
 {
     const koax::SliderPositions sliders = m_form->model().settings().sliders;
-    const double textbook = std::pow(0.8, 1.5) * 4e-7 * std::numbers::pi * sliders.turns *
-                            (sliders.current / 100.0) / (sliders.radius / 100.0) * 1000;
+    const double radius = sliders.radius / 100.0;
+    const double textbook =
+        koax::oracle::PairCentre(radius, sliders.turns * (sliders.current / 100.0), radius / 2) *
+        1000;
     type(0, 0, QStringLiteral("0"));
     type(0, 1, QString::number(textbook, 'g', 12));
     type(1, 0, QStringLiteral("0"));

@@ -8,6 +8,7 @@
 
 #include "pictures/homogeneity_lines.h"
 #include "pictures/picture_font.h"
+#include "tests/oracle/elliptic_loop.h"
 #include "window/tform1.h"
 #include "window/window_coordinates.h"
 
@@ -35,16 +36,11 @@ using koax::test::Rgb;
 
 namespace {
 
-constexpr double Mu0 = 4e-7 * std::numbers::pi;
-
 // The on-axis field of two coaxial loops of radius r (m), n turns and current
 // i (A) at x (m) from the centre, centres at +-h (m): in mT.
 double OnAxisMillitesla(double r, double n, double i, double h, double x)
 {
-    const auto loop = [&](double w) {
-        return Mu0 * n * i * r * r / (2 * std::pow(r * r + w * w, 1.5));
-    };
-    return (loop(x - h) + loop(x + h)) * 1000;
+    return koax::oracle::PairOnAxis(r, n * i, h, x) * 1000;
 }
 
 // |B| of the pair in the plane, for a radius of 1 and current 1, by summing
@@ -508,7 +504,7 @@ void MeasuringTest::textbookValue()
 
     const double r = radius / 100.0, i = current / 100.0;
     const double centre = OnAxisMillitesla(r, turns, i, distance / 200.0 * r, 0);
-    const double formula = std::pow(0.8, 1.5) * Mu0 * turns * i / r * 1000;
+    const double formula = koax::oracle::PairCentre(r, turns * i, r / 2) * 1000;
     const std::string &sep = m_form->decimalSeparator();
     const QString text = textbook->text();
     const QString program = Line(text, QStringLiteral("Programm (Mitte): "));

@@ -9,6 +9,7 @@
 #include "window/picture_box.h"
 #include "window/tform1.h"
 
+#include "tab_order.h"
 #include "window_fixture.h"
 #include "window_suites.h"
 
@@ -501,24 +502,8 @@ void TForm1Test::captionsFit()
 
 void TForm1Test::tabOrder()
 {
-    // Panel by panel in their tab order, and the controls inside each panel in
-    // theirs (the note Panel9 is sixth inside Panel2).
-    const QStringList expected = {
-        "ScrollBar2", "Button5", "Edit1", "Button1", "RadioButton1", "RadioButton2", "RadioButton3",
-        "CheckBox1", "Button4", "Button9", "ScrollBar3", "ScrollBar4", "ScrollBar5", "Edit2",
-        "Edit3", "Edit4", "Edit5", "RadioButton4", "RadioButton5", "Button2", "Button6", "Button7",
-        "RadioButton6", "RadioButton7", "ScrollBar1", "Button3",
-        // The Extras panel's page titles, the pages' controls, then the
-        // information page's button.
-        "ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle", "CoilsPageTitle",
-        "LabPageTitle", "TubePageTitle", "SavePictureButton", "PrintButton", "CopyValuesButton",
-        "SaveValuesButton", "SaveVideoButton", "FieldMeter", "HomogeneityRegion", "AxisLabels",
-        "FixedScale", "ThickLines", "LiveRedraw", "SlowDrawing", "ColourMap",
-        "ColourScaleLogarithmic", "ColourScaleLinear", "ColourMapAlone", "Presentation",
-        "DirectionArrows", "SameSense", "OppositeSense", "MostUniformDistance",
-        "MeasurementTableButton", "Components", "CompareDistances", "ComparedDistance1",
-        "ComparedDistance2", "ComparedDistance3", "TubeShown", "VoltageSlider", "MeasuredDiameter",
-        "Button8"};
+    // The whole chain, with the field meter off.
+    const QStringList expected = koax::test::TabOrder();
     QStringList chain;
     QWidget *widget = find(qPrintable(expected.first()));
     do {

@@ -6,6 +6,7 @@
 // follows from it, and the sentence instead of a circle with opposite
 // currents.
 
+#include "tests/oracle/elliptic_loop.h"
 #include "window/tform1.h"
 
 #include "window_fixture.h"
@@ -30,7 +31,7 @@ constexpr QRgb Beam = 0x0080b0; // 24 bits, as Rgb() gives them
 // program's 100-sample sum agrees with it to 1e-5.
 double HelmholtzTesla(double radiusM, int turns, double amperes)
 {
-    return std::pow(0.8, 1.5) * 4e-7 * M_PI * turns * amperes / radiusM;
+    return koax::oracle::PairCentre(radiusM, turns * amperes, radiusM / 2);
 }
 
 double HomogeneousDiameter(double volts, double tesla)
