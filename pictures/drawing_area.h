@@ -56,6 +56,10 @@ struct VectorStroke {
     // (column 300) and the axis (row 300), as the tracer plots its pixels.
     bool mirrored = false;
     std::vector<QPointF> points;
+    // The patterned pens' count (Dotted and the dashed styles): the pixel each
+    // point was rounded to, and the pattern's step at the first point.
+    std::vector<QPoint> pixels = {};
+    std::int64_t patternStart = 0;
 };
 // The current's direction shown on the coil pictures' wire cross-sections, for
 // each coil: its sense as the pictures present it (CurrentOutOfDrawingAboveAxis,
@@ -216,8 +220,9 @@ private:
     // Whether a shown current mark covers the pixel.
     bool underMark(int column, int row) const;
     void drawLine(int column, int row);
-    // Appends the pen's move from m_penExact to exact to the record.
-    void recordLine(QPointF exact);
+    // Appends the pen's move from m_penExact to exact to the record, drawn
+    // from the pixel `from` at the pattern's step fromStep.
+    void recordLine(QPointF exact, QPoint from, std::int64_t fromStep);
 
     QImage m_image;
     Background m_background = Background::White;
