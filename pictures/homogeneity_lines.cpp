@@ -95,10 +95,10 @@ QColor BackgroundColour(Background background)
 // lines, the same on the screen and in vector pictures (a pen's own pattern
 // is counted along the rows or columns by the screen's rasteriser and along
 // the path by others, and the two drift apart where a line is steep). The
-// pattern is counted in whole pixels along each segment's major axis, as the
-// raster engine counts Qt's patterns for a one-pixel pen: dashes 4 on, 2 off,
-// dots 1 on, 2 off; a wider pen's in its width, with the square caps a wide
-// dash has (5 on, 1 off; 2 on, 1 off).
+// pattern is counted in the pixels whose centres each segment passes along
+// its major axis, as the raster engine counts Qt's patterns for a one-pixel
+// pen: dashes 4 on, 2 off, dots 1 on, 2 off; a wider pen's in its width,
+// with the square caps a wide dash has (5 on, 1 off; 2 on, 1 off).
 QPainterPath ContourDashes(const std::vector<Contour> &contours, Qt::PenStyle style, int width,
                            int axisRow)
 {
@@ -111,16 +111,10 @@ QPainterPath ContourDashes(const std::vector<Contour> &contours, Qt::PenStyle st
     QPainterPath dashes;
     for (const Contour &contour : contours) {
         QPolygonF line;
-        std::vector<QPoint> pixels;
         line.reserve(static_cast<qsizetype>(contour.size()));
-        pixels.reserve(contour.size());
-        for (const PlanePoint &point : contour) {
-            const QPointF p = Pixel(point, axisRow);
-            line << p;
-            pixels.emplace_back(static_cast<int>(std::floor(p.x())),
-                                static_cast<int>(std::floor(p.y())));
-        }
-        for (const QPolygonF &piece : PatternPieces(line, pixels, pattern)) {
+        for (const PlanePoint &point : contour)
+            line << Pixel(point, axisRow);
+        for (const QPolygonF &piece : CentrePatternPieces(line, pattern)) {
             dashes.moveTo(piece.front());
             for (qsizetype k = 1; k < piece.size(); ++k)
                 dashes.lineTo(piece[k]);

@@ -21,11 +21,17 @@ namespace koax {
 using PatternOn = std::function<bool(std::int64_t step, std::int64_t inSegment)>;
 
 // The pieces of path (exact positions) whose steps are on, for the pixels the
-// positions were rounded to (one per position). Step t of a segment of n
-// steps holds the part from (t - 1/2) / n to (t + 1/2) / n of it: its pixel's
-// centre lies at t / n between the rounded ends. The part beyond the last
-// step belongs to the next segment's first.
+// positions were rounded to (one per position). Step t of a segment holds
+// the part of it that lies over its pixel along the major axis, half a pixel
+// either side of the pixel's centre; the part beyond the last step belongs to
+// the next segment's first.
 std::vector<QPolygonF> PatternPieces(const QPolygonF &path, const std::vector<QPoint> &pixels,
                                      const PatternOn &on);
+
+// The same for a line the raster engine draws one pixel wide from exact
+// positions (pixel c covers c ... c + 1): a segment's steps are the pixels
+// whose centres its major coordinate passes, each step's part reaching to
+// its pixel's edges.
+std::vector<QPolygonF> CentrePatternPieces(const QPolygonF &path, const PatternOn &on);
 
 } // namespace koax
