@@ -510,26 +510,40 @@ void DrawingArea::lineTo(int column, int row)
 
 void DrawingArea::lineTo(int column, int row, QPointF exact)
 {
+    const QPoint from(m_penColumn, m_penRow);
+    const std::int64_t fromStep = m_patternStep;
     drawLine(column, row);
-    recordLine(exact);
+    recordLine(exact, from, fromStep);
 }
 
-void DrawingArea::recordLine(QPointF exact)
+void DrawingArea::recordLine(QPointF exact, QPoint from, std::int64_t fromStep)
 {
     const QPointF start = m_penExact;
     m_penExact = exact;
+    const QPoint to(m_penColumn, m_penRow);
+    const bool patterned = m_penStyle != PenStyle::Solid;
     // A line that goes on from where the last one of the same pen ended
-    // extends its polyline, so that curves stay one smooth path.
-    if (!m_record.items.empty()) {
+    // extends its polyline, so that curves stay one smooth path. A move
+    // restarts a dashed pattern (its count is 0 there until a line advances
+    // it): a dashed line from there begins a polyline of its own.
+    const bool restarted = Dashed(m_penStyle) && fromStep == 0;
+    if (!m_record.items.empty() && !restarted) {
         if (auto *last = std::get_if<VectorStroke>(&m_record.items.back());
             last && !last->mirrored && last->color == m_penColor && last->width == m_penWidth &&
-            last->style == m_penStyle && last->points.back() == start) {
+            last->style == m_penStyle && last->points.back() == start &&
+            (!patterned || last->pixels.back() == from)) {
             last->points.push_back(exact);
+            if (patterned)
+                last->pixels.push_back(to);
             return;
         }
     }
-    m_record.items.emplace_back(
-        VectorStroke{m_penColor, m_penWidth, m_penStyle, false, {start, exact}});
+    VectorStroke stroke{m_penColor, m_penWidth, m_penStyle, false, {start, exact}};
+    if (patterned) {
+        stroke.pixels = {from, to};
+        stroke.patternStart = fromStep;
+    }
+    m_record.items.emplace_back(std::move(stroke));
 }
 
 void DrawingArea::recordTracedStep(QPointF exact, QRgb color, bool firstOfLine, int width)

@@ -59,6 +59,10 @@ struct VectorStroke {
     // A traced line's polyline that goes on from a point of the line before
     // it (where the colour changes): its first point is no step of its own.
     bool continued = false;
+    // The patterned pens' count (Dotted and the dashed styles): the pixel each
+    // point was rounded to, and the pattern's step at the first point.
+    std::vector<QPoint> pixels = {};
+    std::int64_t patternStart = 0;
 };
 // The current's direction shown on the coil pictures' wire cross-sections, for
 // each coil: its sense as the pictures present it (CurrentOutOfDrawingAboveAxis,
@@ -237,8 +241,9 @@ private:
     // Whether a shown current mark covers the pixel.
     bool underMark(int column, int row) const;
     void drawLine(int column, int row);
-    // Appends the pen's move from m_penExact to exact to the record.
-    void recordLine(QPointF exact);
+    // Appends the pen's move from m_penExact to exact to the record, drawn
+    // from the pixel `from` at the pattern's step fromStep.
+    void recordLine(QPointF exact, QPoint from, std::int64_t fromStep);
     // Notes the pixel of a traced step. A step can draw again what an earlier
     // one drew only on that one's pixel: on a pixel that an earlier step took,
     // other than the one just before it (since the record was last freed of

@@ -3,9 +3,11 @@
 
 #include "field/pixel_scale.h"
 #include "pictures/homogeneity_style.h"
+#include "pictures/pattern_pieces.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QRegion>
 
@@ -87,6 +89,38 @@ double DistanceTo(const QRect &box, QPointF p)
 QColor BackgroundColour(Background background)
 {
     return background == Background::Black ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// A dashed or dotted level's lines as their dashes, solid pieces of the
+// lines, the same on the screen and in vector pictures (a pen's own pattern
+// is counted along the rows or columns by the screen's rasteriser and along
+// the path by others, and the two drift apart where a line is steep). The
+// pattern is counted in the pixels whose centres each segment passes along
+// its major axis, as the raster engine counts Qt's patterns for a one-pixel
+// pen: dashes 4 on, 2 off, dots 1 on, 2 off; a wider pen's in its width,
+// with the square caps a wide dash has (5 on, 1 off; 2 on, 1 off).
+QPainterPath ContourDashes(const std::vector<Contour> &contours, Qt::PenStyle style, int width,
+                           int axisRow)
+{
+    const bool dots = style == Qt::DotLine;
+    const int on = width == 1 ? (dots ? 1 : 4) : (dots ? 2 : 5) * width;
+    const int period = on + (width == 1 ? 2 : width);
+    const PatternOn pattern = [on, period](std::int64_t step, std::int64_t) {
+        return step % period < on;
+    };
+    QPainterPath dashes;
+    for (const Contour &contour : contours) {
+        QPolygonF line;
+        line.reserve(static_cast<qsizetype>(contour.size()));
+        for (const PlanePoint &point : contour)
+            line << Pixel(point, axisRow);
+        for (const QPolygonF &piece : CentrePatternPieces(line, pattern)) {
+            dashes.moveTo(piece.front());
+            for (qsizetype k = 1; k < piece.size(); ++k)
+                dashes.lineTo(piece[k]);
+        }
+    }
+    return dashes;
 }
 
 } // namespace
@@ -248,9 +282,16 @@ void PaintHomogeneityLines(QPainter &painter, const std::vector<HomogeneityLevel
     // so that no rim cuts another level's line.
     for (std::size_t i = 0; i < count; ++i)
         polylines(i, QPen(background, width + 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    for (std::size_t i = 0; i < count; ++i)
-        polylines(i,
-                  QPen(ContourGrey(), width, ContourStyles[i].pen, Qt::SquareCap, Qt::MiterJoin));
+    for (std::size_t i = 0; i < count; ++i) {
+        if (ContourStyles[i].pen == Qt::SolidLine) {
+            polylines(i, QPen(ContourGrey(), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            continue;
+        }
+        painter.setPen(QPen(ContourGrey(), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(
+            ContourDashes(levels[i].contours, ContourStyles[i].pen, width, look.axisRow));
+    }
     painter.setFont(font);
     const QFontMetrics metrics(font);
     for (const HomogeneityLabel &label : PlaceHomogeneityLabels(levels, look, font)) {

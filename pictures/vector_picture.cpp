@@ -4,6 +4,7 @@
 #include "field/homogeneity.h"
 #include "pictures/homogeneity_lines.h"
 #include "pictures/homogeneity_style.h"
+#include "pictures/pattern_pieces.h"
 #include "pictures/picture_font.h"
 
 #include <QFontMetricsF>
@@ -206,23 +207,43 @@ QPen StrokePen(const VectorStroke &stroke)
     QPen pen(Colour(stroke.color), stroke.width);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::RoundJoin);
-    if (stroke.style == PenStyle::Dotted) {
-        // Every other pixel on, starting with the first: dashes of one pixel,
-        // the first reaching from the start pixel's left edge.
-        pen.setDashPattern({1, 1});
-        pen.setDashOffset(0.5);
-    }
-    // The dashed styles' patterns in pixels (the pen's unit is its width),
-    // along the path rather than along the pixels' major axis: the same
-    // dashes where the curve is flat.
-    const double unit = stroke.width;
-    if (stroke.style == PenStyle::Dashed)
-        pen.setDashPattern({8 / unit, 4 / unit});
-    if (stroke.style == PenStyle::DashDotted)
-        pen.setDashPattern({8 / unit, 3 / unit, 2 / unit, 3 / unit});
-    if (stroke.style == PenStyle::ShortDashed)
-        pen.setDashPattern({3 / unit, 3 / unit});
     return pen;
+}
+
+// A patterned stroke's dashes where its pixels have them, counted as the
+// pixels count them (whole pixels along each segment's major axis, not the
+// path's length, which a dash pattern of the pen would measure): each dash
+// a solid piece of the path, all of them one path.
+void DrawPatterned(QPainter &painter, const VectorStroke &stroke, const QPolygonF &path)
+{
+    const PatternOn on = [&stroke](std::int64_t step, std::int64_t inSegment) {
+        // Dotted: every other pixel of each line, from its first.
+        if (stroke.style == PenStyle::Dotted)
+            return inSegment % 2 == 0;
+        return PenPatternOn(stroke.style, stroke.patternStart + step);
+    };
+    QPainterPath dashes;
+    for (const QPolygonF &piece : PatternPieces(path, stroke.pixels, on))
+        for (const QPolygonF &shown : ShownPieces(piece)) {
+            dashes.moveTo(shown.front());
+            for (qsizetype k = 1; k < shown.size(); ++k)
+                dashes.lineTo(shown[k]);
+        }
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(dashes);
+    painter.restore();
+}
+
+// The line as its pixels show it: cut where its positions leave the area,
+// and its dashes where the pixels have them.
+void DrawLine(QPainter &painter, const VectorStroke &stroke, const QPolygonF &path)
+{
+    if (stroke.style != PenStyle::Solid &&
+        stroke.pixels.size() == static_cast<std::size_t>(path.size()))
+        DrawPatterned(painter, stroke, path);
+    else
+        DrawShown(painter, path);
 }
 
 void PaintStroke(QPainter &painter, const VectorStroke &stroke)
@@ -294,7 +315,8 @@ void PaintStroke(QPainter &painter, const VectorStroke &stroke)
         return;
     }
     if (stroke.width == 1) {
-        DrawShown(painter, QPolygonF(QList<QPointF>(stroke.points.begin(), stroke.points.end())));
+        DrawLine(painter, stroke,
+                 QPolygonF(QList<QPointF>(stroke.points.begin(), stroke.points.end())));
         return;
     }
     // A wider pen adds its pixels below a flat line and right of a steep
@@ -320,7 +342,7 @@ void PaintStroke(QPainter &painter, const VectorStroke &stroke)
         }
         path << points[k] + offset;
     }
-    DrawShown(painter, path);
+    DrawLine(painter, stroke, path);
 }
 
 void PaintContours(QPainter &painter, const VectorPictureExtras &extras, Background background)

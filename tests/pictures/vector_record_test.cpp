@@ -253,6 +253,36 @@ TEST(VectorRecord, StepsDrawnAgainAreRecordedOnce)
     }
 }
 
+// A dashed pen's record holds what its pattern needs: the pixels drawn to
+// and the pattern's step where each polyline begins (the count goes on
+// across a change of colour, and a move starts it again, and a polyline
+// with it, even from where the last one ended).
+TEST(VectorRecord, DashedLinesKeepTheirPixelsAndPatternStep)
+{
+    DrawingArea area;
+    area.setPenStyle(PenStyle::Dashed);
+    area.moveTo(10, 10, QPointF(10.2, 9.8));
+    area.lineTo(10, 15, QPointF(9.7, 15.1));
+    area.lineTo(12, 40, QPointF(12.4, 39.6));
+    area.setPenColor(Gray);
+    area.lineTo(50, 41, QPointF(50.3, 41.2));
+    area.moveTo(50, 41, QPointF(50.3, 41.2));
+    area.lineTo(60, 41);
+    const std::vector<VectorStroke> strokes = Strokes(area);
+    ASSERT_EQ(strokes.size(), 3u);
+    EXPECT_EQ(strokes[0].pixels, (std::vector<QPoint>{{10, 10}, {10, 15}, {12, 40}}));
+    EXPECT_EQ(strokes[0].patternStart, 0);
+    EXPECT_EQ(strokes[1].pixels, (std::vector<QPoint>{{12, 40}, {50, 41}}));
+    EXPECT_EQ(strokes[1].patternStart, 5 + 25);
+    EXPECT_EQ(strokes[2].pixels, (std::vector<QPoint>{{50, 41}, {60, 41}}));
+    EXPECT_EQ(strokes[2].patternStart, 0);
+    EXPECT_EQ(strokes[2].points.front(), QPointF(50.3, 41.2));
+    // A solid pen keeps none.
+    area.setPenStyle(PenStyle::Solid);
+    area.lineTo(70, 45);
+    EXPECT_TRUE(Strokes(area).back().pixels.empty());
+}
+
 struct StrengthCase {
     int distance;
     int probe;

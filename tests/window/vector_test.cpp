@@ -199,35 +199,57 @@ void VectorTest::sameLinesAsTheBitmap_data()
     QTest::addColumn<QString>("change"); // in the middle of the drawing
     QTest::addColumn<bool>("thick");     // "dicke Linien"
     QTest::addColumn<bool>("labelled");  // "Achsen beschriften"
-    QTest::addRow("lines, white, medium")
-        << "lines" << false << false << "RadioButton2" << 100 << 102 << "" << false << false;
+    // "Abstände vergleichen" (0,50 R and 2,00 R, dashed and dash-dotted) and
+    // "Homogenitätsbereich" (dashed, dotted and solid contours).
+    QTest::addColumn<bool>("compared");
+    QTest::addColumn<bool>("homogeneity");
+    QTest::addRow("lines, white, medium") << "lines" << false << false << "RadioButton2" << 100
+                                          << 102 << "" << false << false << false << false;
     QTest::addRow("lines, black, low, grey levels")
-        << "lines" << true << true << "RadioButton1" << 100 << 102 << "" << false << false;
-    QTest::addRow("lines, white, high, grey levels, far apart")
-        << "lines" << false << true << "RadioButton3" << 190 << 102 << "" << false << false;
-    QTest::addRow("lines, black, medium, coils together")
-        << "lines" << true << false << "RadioButton2" << 0 << 102 << "" << false << false;
-    QTest::addRow("lines, white, distance changed while drawing")
-        << "lines" << false << false << "RadioButton2" << 100 << 102 << "distance" << false
+        << "lines" << true << true << "RadioButton1" << 100 << 102 << "" << false << false << false
         << false;
+    QTest::addRow("lines, white, high, grey levels, far apart")
+        << "lines" << false << true << "RadioButton3" << 190 << 102 << "" << false << false << false
+        << false;
+    QTest::addRow("lines, black, medium, coils together")
+        << "lines" << true << false << "RadioButton2" << 0 << 102 << "" << false << false << false
+        << false;
+    QTest::addRow("lines, white, distance changed while drawing")
+        << "lines" << false << false << "RadioButton2" << 100 << 102 << "distance" << false << false
+        << false << false;
     QTest::addRow("lines, black, grey levels switched on while drawing")
-        << "lines" << true << false << "RadioButton3" << 60 << 102 << "grey" << false << false;
+        << "lines" << true << false << "RadioButton3" << 60 << 102 << "grey" << false << false
+        << false << false;
     QTest::addRow("lines, white, drawn again while drawing")
-        << "lines" << false << true << "RadioButton1" << 120 << 102 << "restart" << false << false;
-    QTest::addRow("strength, white, on the axis")
-        << "strength" << false << false << "" << 100 << 102 << "" << false << false;
+        << "lines" << false << true << "RadioButton1" << 120 << 102 << "restart" << false << false
+        << false << false;
+    QTest::addRow("strength, white, on the axis") << "strength" << false << false << "" << 100
+                                                  << 102 << "" << false << false << false << false;
     QTest::addRow("strength, black, off the axis, close coils")
-        << "strength" << true << false << "" << 40 << 50 << "" << false << false;
+        << "strength" << true << false << "" << 40 << 50 << "" << false << false << false << false;
     QTest::addRow("strength, white, probe low, coils apart")
-        << "strength" << false << false << "" << 170 << 180 << "" << false << false;
+        << "strength" << false << false << "" << 170 << 180 << "" << false << false << false
+        << false;
     QTest::addRow("lines, black, medium, thick lines")
-        << "lines" << true << false << "RadioButton2" << 100 << 102 << "" << true << false;
+        << "lines" << true << false << "RadioButton2" << 100 << 102 << "" << true << false << false
+        << false;
     QTest::addRow("lines, white, high, grey levels, thick lines")
-        << "lines" << false << true << "RadioButton3" << 100 << 102 << "" << true << false;
+        << "lines" << false << true << "RadioButton3" << 100 << 102 << "" << true << false << false
+        << false;
     QTest::addRow("strength, white, labelled axes, thick lines")
-        << "strength" << false << false << "" << 100 << 80 << "" << true << true;
+        << "strength" << false << false << "" << 100 << 80 << "" << true << true << false << false;
     QTest::addRow("strength, black, labelled axes")
-        << "strength" << true << false << "" << 60 << 102 << "" << false << true;
+        << "strength" << true << false << "" << 60 << 102 << "" << false << true << false << false;
+    // Near the upper winding the compared curves are steep (their dashes
+    // counted along the rows, not along the curve), as are the contours
+    // where they turn about the coils.
+    QTest::addRow("strength, white, steep dashed curves, homogeneity lines")
+        << "strength" << false << false << "" << 100 << 6 << "" << false << false << true << true;
+    QTest::addRow("strength, black, steep dashed curves, homogeneity lines, thick lines")
+        << "strength" << true << false << "" << 60 << 10 << "" << true << false << true << true;
+    QTest::addRow("lines, white, homogeneity lines, thick lines")
+        << "lines" << false << false << "RadioButton1" << 100 << 102 << "" << true << false << false
+        << true;
 }
 
 void VectorTest::sameLinesAsTheBitmap()
@@ -241,9 +263,13 @@ void VectorTest::sameLinesAsTheBitmap()
     QFETCH(QString, change);
     QFETCH(bool, thick);
     QFETCH(bool, labelled);
+    QFETCH(bool, compared);
+    QFETCH(bool, homogeneity);
 
     find<QCheckBox>("ThickLines")->setChecked(thick);
     find<QCheckBox>("AxisLabels")->setChecked(labelled);
+    find<QCheckBox>("CompareDistances")->setChecked(compared);
+    find<QCheckBox>("HomogeneityRegion")->setChecked(homogeneity);
     find<QRadioButton>(black ? "RadioButton7" : "RadioButton6")->click();
     find<QScrollBar>("ScrollBar1")->setValue(distance);
     if (view == QLatin1String("strength")) {
@@ -262,10 +288,10 @@ void VectorTest::sameLinesAsTheBitmap()
         draw(6, act);
     }
 
-    // The picture as shown: the retained pixels with the labels painted over
-    // them while they are shown.
+    // The picture as shown: the retained pixels with the labels and the
+    // homogeneity lines painted over them while they are shown.
     QImage bitmap = m_form->drawingArea().image();
-    if (labelled) {
+    if (labelled || homogeneity) {
         QPainter painter(&bitmap);
         find<koax::PaintBox>("PaintBox1")->paintPictureLayer(painter);
     }
