@@ -77,6 +77,7 @@ const QStringList FocusableControls = {"ScrollBar2",
                                        "PrintButton",
                                        "CopyValuesButton",
                                        "SaveValuesButton",
+                                       "HelpButton",
                                        "FieldMeter",
                                        "PaintBox1",
                                        "HomogeneityRegion",
@@ -455,10 +456,11 @@ void DesktopTest::tabReachesEveryControl_data()
     // Skala" waits, disabled, until the axes are labelled.
     const QStringList titles = {"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle",
                                 "CoilsPageTitle",  "LabPageTitle",       "TubePageTitle"};
-    const QStringList picture = QStringList{"SavePictureButton", "PrintButton"} + titles;
-    const QStringList values =
-        QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton", "SaveValuesButton"} +
-        titles;
+    const QStringList picture =
+        QStringList{"SavePictureButton", "PrintButton", "HelpButton"} + titles;
+    const QStringList values = QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton",
+                                           "SaveValuesButton", "HelpButton"} +
+                               titles;
     QTest::newRow("information page: only its own button")
         << "information" << picture + QStringList{"Button8"};
     QTest::newRow("field-line view")

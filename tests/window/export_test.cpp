@@ -303,7 +303,8 @@ void ExportTest::groupLooksAndNames()
     for (const Expected &e : {Expected{"SavePictureButton", "Bild speichern …", 8},
                               Expected{"PrintButton", "Drucken …", 40},
                               Expected{"CopyValuesButton", "Messwerte kopieren", 72},
-                              Expected{"SaveValuesButton", "Messwerte speichern …", 104}}) {
+                              Expected{"SaveValuesButton", "Messwerte speichern …", 104},
+                              Expected{"HelpButton", "Hilfe (F1)", 144}}) {
         auto *button = find<QPushButton>(e.name);
         QCOMPARE(button->parentWidget(), page);
         QCOMPARE(button->text(), QString::fromUtf8(e.text));
@@ -323,38 +324,18 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(chain.mid(0, 32), (QStringList{"ExportPageTitle",
-                                            "MeasuringPageTitle",
-                                            "DisplayPageTitle",
-                                            "CoilsPageTitle",
-                                            "LabPageTitle",
-                                            "TubePageTitle",
-                                            "SavePictureButton",
-                                            "PrintButton",
-                                            "CopyValuesButton",
-                                            "SaveValuesButton",
-                                            "FieldMeter",
-                                            "HomogeneityRegion",
-                                            "AxisLabels",
-                                            "FixedScale",
-                                            "ThickLines",
-                                            "LiveRedraw",
-                                            "SlowDrawing",
-                                            "Presentation",
-                                            "DirectionArrows",
-                                            "SameSense",
-                                            "OppositeSense",
-                                            "MostUniformDistance",
-                                            "MeasurementTableButton",
-                                            "Components",
-                                            "CompareDistances",
-                                            "ComparedDistance1",
-                                            "ComparedDistance2",
-                                            "ComparedDistance3",
-                                            "TubeShown",
-                                            "VoltageSlider",
-                                            "MeasuredDiameter",
-                                            "Button8"}));
+    QCOMPARE(chain.mid(0, 33),
+             (QStringList{"ExportPageTitle",   "MeasuringPageTitle",  "DisplayPageTitle",
+                          "CoilsPageTitle",    "LabPageTitle",        "TubePageTitle",
+                          "SavePictureButton", "PrintButton",         "CopyValuesButton",
+                          "SaveValuesButton",  "HelpButton",          "FieldMeter",
+                          "HomogeneityRegion", "AxisLabels",          "FixedScale",
+                          "ThickLines",        "LiveRedraw",          "SlowDrawing",
+                          "Presentation",      "DirectionArrows",     "SameSense",
+                          "OppositeSense",     "MostUniformDistance", "MeasurementTableButton",
+                          "Components",        "CompareDistances",    "ComparedDistance1",
+                          "ComparedDistance2", "ComparedDistance3",   "TubeShown",
+                          "VoltageSlider",     "MeasuredDiameter",    "Button8"}));
 }
 
 void ExportTest::enabledPerView_data()

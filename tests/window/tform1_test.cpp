@@ -512,9 +512,9 @@ void TForm1Test::tabOrder()
         // information page's button.
         "ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle", "CoilsPageTitle",
         "LabPageTitle", "TubePageTitle", "SavePictureButton", "PrintButton", "CopyValuesButton",
-        "SaveValuesButton", "FieldMeter", "HomogeneityRegion", "AxisLabels", "FixedScale",
-        "ThickLines", "LiveRedraw", "SlowDrawing", "Presentation", "DirectionArrows", "SameSense",
-        "OppositeSense", "MostUniformDistance", "MeasurementTableButton", "Components",
+        "SaveValuesButton", "HelpButton", "FieldMeter", "HomogeneityRegion", "AxisLabels",
+        "FixedScale", "ThickLines", "LiveRedraw", "SlowDrawing", "Presentation", "DirectionArrows",
+        "SameSense", "OppositeSense", "MostUniformDistance", "MeasurementTableButton", "Components",
         "CompareDistances", "ComparedDistance1", "ComparedDistance2", "ComparedDistance3",
         "TubeShown", "VoltageSlider", "MeasuredDiameter", "Button8"};
     QStringList chain;
