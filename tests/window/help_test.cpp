@@ -353,7 +353,8 @@ void HelpTest::searchFindsAndMoves()
 }
 
 // Opened by F1 at a control's section, the search begins there: its first
-// match is the first one after the section's start.
+// match is the first one after the section's start; a section shown during a
+// search is where the next match is looked for.
 void HelpTest::searchStartsAtTheSectionShown()
 {
     closeInformation();
@@ -375,6 +376,16 @@ void HelpTest::searchStartsAtTheSectionShown()
     QVERIFY(page.lastIndexOf(word, section, Qt::CaseInsensitive) >= 0);
     help->search(word);
     QCOMPARE(help->currentMatch().selectionStart(), expected);
+
+    // "Inhalt" during a search shows the contents and stays there, the
+    // matches still lit; Enter then goes on from the contents: to the first.
+    Control<QPushButton>(*help, QStringLiteral("HelpContents"))->click();
+    QCOMPARE(help->section(), QStringLiteral("inhalt"));
+    QVERIFY(InSight(*help->browser(), 0));
+    QCOMPARE(help->browser()->extraSelections().size(), help->matchCount());
+    QTest::keyClick(Control<QLineEdit>(*help, QStringLiteral("HelpSearch")), Qt::Key_Return);
+    QCOMPARE(help->currentMatch().selectionStart(),
+             static_cast<int>(page.indexOf(word, 0, Qt::CaseInsensitive)));
 }
 
 // The window's own pixels are not touched by the help: the help button takes
