@@ -112,11 +112,11 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
         m_search->setFocus(Qt::ShortcutFocusReason);
         m_search->selectAll();
     });
-    for (const auto &[key, backwards] :
-         {std::pair{QKeySequence::FindNext, false}, std::pair{QKeySequence::FindPrevious, true}}) {
-        auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, this, [this, backwards] { findNext(backwards); });
-    }
+    // F3 and Shift+F3, as in other programs' find.
+    auto *nextKey = new QShortcut(QKeySequence::FindNext, this);
+    connect(nextKey, &QShortcut::activated, this, [this] { findNext(false); });
+    auto *previousKey = new QShortcut(QKeySequence::FindPrevious, this);
+    connect(previousKey, &QShortcut::activated, this, [this] { findNext(true); });
 
     QUrl start = PageUrl();
     start.setFragment(QString::fromLatin1(HelpContentsAnchor));
