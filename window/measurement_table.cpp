@@ -82,6 +82,7 @@ MeasurementTable::MeasurementTable(SettingsModel &model, QWidget *parent)
     m_messages->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_messages->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto *messageArea = new QScrollArea(this);
+    messageArea->setObjectName(QStringLiteral("MeasurementMessagesArea"));
     messageArea->setWidget(m_messages);
     messageArea->setWidgetResizable(true);
     messageArea->setFixedHeight(56);

@@ -11,6 +11,9 @@
 #include "window/drawing_options.h"
 #include "window/export_actions.h"
 #include "window/extras_panel.h"
+#include "window/form_style.h"
+#include "window/help_sections.h"
+#include "window/help_window.h"
 #include "window/keyboard_navigation.h"
 #include "window/lab_group.h"
 #include "window/measuring_aids.h"
@@ -167,6 +170,7 @@ void TForm1::CreateExtras()
     ExtrasPage &exports = m_extras->addPage(tr("Bild und Messwerte"), "ExportPage");
     m_export = new ExportActions(exports, PaintBox1, this, m_model, Button7);
     m_video = new VideoExport(exports, this, m_model);
+    CreateHelp(exports);
     ExtrasPage &measuring = m_extras->addPage(tr("Messhilfen"), "MeasuringPage");
     m_measuring = new MeasuringAids(measuring, PaintBox1, m_model);
     ExtrasPage &display = m_extras->addPage(tr("Darstellung"), "DisplayPage");
@@ -191,6 +195,38 @@ void TForm1::CreateExtras()
         previous = control;
     }
     setTabOrder(previous, Button8);
+}
+
+// "Hilfe (F1)" below the export group opens the help at its start; F1, wherever
+// the focus is in the window, at the section of the focused control.
+void TForm1::CreateHelp(ExtrasPage &page)
+{
+    QPushButton *button = MakeButton(page.widget(), "HelpButton", tr("Hilfe (F1)"), {});
+    // The smaller bold face of the panel's buttons.
+    button->setFont(UiFont(11, true));
+    button->setAccessibleName(button->text());
+    button->setAccessibleDescription(
+        tr("Öffnet die Hilfe: jedes Bedienelement und die Physik dahinter"));
+    page.addSpace(8);
+    page.addButton(button);
+    connect(button, &QPushButton::clicked, this,
+            [this] { ShowHelp(QString::fromLatin1(HelpContentsAnchor)); });
+    auto *helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, this,
+            [this] { ShowHelp(HelpSectionOf(focusWidget())); });
+}
+
+void TForm1::ShowHelp(const QString &anchor)
+{
+    if (!m_help) {
+        m_help = std::make_unique<HelpWindow>();
+        m_help->setWindowIcon(windowIcon());
+        m_help->placeOn(screen());
+    }
+    m_help->show();
+    m_help->showSection(anchor);
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void TForm1::TogglePresentation()
@@ -266,6 +302,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     // A running drawing ends at its next step; its loop returns and the event
     // loop can then end the program.
     m_model.stopDrawing();
+    if (m_help)
+        m_help->close();
     QWidget::closeEvent(event);
 }
 

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 namespace koax {
@@ -26,9 +27,11 @@ class CoilsGroup;
 class ColourMapOptions;
 class DisplayOptions;
 class DrawingOptions;
+class ExtrasPage;
 class ExportActions;
 class VideoExport;
 class ExtrasPanel;
+class HelpWindow;
 class LabGroup;
 class MeasuringAids;
 
@@ -71,6 +74,12 @@ public:
     const PresentationMode &presentation() const { return m_presentation; }
     void TogglePresentation();
 
+    // The help window at the section of that anchor (help_sections.h), made
+    // when it is first asked for; F1 asks for the focused control's section.
+    void ShowHelp(const QString &anchor);
+    // The help window, once made.
+    HelpWindow *helpWindow() const { return m_help.get(); }
+
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -83,6 +92,7 @@ private:
     void ConnectHandlers();
     void CreateTypedFields();
     void CreateExtras();
+    void CreateHelp(ExtrasPage &page);
     void FormCreate();
 
     // Event handlers.
@@ -140,6 +150,9 @@ private:
     bool m_readoutShown = false;                    // the readout's fields have been filled
     CoilsGroup *m_coils = nullptr;                  // direction arrows, the right coil's sense
     PresentationMode m_presentation{*this};
+    // A window of its own, not a child: the window's own walks over its
+    // children (the presentation's scaling, the copy of the area) never meet it.
+    std::unique_ptr<HelpWindow> m_help;
 };
 
 } // namespace koax

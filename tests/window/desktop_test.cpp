@@ -403,10 +403,11 @@ void DesktopTest::tabReachesEveryControl_data()
     const QStringList titles = {"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle",
                                 "CoilsPageTitle",  "LabPageTitle",       "TubePageTitle"};
     const QStringList picture =
-        QStringList{"SavePictureButton", "PrintButton", "SaveVideoButton"} + titles;
-    const QStringList values = QStringList{"SavePictureButton", "PrintButton", "CopyValuesButton",
-                                           "SaveValuesButton", "SaveVideoButton"} +
-                               titles;
+        QStringList{"SavePictureButton", "PrintButton", "SaveVideoButton", "HelpButton"} + titles;
+    const QStringList values =
+        QStringList{"SavePictureButton", "PrintButton",     "CopyValuesButton",
+                    "SaveValuesButton",  "SaveVideoButton", "HelpButton"} +
+        titles;
     QTest::newRow("information page: only its own button")
         << "information" << picture + QStringList{"Button8"};
     QTest::newRow("field-line view")

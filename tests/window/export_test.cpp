@@ -312,7 +312,8 @@ void ExportTest::groupLooksAndNames()
                               Expected{"PrintButton", "Drucken …", 40},
                               Expected{"CopyValuesButton", "Messwerte kopieren", 72},
                               Expected{"SaveValuesButton", "Messwerte speichern …", 104},
-                              Expected{"SaveVideoButton", "Video speichern …", 136}}) {
+                              Expected{"SaveVideoButton", "Video speichern …", 136},
+                              Expected{"HelpButton", "Hilfe (F1)", 176}}) {
         auto *button = find<QPushButton>(e.name);
         QCOMPARE(button->parentWidget(), page);
         QCOMPARE(button->text(), QString::fromUtf8(e.text));
@@ -332,7 +333,7 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(chain.mid(0, 37), koax::test::ExtrasTabOrder());
+    QCOMPARE(chain.mid(0, 38), koax::test::ExtrasTabOrder());
 }
 
 void ExportTest::enabledPerView_data()

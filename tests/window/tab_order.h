@@ -38,6 +38,7 @@ inline QStringList ExtrasTabOrder(bool fieldMeterOn = false)
                          "CopyValuesButton",
                          "SaveValuesButton",
                          "SaveVideoButton",
+                         "HelpButton",
                          "FieldMeter",
                          "HomogeneityRegion",
                          "AxisLabels",
