@@ -9,6 +9,8 @@
 #include "model/settings_model.h"
 #include "model/settings_table.h"
 
+#include "csv_number.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,19 +129,6 @@ TEST(ColourMapModel, CaptionAndFileName)
     EXPECT_TRUE(PictureCaption(model).contains(QStringLiteral("nur Farbkarte |B| linear")));
 }
 
-double ParseGerman(std::string text)
-{
-    for (char &c : text)
-        if (c == ',')
-            c = '.';
-        else if (c == 'E')
-            c = 'e';
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
-    return value;
-}
-
 // The table: the coils' settings, an empty line, the header and a row per
 // 10th pixel each way, x and y in cm for the radius set, |B| the field
 // meter's at the pixel to its six digits.
@@ -169,11 +158,11 @@ TEST(ColourMapModel, TableIsTheMetersValuesAtEveryTenthPixel)
             for (std::string cell; std::getline(fields, cell, ';');)
                 cells.push_back(cell);
             ASSERT_EQ(cells.size(), 3u) << *line;
-            EXPECT_DOUBLE_EQ(ParseGerman(cells[0]), (column - 300) / 10.0);
-            EXPECT_DOUBLE_EQ(ParseGerman(cells[1]), (300 - areaRow) / 10.0);
+            EXPECT_DOUBLE_EQ(test::CsvNumber(cells[0], ','), (column - 300) / 10.0);
+            EXPECT_DOUBLE_EQ(test::CsvNumber(cells[1], ','), (300 - areaRow) / 10.0);
             const double meter =
                 FieldMeterAt(settings.sliders, {column - 300.0, 300.0 - areaRow, 100}).magnitude;
-            EXPECT_NEAR(ParseGerman(cells[2]), meter, 5e-6 * meter + 1e-15) << *line;
+            EXPECT_NEAR(test::CsvNumber(cells[2], ','), meter, 5e-6 * meter + 1e-15) << *line;
         }
     }
 }

@@ -6,6 +6,8 @@
 #include "field/probe_curve.h"
 #include "model/settings_model.h"
 
+#include "csv_number.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,19 +35,6 @@ std::vector<std::string> Fields(const std::string &line, char separator)
 }
 
 // A number as a spreadsheet reads it with that decimal separator.
-double Parse(std::string text, char decimal)
-{
-    for (char &c : text)
-        if (c == decimal)
-            c = '.';
-        else if (c == 'E')
-            c = 'e';
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
-    return value;
-}
-
 struct TableCase {
     const char *name;
     char field;
@@ -96,11 +85,11 @@ TEST_P(ValuesTableFormat, ReadsBackAsTheSamples)
         const std::vector<std::string> cells = Fields(lines[9 + i], c.field);
         ASSERT_EQ(cells.size(), 5u) << lines[9 + i];
         const ProbeCurveSample &s = samples[i];
-        EXPECT_DOUBLE_EQ(Parse(cells[0], c.decimal), s.positionCm);
-        EXPECT_DOUBLE_EQ(Parse(cells[1], c.decimal), s.positionRadii);
-        EXPECT_NEAR(Parse(cells[2], c.decimal) / s.leftMillitesla, 1, 5e-6);
-        EXPECT_NEAR(Parse(cells[3], c.decimal) / s.rightMillitesla, 1, 5e-6);
-        EXPECT_NEAR(Parse(cells[4], c.decimal) / s.pairMillitesla, 1, 5e-6);
+        EXPECT_DOUBLE_EQ(test::CsvNumber(cells[0], c.decimal), s.positionCm);
+        EXPECT_DOUBLE_EQ(test::CsvNumber(cells[1], c.decimal), s.positionRadii);
+        EXPECT_NEAR(test::CsvNumber(cells[2], c.decimal) / s.leftMillitesla, 1, 5e-6);
+        EXPECT_NEAR(test::CsvNumber(cells[3], c.decimal) / s.rightMillitesla, 1, 5e-6);
+        EXPECT_NEAR(test::CsvNumber(cells[4], c.decimal) / s.pairMillitesla, 1, 5e-6);
     }
     EXPECT_EQ(lines[9 + 300].substr(0, 10),
               "0" + decimal + "00" + field + "0" + decimal + "00" + field);
