@@ -167,7 +167,9 @@ TEST(ComparedCurve, OppositeCurrentsAgainstTheClosedForm)
     style.comparedDistances = {Compared};
     DrawingArea area;
     DrawFieldStrength(area, Distance, Probe, Black, LoopField, style);
-    const VectorStroke *drawn = CurveStroke(Strokes(area), Black, PenStyle::Dashed);
+    // The strokes are kept while the curve's stroke is read.
+    const std::vector<VectorStroke> strokes = Strokes(area);
+    const VectorStroke *drawn = CurveStroke(strokes, Black, PenStyle::Dashed);
     ASSERT_TRUE(drawn);
 
     constexpr double A = 0.05;
