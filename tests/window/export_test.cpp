@@ -313,7 +313,9 @@ void ExportTest::groupLooksAndNames()
                               Expected{"CopyValuesButton", "Messwerte kopieren", 72},
                               Expected{"SaveValuesButton", "Messwerte speichern …", 104},
                               Expected{"SaveVideoButton", "Video speichern …", 136},
-                              Expected{"HelpButton", "Hilfe (F1)", 176}}) {
+                              Expected{"SaveSettingsButton", "Einstellungen speichern …", 168},
+                              Expected{"OpenSettingsButton", "Einstellungen öffnen …", 200},
+                              Expected{"HelpButton", "Hilfe (F1)", 240}}) {
         auto *button = find<QPushButton>(e.name);
         QCOMPARE(button->parentWidget(), page);
         QCOMPARE(button->text(), QString::fromUtf8(e.text));
@@ -333,7 +335,7 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(chain.mid(0, 38), koax::test::ExtrasTabOrder());
+    QCOMPARE(chain.mid(0, 40), koax::test::ExtrasTabOrder());
 }
 
 void ExportTest::enabledPerView_data()
