@@ -102,6 +102,23 @@ const QString VoltageKey = QStringLiteral("spannung");
 const QString DiameterKey = QStringLiteral("durchmesser-position");
 const QString ArrowsKey = QStringLiteral("richtungspfeile");
 
+// A text from the file as a sentence quotes it: on one line (every control
+// character and line separator a space) and at most 40 characters long.
+QString Quoted(const QString &text)
+{
+    constexpr qsizetype Longest = 40;
+    QString line = text.left(Longest + 1);
+    for (QChar &c : line)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+            c.category() == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    if (line.size() > Longest) {
+        line.truncate(Longest);
+        line += QChar(0x2026);
+    }
+    return line;
+}
+
 QString Number(double value)
 {
     return QString::number(value, 'g', 17);
@@ -192,7 +209,7 @@ public:
                 return;
             }
         fail(Tr("Das Feld %1 hat das unbekannte Wort „%2“, möglich sind %3.")
-                 .arg(name(key), v->toString(), words.list()));
+                 .arg(name(key), Quoted(v->toString()), words.list()));
     }
 
     std::optional<QJsonArray> array(const QString &key)
@@ -441,7 +458,7 @@ SettingsFileRead ReadSettingsText(QByteArrayView bytes)
         result.error =
             Tr("Die Datei hat das Format %1 (von Koaxring %2); diese Version liest Format %3.")
                 .arg(format)
-                .arg(program.isString() ? program.toString() : Tr("unbekannt"))
+                .arg(program.isString() ? Quoted(program.toString()) : Tr("unbekannt"))
                 .arg(SettingsFileFormat);
         return result;
     }

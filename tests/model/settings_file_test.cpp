@@ -189,6 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
         Replace("UnknownWord", "\"dichte\": \"mittel\"", "\"dichte\": \"dicht\"",
                 "Das Feld „dichte“ hat das unbekannte Wort „dicht“, möglich sind „niedrig“, "
                 "„mittel“, „hoch“."),
+        // A word from the file is quoted on one line, and not at any length.
+        Replace("UnknownWordOverLines", "\"dichte\": \"mittel\"",
+                "\"dichte\": \"mit\\ntel\\u2028und noch viel mehr Text, der nicht in den Satz "
+                "passt\"",
+                "Das Feld „dichte“ hat das unbekannte Wort „mit tel und noch viel mehr Text, der "
+                "nic…“, möglich sind „niedrig“, „mittel“, „hoch“."),
         Replace("TubeAsChoice", "\"ansicht-der-auswahl\": \"feldlinien\"",
                 "\"ansicht-der-auswahl\": \"fadenstrahlrohr\"",
                 "Das Feld „ansicht-der-auswahl“ hat das unbekannte Wort „fadenstrahlrohr“, "
