@@ -980,9 +980,9 @@ void CommandLineTest::settingsFileUnderLaterOptions_data()
         << QStringList{"--ansicht", "feldstaerke", "--abstand",      "0.5",
                        "--strom",   "3",           "--strom-rechts", "gegensinnig"};
     QTest::newRow("an option before the file")
-        << QStringList{"--strom", "1,2", "--einstellungen", "FILE"}
-        << QStringList{"--ansicht", "feldstaerke", "--abstand",      "1.5",
-                       "--strom",   "1.2",         "--strom-rechts", "gegensinnig"};
+        << QStringList{"--abstand", "0,7", "--einstellungen", "FILE"}
+        << QStringList{"--ansicht", "feldstaerke", "--abstand",      "0.7",
+                       "--strom",   "3",           "--strom-rechts", "gegensinnig"};
     QTest::newRow("another view") << QStringList{"--einstellungen", "FILE",     "--ansicht",
                                                  "feldlinien",      "--dichte", "hoch"}
                                   << QStringList{"--abstand",      "1.5",        "--dichte", "hoch",
