@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const koax::fuzz::UnitProcessorLimit limit;
     using namespace koax;
-    const QByteArrayView bytes(reinterpret_cast<const char *>(data),
-                               static_cast<qsizetype>(size));
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const SettingsFileRead read = ReadSettingsText(bytes);
     if (read.settings.has_value() == !read.error.isEmpty())
         Fail("a value and a sentence, or neither");
