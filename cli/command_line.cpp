@@ -5,6 +5,7 @@
 #include "measurements/measurement_reader.h"
 #include "model/export_files.h"
 #include "model/measurement_texts.h"
+#include "model/settings_file.h"
 #include "model/settings_model.h"
 #include "model/settings_table.h"
 #include "video/video_writer.h"
@@ -40,6 +41,7 @@ const QString FromOption = QStringLiteral("von");
 const QString ToOption = QStringLiteral("bis");
 const QString FramesOption = QStringLiteral("bilder");
 const QString FrameRateOption = QStringLiteral("bildrate");
+const QString SettingsFileOption = QStringLiteral("einstellungen");
 
 // The measured values of a file for the radius set, or why not (one line).
 std::optional<QString> ReadMeasurementFile(const QString &path, const QString &separator,
@@ -338,6 +340,10 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
          Tr("Feldstärke-Ansicht: zeichnet die Messwerte aus DATEI (CSV oder Text: x in cm, B in "
             "mT, ΔB in mT) über die Kurven und fügt sie einer .csv-Datei an."),
          Tr("DATEI")},
+        {SettingsFileOption,
+         Tr("Liest die Einstellungen aus DATEI (gespeichert mit „Einstellungen speichern …“); "
+            "die übrigen Optionen gelten darüber."),
+         Tr("DATEI")},
         {VideoOption,
          Tr("Schreibt den Lauf des Abstands als Video in DATEI, ohne Fenster; die Endung wählt "
             "das Format: .mp4 oder .webp."),
@@ -441,6 +447,16 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
         read.fail(Tr("Die Endung der Datei „%1“ ist unbekannt: möglich sind .png, .svg, .pdf und "
                      ".csv.")
                       .arg(request.file));
+    // A settings file gives every setting first; the options given beside it
+    // change what they name, wherever they stand on the line.
+    const bool fromFile = parser.isSet(SettingsFileOption);
+    if (fromFile && !read.failed()) {
+        const SettingsFileRead opened = ReadSettingsFile(parser.value(SettingsFileOption));
+        if (opened.settings)
+            settings = *opened.settings;
+        else
+            read.fail(opened.error);
+    }
     if (video) {
         // The sweep sets the distance of each frame.
         for (const SettingRow &row : SettingsTable())
@@ -476,9 +492,10 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
         viewOption.apply(settings, *view);
     // The colour map's values are the field-line view's table ("nur
     // Farbkarte" is the map too).
-    const bool colourMap =
-        parser.isSet(QStringLiteral("farbkarte")) || parser.isSet(QStringLiteral("nur-farbkarte"));
-    if (!viewGiven)
+    const bool colourMap = parser.isSet(QStringLiteral("farbkarte")) ||
+                           parser.isSet(QStringLiteral("nur-farbkarte")) ||
+                           (fromFile && (settings.colourMap || settings.colourMapAlone));
+    if (!viewGiven && !fromFile)
         settings.view =
             suffix == QLatin1String("csv") && !colourMap ? View::Strength : View::FieldLines;
     const QString viewName = ViewWord(settings.view);

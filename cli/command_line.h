@@ -12,6 +12,10 @@
 //   --messwerte FILE         measured values drawn over the strength view's
 //                            curves and added to its CSV file; a file with a
 //                            bad row or none is refused, as a bad value is
+//   --einstellungen FILE     every setting from a settings file
+//                            (model/settings_file.h), the options given beside
+//                            it over it; a file refused is refused as a bad
+//                            value is
 //   koaxring --video FILE [--von D1] [--bis D2] [--bilder N] [--bildrate F]
 //            [settings]      the distance sweep from D1 to D2 radii as an MP4
 //                            (.mp4) or animated WebP (.webp) file of N frames,

@@ -2,6 +2,7 @@
 #include "window/export_actions.h"
 
 #include "model/export_files.h"
+#include "model/settings_file.h"
 #include "model/settings_model.h"
 #include "model/settings_table.h"
 #include "pictures/vector_picture.h"
@@ -114,6 +115,13 @@ void FitToolBar(QPrintPreviewDialog &dialog, const QWidget *window)
         size = size.boundedTo(free.size() - QSize(16, 40));
     }
     dialog.resize(size);
+}
+
+// The settings files' own extension; a file of another name opens as well.
+QString SettingsFilter()
+{
+    return ExportActions::tr("Koaxring-Einstellungen (*.koaxring)") + QLatin1String(";;") +
+           ExportActions::tr("Alle Dateien (*)");
 }
 
 } // namespace
@@ -324,6 +332,73 @@ void ExportActions::CopyTable()
         clipboard->setText(QString::fromStdString(ValuesTable(m_model, "\t")));
 }
 
+void ExportActions::addSettingsButtons(ExtrasPage &page)
+{
+    m_saveSettingsButton =
+        MakeButton(page.widget(), "SaveSettingsButton", tr("Einstellungen speichern …"), {});
+    m_openSettingsButton =
+        MakeButton(page.widget(), "OpenSettingsButton", tr("Einstellungen öffnen …"), {});
+    // "Einstellungen speichern …" is wider than the group's face allows on
+    // the panel's button; one size smaller, bold as the others.
+    for (QPushButton *button : {m_saveSettingsButton, m_openSettingsButton}) {
+        button->setFont(UiFont(10, true));
+        button->setAccessibleName(button->text());
+        page.addButton(button);
+    }
+    m_saveSettingsButton->setAccessibleDescription(
+        tr("Alle Einstellungen, die Messwerte eingeschlossen, in einer Datei speichern"));
+    m_openSettingsButton->setAccessibleDescription(
+        tr("Die Einstellungen aus einer gespeicherten Datei übernehmen"));
+    connect(m_saveSettingsButton, &QPushButton::clicked, this, &ExportActions::SaveSettings);
+    connect(m_openSettingsButton, &QPushButton::clicked, this, &ExportActions::OpenSettings);
+    const auto key = [this](const char *name, const QKeySequence &shortcut,
+                            void (ExportActions::*run)()) {
+        auto *action = new QAction(m_window);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        m_window->addAction(action);
+        connect(action, &QAction::triggered, this, run);
+    };
+    key("SaveSettingsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        &ExportActions::SaveSettings);
+    key("OpenSettingsAction", QKeySequence(Qt::CTRL | Qt::Key_O), &ExportActions::OpenSettings);
+}
+
+void ExportActions::SaveSettings()
+{
+    const QString path =
+        ChooseFile(tr("Einstellungen speichern"), QStringLiteral("koaxring-einstellungen.koaxring"),
+                   SettingsFilter());
+    if (!path.isEmpty())
+        writeSettingsFile(path);
+}
+
+void ExportActions::OpenSettings()
+{
+    const QString path = ChooseFile(tr("Einstellungen öffnen"), QString(), SettingsFilter(), true);
+    if (!path.isEmpty())
+        openSettingsFile(path);
+}
+
+bool ExportActions::writeSettingsFile(const QString &path)
+{
+    if (const std::optional<WriteFailure> failure = koax::SaveSettings(path, m_model.settings())) {
+        ShowWarning(failure->title, failure->message);
+        return false;
+    }
+    return true;
+}
+
+bool ExportActions::openSettingsFile(const QString &path)
+{
+    if (const std::optional<QString> refused = koax::OpenSettings(m_model, path)) {
+        ShowWarning(tr("Einstellungen öffnen"), *refused);
+        return false;
+    }
+    return true;
+}
+
 // "Messwerte speichern …": the CSV file of the model (export_files.h).
 void ExportActions::SaveTable()
 {
@@ -347,7 +422,7 @@ bool ExportActions::writeTableFile(const QString &path)
 }
 
 QString ExportActions::ChooseFile(const QString &caption, const QString &suggestedName,
-                                  const QString &filter)
+                                  const QString &filter, bool open)
 {
     if (m_folder.isEmpty() || !QFileInfo(m_folder).isDir()) {
         const auto where = filter.contains(QLatin1String("png"))
@@ -360,8 +435,9 @@ QString ExportActions::ChooseFile(const QString &caption, const QString &suggest
     const QString suggested = QDir(m_folder).filePath(suggestedName);
     QString selectedFilter;
     QString chosen = m_chooseFile ? m_chooseFile(suggested)
-                                  : QFileDialog::getSaveFileName(m_window, caption, suggested,
-                                                                 filter, &selectedFilter);
+                     : open ? QFileDialog::getOpenFileName(m_window, caption, m_folder, filter)
+                            : QFileDialog::getSaveFileName(m_window, caption, suggested, filter,
+                                                           &selectedFilter);
     // A name typed without an extension gets the one of the filter chosen.
     if (!chosen.isEmpty() && QFileInfo(chosen).suffix().isEmpty() && !selectedFilter.isEmpty()) {
         const qsizetype star = selectedFilter.indexOf(QLatin1String("(*."));

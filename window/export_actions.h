@@ -56,6 +56,16 @@ public:
     bool writePictureFile(const QString &path);
     bool writeTableFile(const QString &path);
 
+    // "Einstellungen speichern …" (Ctrl+Shift+S) and "Einstellungen öffnen …"
+    // (Ctrl+O) on the page, after what stands on it already: every setting in
+    // a file of its own (model/settings_file.h), and such a file's settings
+    // given to the model as one change.
+    void addSettingsButtons(ExtrasPage &page);
+    // What the two write and open once a file is chosen; a failure or a file
+    // refused is told, and false returned (the settings then as they were).
+    bool writeSettingsFile(const QString &path);
+    bool openSettingsFile(const QString &path);
+
     // For tests, which must not block on a modal dialog: chooseFile stands in
     // for the file dialog (it gets the suggested path and returns the chosen
     // one, empty for cancel), showMessage for the warning box. Unset, the
@@ -96,8 +106,11 @@ private:
     void PrintPreview();
     void CopyTable();
     void SaveTable();
+    void SaveSettings();
+    void OpenSettings();
 
-    QString ChooseFile(const QString &caption, const QString &suggestedName, const QString &filter);
+    QString ChooseFile(const QString &caption, const QString &suggestedName, const QString &filter,
+                       bool open = false);
     void PaintOnPage(QPainter &painter, const QPrinter &printer) const;
     void ShowWarning(const QString &title, const QString &text);
 
@@ -112,6 +125,8 @@ private:
     QPushButton *m_printButton = nullptr;
     QPushButton *m_copyTableButton = nullptr;
     QPushButton *m_saveTableButton = nullptr;
+    QPushButton *m_saveSettingsButton = nullptr;
+    QPushButton *m_openSettingsButton = nullptr;
     QAction *m_savePictureAction = nullptr;
     QAction *m_printAction = nullptr;
     QAction *m_printPreviewAction = nullptr;

@@ -61,6 +61,8 @@ constexpr HelpSection Sections[] = {
     {"CopyValuesButton", "messwerte-kopieren"},
     {"SaveValuesButton", "messwerte-speichern"},
     {"SaveVideoButton", "video-speichern"},
+    {"SaveSettingsButton", "einstellungen-speichern"},
+    {"OpenSettingsButton", "einstellungen-oeffnen"},
     {"HelpButton", "hilfe"},
     {"MeasuringPage", "messhilfen"},
     {"MeasuringPageTitle", "messhilfen"},

@@ -170,6 +170,7 @@ void TForm1::CreateExtras()
     ExtrasPage &exports = m_extras->addPage(tr("Bild und Messwerte"), "ExportPage");
     m_export = new ExportActions(exports, PaintBox1, this, m_model, Button7);
     m_video = new VideoExport(exports, this, m_model);
+    m_export->addSettingsButtons(exports);
     CreateHelp(exports);
     ExtrasPage &measuring = m_extras->addPage(tr("Messhilfen"), "MeasuringPage");
     m_measuring = new MeasuringAids(measuring, PaintBox1, m_model);

@@ -16,6 +16,7 @@
 
 #include "cli/command_line.h"
 #include "field/readout.h"
+#include "model/settings_file.h"
 #include "window/export_actions.h"
 #include "window/measurement_table.h"
 #include "window/qt_translations.h"
@@ -143,6 +144,10 @@ private slots:
     void valuesAsTheWindowWritesThem();
     void refused_data();
     void refused();
+    void settingsFileBothWays_data();
+    void settingsFileBothWays();
+    void settingsFileUnderLaterOptions_data();
+    void settingsFileUnderLaterOptions();
     void measuredValues_data();
     void measuredValues();
     void fullDisk_data();
@@ -715,6 +720,13 @@ void CommandLineTest::refused_data()
         {"--export", "alt.png", "--ansicht", "feldstaerke", "--farbkarte"}, "alt.png", 2,
         "Die Option --farbkarte gilt nur in der Ansicht feldlinien, hier ist es die Ansicht "
         "feldstaerke.");
+    add("a settings file that is not there",
+        {"--export", "neu.png", "--einstellungen", "fehlt.koaxring"}, "alt.png", 2,
+        "Die Datei „fehlt.koaxring“ gibt es nicht.");
+    add("a settings file that is no JSON", {"--export", "neu.png", "--einstellungen", "alt.png"},
+        "alt.png", 2,
+        "Die Einstellungen aus „alt.png“ wurden nicht übernommen: Die Datei ist kein gültiges "
+        "JSON: ein ungültiger Wert (bei Byte 1).");
     add("unknown short option", {"-x", "--export", "alt.png"}, "alt.png", 2,
         "Die Option „-x“ gibt es nicht; „koaxring --help“ zeigt alle Optionen.");
     add("value missing", {"--export", "alt.png", "--abstand"}, "alt.png", 2,
@@ -863,6 +875,142 @@ void CommandLineTest::refused()
     // Nothing else was written, no temporary file either.
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              (QStringList{earlier, QStringLiteral("ordner.png")}));
+}
+
+void CommandLineTest::settingsFileBothWays_data()
+{
+    QTest::addColumn<Settings>("settings");
+    Settings lines;
+    lines.black = true;
+    lines.grey = true;
+    lines.density = "RadioButton3"; // "hoch"
+    lines.distance = 163;
+    lines.opposite = true;
+    lines.arrows = true;
+    QTest::newRow("field lines") << lines;
+    Settings strength;
+    strength.strength = true;
+    strength.distance = 87;
+    strength.probe = 140;
+    strength.radius = 13;
+    strength.turns = 222;
+    strength.current = 333;
+    QTest::newRow("strength") << strength;
+    Settings tube;
+    tube.voltage = 240;
+    tube.distance = 120;
+    QTest::newRow("tube") << tube;
+    Settings map;
+    map.colourMap = true;
+    map.linear = true;
+    map.distance = 250;
+    QTest::newRow("colour map") << map;
+}
+
+// A file the window saves gives the command line the picture the window
+// saves; a file made elsewhere, opened in the window, gives the window the
+// picture the command line writes for it.
+void CommandLineTest::settingsFileBothWays()
+{
+    QFETCH(Settings, settings);
+    const QString tag =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString settingsFile = m_dir.filePath(tag + QStringLiteral(".koaxring"));
+    koax::Settings written;
+    QByteArray windowBytes;
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        windowBytes = windowPicture(form, settings);
+        QVERIFY(!windowBytes.isEmpty());
+        auto *exporter = form.findChild<koax::ExportActions *>(QStringLiteral("ExportActions"));
+        QVERIFY(exporter->writeSettingsFile(settingsFile));
+        written = form.model().settings();
+    }
+    const QString cliFile = m_dir.filePath(tag + QStringLiteral("-befehl.png"));
+    Outcome outcome =
+        RunProgram({"--export", cliFile, "--einstellungen", settingsFile}, m_dir.path());
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY(ReadFile(cliFile) == windowBytes);
+
+    // The reverse: the model's file with measured values and compared
+    // distances in the strength view, opened by a window that starts afresh.
+    koax::Settings other = written;
+    if (other.strengthView()) {
+        other.measurements = {{-10, 1.25, 0.2}, {5, 2.5, std::nullopt}};
+        other.axisLabels = true;
+        other.components = true;
+        other.compareDistances = true;
+        other.comparedDistances = {40, std::nullopt, 300};
+    } else {
+        other.sliders.distance = 35;
+        other.thickLines = true;
+    }
+    const QString otherFile = m_dir.filePath(tag + QStringLiteral("-anders.koaxring"));
+    QVERIFY(!koax::SaveSettings(otherFile, other));
+    outcome = RunProgram({"--einstellungen", otherFile, "--export", cliFile}, m_dir.path());
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(koax::test::Control<QWidget>(form, QStringLiteral("Button8")),
+                      Qt::LeftButton);
+    auto *exporter = form.findChild<koax::ExportActions *>(QStringLiteral("ExportActions"));
+    QVERIFY(exporter->openSettingsFile(otherFile));
+    QCOMPARE(form.model().settings(), other);
+    if (other.fieldLineView())
+        QTest::mouseClick(koax::test::Control<QWidget>(form, QStringLiteral("Button1")),
+                          Qt::LeftButton);
+    QVERIFY(!form.isDrawing());
+    const QString own = m_dir.filePath(tag + QStringLiteral("-fenster.png"));
+    QVERIFY(exporter->writePictureFile(own));
+    QVERIFY(ReadFile(own) == ReadFile(cliFile));
+}
+
+void CommandLineTest::settingsFileUnderLaterOptions_data()
+{
+    QTest::addColumn<QStringList>("withFile");
+    QTest::addColumn<QStringList>("alone");
+    // The file: the strength view at 1,50 R, 3,00 A, "gegensinnig".
+    QTest::newRow("an option after the file")
+        << QStringList{"--einstellungen", "FILE", "--abstand", "0,5"}
+        << QStringList{"--ansicht", "feldstaerke", "--abstand",      "0.5",
+                       "--strom",   "3",           "--strom-rechts", "gegensinnig"};
+    QTest::newRow("an option before the file")
+        << QStringList{"--abstand", "0,7", "--einstellungen", "FILE"}
+        << QStringList{"--ansicht", "feldstaerke", "--abstand",      "0.7",
+                       "--strom",   "3",           "--strom-rechts", "gegensinnig"};
+    QTest::newRow("another view") << QStringList{"--einstellungen", "FILE",     "--ansicht",
+                                                 "feldlinien",      "--dichte", "hoch"}
+                                  << QStringList{"--abstand",      "1.5",        "--dichte", "hoch",
+                                                 "--strom-rechts", "gegensinnig"};
+}
+
+void CommandLineTest::settingsFileUnderLaterOptions()
+{
+    QFETCH(QStringList, withFile);
+    QFETCH(QStringList, alone);
+    koax::Settings file;
+    file.view = file.viewOfChoices = koax::View::Strength;
+    file.sliders.distance = 150;
+    file.sliders.current = 300;
+    file.sliders.rightCoil = koax::CurrentSense::Reverse;
+    const QString settingsFile = m_dir.filePath(QStringLiteral("vorgabe.koaxring"));
+    QVERIFY(!koax::SaveSettings(settingsFile, file));
+    withFile.replace(withFile.indexOf(QStringLiteral("FILE")), settingsFile);
+    const QString one = m_dir.filePath(QStringLiteral("mit-datei.png"));
+    const QString two = m_dir.filePath(QStringLiteral("ohne-datei.png"));
+    Outcome outcome = RunProgram(QStringList{"--export", one} + withFile, m_dir.path());
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    outcome = RunProgram(QStringList{"--export", two} + alone, m_dir.path());
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY(ReadFile(one) == ReadFile(two));
+    QVERIFY(!ReadFile(one).isEmpty());
 }
 
 void CommandLineTest::measuredValues_data()

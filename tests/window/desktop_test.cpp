@@ -403,10 +403,13 @@ void DesktopTest::tabReachesEveryControl_data()
     const QStringList titles = {"ExportPageTitle", "MeasuringPageTitle", "DisplayPageTitle",
                                 "CoilsPageTitle",  "LabPageTitle",       "TubePageTitle"};
     const QStringList picture =
-        QStringList{"SavePictureButton", "PrintButton", "SaveVideoButton", "HelpButton"} + titles;
+        QStringList{"SavePictureButton",  "PrintButton",        "SaveVideoButton",
+                    "SaveSettingsButton", "OpenSettingsButton", "HelpButton"} +
+        titles;
     const QStringList values =
-        QStringList{"SavePictureButton", "PrintButton",     "CopyValuesButton",
-                    "SaveValuesButton",  "SaveVideoButton", "HelpButton"} +
+        QStringList{"SavePictureButton",  "PrintButton",     "CopyValuesButton",
+                    "SaveValuesButton",   "SaveVideoButton", "SaveSettingsButton",
+                    "OpenSettingsButton", "HelpButton"} +
         titles;
     QTest::newRow("information page: only its own button")
         << "information" << picture + QStringList{"Button8"};

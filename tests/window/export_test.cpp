@@ -13,6 +13,7 @@
 // radius, the mid-plane value against the readout Edit5 shows), not against
 // the table writer.
 
+#include "model/settings_file.h"
 #include "window/export_actions.h"
 #include "window/extras_panel.h"
 #include "window/qt_translations.h"
@@ -112,6 +113,8 @@ private slots:
     void cancelWritesNothing();
     void failedWrite_data();
     void failedWrite();
+    void settingsFiles_data();
+    void settingsFiles();
 
 private:
     void enterView(const QString &view) const;
@@ -313,7 +316,9 @@ void ExportTest::groupLooksAndNames()
                               Expected{"CopyValuesButton", "Messwerte kopieren", 72},
                               Expected{"SaveValuesButton", "Messwerte speichern …", 104},
                               Expected{"SaveVideoButton", "Video speichern …", 136},
-                              Expected{"HelpButton", "Hilfe (F1)", 176}}) {
+                              Expected{"SaveSettingsButton", "Einstellungen speichern …", 168},
+                              Expected{"OpenSettingsButton", "Einstellungen öffnen …", 200},
+                              Expected{"HelpButton", "Hilfe (F1)", 240}}) {
         auto *button = find<QPushButton>(e.name);
         QCOMPARE(button->parentWidget(), page);
         QCOMPARE(button->text(), QString::fromUtf8(e.text));
@@ -333,7 +338,7 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(chain.mid(0, 38), koax::test::ExtrasTabOrder());
+    QCOMPARE(chain.mid(0, 40), koax::test::ExtrasTabOrder());
 }
 
 void ExportTest::enabledPerView_data()
@@ -895,6 +900,58 @@ void ExportTest::failedWrite()
     find<QPushButton>(button.toLatin1().constData())->click();
     QCOMPARE(m_messages, QStringList());
     QVERIFY(QFileInfo(m_target).size() > 0);
+}
+
+void ExportTest::settingsFiles_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("buttons") << "button";
+    QTest::newRow("shortcuts") << "shortcut";
+}
+
+// "Einstellungen speichern …" writes what the model holds; "Einstellungen
+// öffnen …" takes a file whole, and a file refused is told through the
+// message hook with the settings as they were.
+void ExportTest::settingsFiles()
+{
+    QFETCH(QString, how);
+    enterView(QStringLiteral("strength"));
+    find<QScrollBar>("ScrollBar1")->setValue(230);
+    find<QScrollBar>("ScrollBar5")->setValue(410);
+    const koax::Settings saved = m_form->model().settings();
+    m_target = m_dir.filePath(QStringLiteral("stunde-%1.koaxring").arg(how));
+    act(how, "SaveSettingsButton", QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(QFileInfo(m_suggested.value(0)).fileName(),
+             QStringLiteral("koaxring-einstellungen.koaxring"));
+    QCOMPARE(koax::ReadSettingsFile(m_target).settings, saved);
+
+    find<QScrollBar>("ScrollBar1")->setValue(40);
+    const koax::Settings changed = m_form->model().settings();
+    QVERIFY(changed != saved);
+    const QString damaged = m_dir.filePath(QStringLiteral("kaputt.koaxring"));
+    {
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(koax::SettingsFileText(saved).replace("\"spannung\": 100", "\"spannung\": 500"));
+    }
+    m_target = damaged;
+    act(how, "OpenSettingsButton", QString(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(m_messages,
+             QStringList{QStringLiteral("Die Einstellungen aus „%1“ wurden nicht übernommen: Das "
+                                        "Feld „spannung“ ist 500, möglich sind 50 bis 300.")
+                             .arg(damaged)});
+    QCOMPARE(m_form->model().settings(), changed);
+    QCOMPARE(find<QScrollBar>("ScrollBar1")->value(), 40);
+
+    m_messages.clear();
+    m_target = m_dir.filePath(QStringLiteral("stunde-%1.koaxring").arg(how));
+    act(how, "OpenSettingsButton", QString(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(m_messages, QStringList());
+    QCOMPARE(m_form->model().settings(), saved);
+    // The window follows: the slider and the number beside it.
+    QCOMPARE(find<QScrollBar>("ScrollBar1")->value(), 230);
+    QCOMPARE(find<QScrollBar>("ScrollBar5")->value(), 410);
 }
 
 KOAX_WINDOW_SUITE(ExportTest)

@@ -85,6 +85,8 @@ const std::vector<ControlSection> &ControlSections()
         {"CopyValuesButton", "messwerte-kopieren", {info, strength}},
         {"SaveValuesButton", "messwerte-speichern", {info, strength}},
         {"SaveVideoButton", "video-speichern", {info}},
+        {"SaveSettingsButton", "einstellungen-speichern", {info}},
+        {"OpenSettingsButton", "einstellungen-oeffnen", {info}},
         {"HelpButton", "hilfe", {info}},
         {"FieldMeter", "feldmesser", {info, "MeasuringPage"}},
         {"HomogeneityRegion", "homogenitaetsbereich", {info, "MeasuringPage"}},

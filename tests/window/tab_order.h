@@ -38,6 +38,8 @@ inline QStringList ExtrasTabOrder(bool fieldMeterOn = false)
                          "CopyValuesButton",
                          "SaveValuesButton",
                          "SaveVideoButton",
+                         "SaveSettingsButton",
+                         "OpenSettingsButton",
                          "HelpButton",
                          "FieldMeter",
                          "HomogeneityRegion",
