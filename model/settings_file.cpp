@@ -456,10 +456,15 @@ SettingsFileRead ReadSettingsText(QByteArrayView bytes)
     if (!read.failed() && format > SettingsFileFormat) {
         const QJsonValue program = object.value(ProgramKey);
         result.error =
-            Tr("Die Datei hat das Format %1 (von Koaxring %2); diese Version liest Format %3.")
-                .arg(format)
-                .arg(program.isString() ? Quoted(program.toString()) : Tr("unbekannt"))
-                .arg(SettingsFileFormat);
+            program.isString()
+                ? Tr("Die Datei hat das Format %1 (von Koaxring %2); diese Version liest Format "
+                     "%3.")
+                      .arg(format)
+                      .arg(Quoted(program.toString()))
+                      .arg(SettingsFileFormat)
+                : Tr("Die Datei hat das Format %1; diese Version liest Format %2.")
+                      .arg(format)
+                      .arg(SettingsFileFormat);
         return result;
     }
     if (const std::optional<QJsonValue> program = read.value(ProgramKey);

@@ -159,6 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         Whole("NoObject", "[1, 2]", "Die Datei enthält kein JSON-Objekt mit Einstellungen."),
         Replace("NewerFormat", "\"format\": 1,", "\"format\": 2,",
                 "Die Datei hat das Format 2 (von Koaxring 1.0.0); diese Version liest Format 1."),
+        Whole("NewerFormatWithoutProgram", "{\"format\": 3}",
+              "Die Datei hat das Format 3; diese Version liest Format 1."),
         Replace("MissingField", "\"dichte\": \"mittel\",", "", "Das Feld „dichte“ fehlt."),
         Replace("MissingFormat", "\"format\": 1,", "", "Das Feld „format“ fehlt."),
         Replace("WrongTypeBoolean", "\"graustufen\": false", "\"graustufen\": 0",
