@@ -7,6 +7,7 @@
 // without errors; no row an error quotes is longer than the text.
 #include "measurements/measurement_reader.h"
 #include "measurements/measurement_writer.h"
+#include "tests/fuzz/fuzz_fail.h"
 #include "tests/fuzz/unit_processor_limit.h"
 
 #include <cmath>
@@ -16,20 +17,11 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace {
-
-void Fail(const char *what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const koax::fuzz::UnitProcessorLimit limit;
     using namespace koax;
+    using fuzz::Fail;
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     // The radius from the input's length, so that every range is tried.
     const int radius = 5 + static_cast<int>(size % 26);

@@ -5,6 +5,7 @@
 // line; a value taken is written again as a file that reads back to the same
 // value, to the same text.
 #include "model/settings_file.h"
+#include "tests/fuzz/fuzz_fail.h"
 #include "tests/fuzz/unit_processor_limit.h"
 
 #include <cstddef>
@@ -12,20 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-void Fail(const char *what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const koax::fuzz::UnitProcessorLimit limit;
     using namespace koax;
+    using fuzz::Fail;
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const SettingsFileRead read = ReadSettingsText(bytes);
     if (read.settings.has_value() == !read.error.isEmpty())
