@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/keyboard_navigation.h"
 
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,11 +19,26 @@ bool IsCovered(const QWidget &window, const QWidget *control)
     return top && top != control && !control->isAncestorOf(top);
 }
 
-// The group a choice belongs to: the panel of an exclusive radio button.
-const QWidget *GroupOf(const QWidget *widget)
+// The group a choice belongs to: the button group of a radio button where it
+// has one (a page may hold several groups), otherwise the panel of an
+// exclusive radio button, as Qt's arrow keys group them.
+const QObject *GroupOf(const QWidget *widget)
 {
     const auto *choice = qobject_cast<const QRadioButton *>(widget);
+    if (choice && choice->group())
+        return choice->group();
     return choice && choice->autoExclusive() ? choice->parentWidget() : nullptr;
+}
+
+QList<QAbstractButton *> MembersOf(const QObject *group)
+{
+    if (const auto *buttons = qobject_cast<const QButtonGroup *>(group))
+        return buttons->buttons();
+    QList<QAbstractButton *> members;
+    for (auto *member : group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+        if (!member->group())
+            members << member;
+    return members;
 }
 
 } // namespace
@@ -32,7 +48,7 @@ bool MoveFocusAlongTabOrder(QWidget &window, bool next)
     QWidget *from = window.focusWidget();
     if (!from)
         return false;
-    const QWidget *fromGroup = GroupOf(from);
+    const QObject *fromGroup = GroupOf(from);
     for (QWidget *candidate = from;;) {
         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
         if (candidate == from)
@@ -41,10 +57,10 @@ bool MoveFocusAlongTabOrder(QWidget &window, bool next)
             !candidate->isVisibleTo(&window) || !candidate->isEnabled() ||
             IsCovered(window, candidate))
             continue;
-        if (const QWidget *group = GroupOf(candidate)) {
+        if (const QObject *group = GroupOf(candidate)) {
             if (group == fromGroup)
                 continue;
-            for (auto *member : group->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+            for (QAbstractButton *member : MembersOf(group))
                 if (member->isChecked() && member->isVisibleTo(&window) &&
                     !IsCovered(window, member))
                     candidate = member;
