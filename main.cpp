@@ -65,10 +65,22 @@ void OnlySeriousQtMessages(QtMsgType type, const QMessageLogContext &, const QSt
 
 int main(int argc, char *argv[])
 {
-    // Any argument asks for the command line (help, version, an export, or an
-    // error about them), which needs no display: Qt's offscreen platform
-    // serves it unless the caller chose a platform.
-    const bool commandLine = argc > 1;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // --sprache decides the language of all that follows; a wrong value is
+    // said before anything else is done, in German, the program's own
+    // language.
+    const koax::LanguageRequest language = koax::ReadLanguageOption(arguments);
+    if (!language.error.isEmpty()) {
+        std::fprintf(stderr, "koaxring: %s\n", qUtf8Printable(language.error));
+        return koax::ExitBadUsage;
+    }
+
+    // Any argument but --sprache asks for the command line (help, version, an
+    // export, or an error about them), which needs no display: Qt's offscreen
+    // platform serves it unless the caller chose a platform.
+    const bool commandLine = language.others;
     if (commandLine && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (commandLine)
@@ -98,15 +110,14 @@ int main(int argc, char *argv[])
     // The installed desktop entry: Wayland desktops find the name and the icon
     // of the window through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("koaxring"));
-    // Before the command line: its help shows Qt's texts too.
-    koax::InstallQtTranslations(application);
+    // Before the command line: its help shows Qt's texts too. German unless
+    // English is asked for or was chosen in the window, whatever the locale.
+    koax::InstallTranslations(
+        application,
+        language.language.value_or(koax::RememberedLanguage().value_or(koax::Language::German)));
 
-    if (commandLine) {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
+    if (commandLine)
         return koax::RunCommandLine(arguments);
-    }
 
     koax::TForm1 Form1;
     CloseOnTerminationSignal(&Form1);

@@ -42,6 +42,7 @@ const QString ToOption = QStringLiteral("bis");
 const QString FramesOption = QStringLiteral("bilder");
 const QString FrameRateOption = QStringLiteral("bildrate");
 const QString SettingsFileOption = QStringLiteral("einstellungen");
+const QString LanguageOption = QStringLiteral("sprache");
 
 // The measured values of a file for the radius set, or why not (one line).
 std::optional<QString> ReadMeasurementFile(const QString &path, const QString &separator,
@@ -316,6 +317,46 @@ QString HelpDescription()
 
 } // namespace
 
+LanguageRequest ReadLanguageOption(const QStringList &arguments)
+{
+    LanguageRequest request;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            request.others = request.others || i + 1 < arguments.size();
+            break;
+        }
+        // As the parser reads it: "-sprache" is "--sprache", "--sprache=en"
+        // carries its value.
+        QString name = argument;
+        while (name.startsWith(QLatin1Char('-')))
+            name.remove(0, 1);
+        name = name.section(QLatin1Char('='), 0, 0);
+        if (!argument.startsWith(QLatin1Char('-')) || name != LanguageOption) {
+            request.others = true;
+            continue;
+        }
+        QString value;
+        if (argument.contains(QLatin1Char('='))) {
+            value = argument.section(QLatin1Char('='), 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        } else {
+            request.error = CommandLineTexts::tr("Zur Option „%1“ fehlt der Wert.").arg(argument);
+            return request;
+        }
+        request.language = LanguageOfWord(value);
+        if (!request.language) {
+            request.error =
+                CommandLineTexts::tr("„%1“ ist kein Wert für --%2: möglich sind %3 und %4.")
+                    .arg(value, LanguageOption, LanguageWord(Language::German),
+                         LanguageWord(Language::English));
+            return request;
+        }
+    }
+    return request;
+}
+
 CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString &programName,
                                     const QString &separator)
 {
@@ -370,6 +411,11 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
              .arg(MaxVideoFrameRate)
              .arg(VideoSweep().frameRate),
          Tr("RATE")},
+        {LanguageOption,
+         CommandLineTexts::tr(
+             "Die Sprache aller Texte: de (Deutsch) oder en (English); ohne die Option die "
+             "zuletzt im Fenster gewählte, sonst Deutsch. Allein öffnet sie das Fenster."),
+         CommandLineTexts::tr("SPRACHE")},
     };
     // Every setting's options, from the table; a former name is taken as well,
     // as an option of its own that the help leaves out.
@@ -394,6 +440,11 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
     parser.addOptions(options);
 
     CommandLineRequest request;
+    const LanguageRequest language = ReadLanguageOption(arguments);
+    if (!language.error.isEmpty()) {
+        request.text = language.error;
+        return request;
+    }
     const QStringList withName = QStringList{programName} + arguments;
     if (!parser.parse(withName)) {
         request.text = ParseError(parser, withName, options);
@@ -423,8 +474,15 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
         }
     if (!video && !parser.isSet(ExportOption)) {
         // Only settings: the window takes none.
-        request.text = Tr("Die Option „--%1“ wirkt nur zusammen mit --export DATEI.")
-                           .arg(parser.optionNames().first());
+        QStringList given = parser.optionNames();
+        given.removeAll(LanguageOption);
+        request.text =
+            given.isEmpty()
+                ? CommandLineTexts::tr(
+                      "Die Option --sprache allein öffnet das Fenster; auf der "
+                      "Kommandozeile wirkt sie zusammen mit --export, --video oder "
+                      "--help.")
+                : Tr("Die Option „--%1“ wirkt nur zusammen mit --export DATEI.").arg(given.first());
         return request;
     }
     if (video && parser.isSet(ExportOption)) {

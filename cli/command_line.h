@@ -16,6 +16,8 @@
 //                            (model/settings_file.h), the options given beside
 //                            it over it; a file refused is refused as a bad
 //                            value is
+//   --sprache de|en          the language of every text (model/language.h);
+//                            alone it opens the window in that language
 //   koaxring --video FILE [--von D1] [--bis D2] [--bilder N] [--bildrate F]
 //            [settings]      the distance sweep from D1 to D2 radii as an MP4
 //                            (.mp4) or animated WebP (.webp) file of N frames,
@@ -28,6 +30,7 @@
 // are the model's own (model/export_files.h), the same bytes the window
 // writes for the same settings, made without a window.
 
+#include "model/language.h"
 #include "model/settings.h"
 #include "video/video_frames.h"
 
@@ -36,6 +39,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace koax {
 
@@ -74,6 +78,15 @@ bool RunExport(const QString &file, const Settings &settings, const QString &dec
 bool RunVideo(const QString &file, const Settings &settings, const VideoSweep &sweep,
               const QString &decimalSeparator, const std::function<bool(int framesDone)> &progress,
               QString *error, bool *cancelled = nullptr);
+
+// --sprache, read before anything else, since it decides the language of
+// every text after it: the help's, the messages', the window's.
+struct LanguageRequest {
+    std::optional<Language> language; // nothing where --sprache is not given
+    QString error;                    // a German sentence for a wrong or missing value
+    bool others = false;              // arguments other than --sprache and its value
+};
+LanguageRequest ReadLanguageOption(const QStringList &arguments);
 
 // The command line of main(): the arguments after the program name; prints
 // what it has to say and returns the exit status. Needs a QGuiApplication

@@ -80,6 +80,8 @@ constexpr HelpSection Sections[] = {
     {"ColourScaleLinear", "farbskala"},
     {"ColourMapAlone", "nur-farbkarte"},
     {"Presentation", "praesentation"},
+    {"LanguageGerman", "sprache"},
+    {"LanguageEnglish", "sprache"},
     {"CoilsPage", "spulen"},
     {"CoilsPageTitle", "spulen"},
     {"DirectionArrows", "richtungspfeile"},

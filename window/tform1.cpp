@@ -14,6 +14,7 @@
 #include "window/form_style.h"
 #include "window/help_sections.h"
 #include "window/help_window.h"
+#include "window/language_choice.h"
 #include "window/keyboard_navigation.h"
 #include "window/lab_group.h"
 #include "window/measuring_aids.h"
@@ -179,6 +180,7 @@ void TForm1::CreateExtras()
     m_drawingOptions = new DrawingOptions(display, m_model);
     m_colourMapOptions = new ColourMapOptions(display, m_model);
     m_display->addPresentationButton(display);
+    new LanguageChoice(display);
     connect(m_display->presentationButton(), &QPushButton::clicked, this,
             &TForm1::TogglePresentation);
     auto *presentationKey = new QShortcut(QKeySequence(Qt::Key_F11), this);

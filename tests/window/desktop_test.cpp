@@ -437,17 +437,18 @@ void DesktopTest::tabReachesEveryControl_data()
                                   << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4",
                                                  "RadioButton4"} +
                                          rightColumn + titles +
-                                         QStringList{"AxisLabels",  "ThickLines", "LiveRedraw",
-                                                     "SlowDrawing", "ColourMap",  "Presentation"};
+                                         QStringList{"AxisLabels",    "ThickLines", "LiveRedraw",
+                                                     "SlowDrawing",   "ColourMap",  "Presentation",
+                                                     "LanguageGerman"};
     // With the map on its scale (one stop) and "nur Farbkarte" are enabled,
     // and the map's values can be copied and saved.
     QTest::newRow("display page, colour map on")
         << "colourmap"
         << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4", "RadioButton4"} +
                rightColumn + titles +
-               QStringList{"AxisLabels",     "ThickLines",  "LiveRedraw",
-                           "SlowDrawing",    "ColourMap",   "ColourScaleLogarithmic",
-                           "ColourMapAlone", "Presentation"};
+               QStringList{"AxisLabels",     "ThickLines",   "LiveRedraw",
+                           "SlowDrawing",    "ColourMap",    "ColourScaleLogarithmic",
+                           "ColourMapAlone", "Presentation", "LanguageGerman"};
     // The coils group: its two choices are one stop.
     QTest::newRow("coils page") << "coils"
                                 << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4",
@@ -467,8 +468,8 @@ void DesktopTest::tabReachesEveryControl_data()
         << QStringList{"ScrollBar2", "Button5", "Edit1", "ScrollBar3", "ScrollBar4",  "ScrollBar5",
                        "Edit2",      "Edit3",   "Edit4", "Edit5",      "RadioButton5"} +
                rightColumn + titles +
-               QStringList{"AxisLabels",  "FixedScale", "ThickLines",  "LiveRedraw",
-                           "SlowDrawing", "ColourMap",  "Presentation"};
+               QStringList{"AxisLabels",  "FixedScale", "ThickLines",   "LiveRedraw",
+                           "SlowDrawing", "ColourMap",  "Presentation", "LanguageGerman"};
     // The tube: the readout's panel without the probe line's, and the
     // tube's own controls.
     QTest::newRow("tube page, tube shown")

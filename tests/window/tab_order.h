@@ -53,6 +53,8 @@ inline QStringList ExtrasTabOrder(bool fieldMeterOn = false)
                          "ColourScaleLinear",
                          "ColourMapAlone",
                          "Presentation",
+                         "LanguageGerman",
+                         "LanguageEnglish",
                          "DirectionArrows",
                          "SameSense",
                          "OppositeSense",

@@ -2,6 +2,8 @@
 #include "window_suites.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -49,6 +51,15 @@ int main(int argc, char *argv[])
     for (int i = 2; i < argc; ++i)
         arguments.push_back(argv[i]);
     arguments.push_back(nullptr);
+    // The language chosen in the window is kept in the user's configuration
+    // folder: the suites, and the program they start, keep theirs in a folder
+    // of their own, empty at the start, and never read or change the user's.
+    QTemporaryDir configuration;
+    if (!configuration.isValid()) {
+        std::fprintf(stderr, "window_tests: no temporary configuration folder\n");
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
     int qtArgc = argc - 1;
     QApplication application(qtArgc, arguments.data());
     application.setAttribute(Qt::AA_Use96Dpi, true);
