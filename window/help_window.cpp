@@ -2,6 +2,7 @@
 #include "window/help_window.h"
 
 #include "window/help_sections.h"
+#include "window/qt_translations.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
@@ -128,7 +129,9 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 
 QUrl HelpWindow::PageUrl()
 {
-    return QUrl(QStringLiteral("qrc:/help/hilfe.de.html"));
+    return InterfaceLanguage() == Language::English
+               ? QUrl(QStringLiteral("qrc:/help/hilfe.en.html"))
+               : QUrl(QStringLiteral("qrc:/help/hilfe.de.html"));
 }
 
 void HelpWindow::showSection(const QString &anchor)

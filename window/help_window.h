@@ -2,14 +2,14 @@
 #pragma once
 
 // The help: a window of its own beside the main window, with the help page
-// (window/help/hilfe.de.html, built into the program's resources), links
-// between its sections, back and forward, and a search in the page that
-// highlights every match and moves to the next with Enter (Shift+Enter to the
-// one before). F1 in the main window opens it at the section of the control
+// (window/help/hilfe.de.html and hilfe.en.html, built into the program's
+// resources), links between its sections, back and forward, and a search in
+// the page that highlights every match and moves to the next with Enter
+// (Shift+Enter to the one before). F1 in the main window opens it at the section of the control
 // that has the focus (help_sections.h).
 //
-// The page's texts are German, as the interface is. An English page would be
-// hilfe.en.html beside it, chosen in PageUrl.
+// The page is in the language of the interface: hilfe.de.html, or its English
+// translation hilfe.en.html with the same sections, anchors and pictures.
 
 #include <QList>
 #include <QString>
