@@ -154,6 +154,9 @@ private slots:
     void fullDisk();
     void help_data();
     void help();
+    void helpInTheLanguage_data();
+    void helpInTheLanguage();
+    void valuesInEnglish();
     void version();
     void noArgumentsIsTheWindow();
     void everyTwoDecimalValueShowsAgain_data();
@@ -731,6 +734,13 @@ void CommandLineTest::refused_data()
         "Die Option „-x“ gibt es nicht; „koaxring --help“ zeigt alle Optionen.");
     add("value missing", {"--export", "alt.png", "--abstand"}, "alt.png", 2,
         "Zur Option „--abstand“ fehlt der Wert.");
+    // A wrong language is said in German, whatever was asked for.
+    add("a language the program has not", {"--sprache", "fr", "--export", "neu.png"}, "alt.png", 2,
+        "„fr“ ist kein Wert für --sprache: möglich sind de und en.");
+    add("a language alone, not known", {"--sprache=english"}, "alt.png", 2,
+        "„english“ ist kein Wert für --sprache: möglich sind de und en.");
+    add("a language without its value", {"--export", "neu.png", "--sprache"}, "alt.png", 2,
+        "Zur Option „--sprache“ fehlt der Wert.");
     add("value given to a switch", {"--export", "alt.png", "--graustufen=ja"}, "alt.png", 2,
         "Die Option „--graustufen“ nimmt keinen Wert.");
     add("not a number", {"--export", "alt.png", "--abstand", "eins"}, "alt.png", 2,
@@ -1206,6 +1216,92 @@ void CommandLineTest::help()
     for (const char *range :
          {"0#00 bis 4#00", "-0#90 bis 0#90", "0#10 bis 5#00", "50 bis 300", "0#10 bis 13#00"})
         QVERIFY2(flat.contains(WithSeparator(range)), range);
+}
+
+void CommandLineTest::helpInTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("remembered"); // the language chosen in the window before
+    QTest::addColumn<bool>("english");
+    QTest::newRow("--sprache en") << QStringList{"--sprache", "en", "--help"} << QString() << true;
+    QTest::newRow("--sprache=EN") << QStringList{"-h", "--sprache=EN"} << QString() << true;
+    QTest::newRow("English chosen in the window")
+        << QStringList{"--help"} << QStringLiteral("en") << true;
+    QTest::newRow("--sprache de over the window's English")
+        << QStringList{"--sprache", "de", "--help"} << QStringLiteral("en") << false;
+    QTest::newRow("German chosen in the window")
+        << QStringList{"--help"} << QStringLiteral("de") << false;
+}
+
+// --sprache, or the language chosen in the window where it is not given,
+// makes the help English: Qt's own lines in Qt's English, the program's
+// lines translated, the option words as they are, not one German letter;
+// German where either says so.
+void CommandLineTest::helpInTheLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, remembered);
+    QFETCH(bool, english);
+    const QString configuration = qEnvironmentVariable("XDG_CONFIG_HOME");
+    QVERIFY(configuration.startsWith(QDir::tempPath()));
+    const QString kept = configuration + QStringLiteral("/koaxring/koaxring.conf");
+    QFile::remove(kept);
+    if (!remembered.isEmpty()) {
+        QVERIFY(QDir().mkpath(configuration + QStringLiteral("/koaxring")));
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nsprache=" + remembered.toUtf8() + "\n");
+    }
+    const Outcome outcome = RunProgram(arguments, m_dir.path());
+    QFile::remove(kept);
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    const QString text = QString::fromUtf8(outcome.out);
+    const QString flat = text.simplified();
+    if (!english) {
+        QVERIFY2(text.startsWith(QLatin1String("Aufruf: ")), qPrintable(text.left(80)));
+        QVERIFY(flat.contains(QLatin1String("Magnetfeld zweier koaxialer Kreisspulen.")));
+        return;
+    }
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QVERIFY2(lines.first().startsWith(QLatin1String("Usage: ")) &&
+                 lines.first().endsWith(QLatin1String(" [options]")),
+             qPrintable(lines.first()));
+    QVERIFY(lines.contains(QStringLiteral("Options:")));
+    for (const char *line :
+         {"-h, --help Displays help on commandline options.",
+          "--version Displays version information.",
+          "Magnetic field of two coaxial circular coils.",
+          "Exit status: 0 on success, 1 if the file could not be written,", "--export <FILE>",
+          "--abstand <RADII>", "--sprache <LANGUAGE>", "--dichte <DENSITY>"})
+        QVERIFY2(flat.contains(QLatin1String(line)), line);
+    static const QRegularExpression germanLetters(QStringLiteral("[äöüÄÖÜß]"));
+    const QRegularExpressionMatch german = germanLetters.match(text);
+    QVERIFY2(!german.hasMatch(),
+             qPrintable(text.mid(std::max<qsizetype>(0, german.capturedStart() - 60), 120)));
+}
+
+// A CSV file written under English has English heads: the table of the
+// settings and the header line of the curve's columns, in the locale's
+// separators as before.
+void CommandLineTest::valuesInEnglish()
+{
+    QTemporaryDir folder(m_dir.filePath(QStringLiteral("englisch-XXXXXX")));
+    QVERIFY(folder.isValid());
+    const Outcome outcome =
+        RunProgram({"--sprache", "en", "--export", "werte.csv", "--abstand", "1"}, folder.path());
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    const QString table = QString::fromUtf8(ReadFile(folder.filePath(QStringLiteral("werte.csv"))));
+    const QString field = CommaLocale() ? QStringLiteral(";") : QStringLiteral(",");
+    const QStringList lines = table.split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), QStringLiteral("\uFEFFQuantity%1Value%1Unit").arg(field));
+    const qsizetype empty = lines.indexOf(QString());
+    QVERIFY(empty > 0 && empty + 1 < lines.size());
+    QCOMPARE(lines[empty + 1],
+             QStringLiteral("x in cm%1x in R%1B left coil in mT%1B right coil in mT%1B both coils "
+                            "in mT")
+                 .arg(field));
 }
 
 void CommandLineTest::version()

@@ -6,8 +6,12 @@
 // every control that can take the focus has its row); the search finds each
 // place of a word, highlights them and moves from one to the next; and the
 // help unused, or used and closed, leaves the window's pixels as they were.
+// The page is the interface's language's: the German page, and the English
+// one under English, with the same sections (the data rows name the language
+// they run in).
 
 #include "window/help_window.h"
+#include "window/qt_translations.h"
 #include "window/tform1.h"
 
 #include "window_fixture.h"
@@ -27,7 +31,10 @@
 
 #include <set>
 
+Q_DECLARE_METATYPE(koax::Language)
+
 using koax::HelpWindow;
+using koax::Language;
 using koax::test::Control;
 
 namespace {
@@ -100,6 +107,8 @@ const std::vector<ControlSection> &ControlSections()
         {"ColourScaleLinear", "farbskala", {info, "DisplayPage", "ColourMap"}},
         {"ColourMapAlone", "nur-farbkarte", {info, "DisplayPage", "ColourMap"}},
         {"Presentation", "praesentation", {info, "DisplayPage"}},
+        {"LanguageGerman", "sprache", {info, "DisplayPage"}},
+        {"LanguageEnglish", "sprache", {info, "DisplayPage"}},
         {"DirectionArrows", "richtungspfeile", {info, "CoilsPage"}},
         {"SameSense", "stromrichtung", {info, "CoilsPage"}},
         {"OppositeSense", "stromrichtung", {info, "CoilsPage"}},
@@ -126,10 +135,11 @@ const std::vector<ControlSection> &ControlSections()
     return sections;
 }
 
-// The page's source as the program carries it.
-QString PageSource()
+// The page's source as the program carries it, in the language.
+QString PageSource(Language language)
 {
-    QFile file(QStringLiteral(":/help/hilfe.de.html"));
+    QFile file(language == Language::English ? QStringLiteral(":/help/hilfe.en.html")
+                                             : QStringLiteral(":/help/hilfe.de.html"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -172,8 +182,13 @@ class HelpTest : public QObject, private koax::test::WindowFixture
 
 private slots:
     void init() { QVERIFY(showWindow(true)); }
-    void cleanup() { dropWindow(); }
+    void cleanup()
+    {
+        dropWindow();
+        koax::InstallTranslations(*qApp, Language::German);
+    }
 
+    void linksAndPicturesResolve_data();
     void linksAndPicturesResolve();
     void f1OpensTheControlsSection_data();
     void f1OpensTheControlsSection();
@@ -186,6 +201,13 @@ private slots:
     void helpFitsTheScreen();
 
 private:
+    // The window again, in the language.
+    bool useLanguage(Language language)
+    {
+        dropWindow();
+        koax::InstallTranslations(*qApp, language);
+        return showWindow(true);
+    }
     HelpWindow *openHelp()
     {
         click("HelpButton");
@@ -207,12 +229,27 @@ private:
 
 // Every href of the page is a link within it to an anchor that Qt's rich
 // text knows, every anchor is named once, and every picture loads at the size
-// the page shows it at (so that none is stretched).
+// the page shows it at (so that none is stretched); the page is the one of
+// the language, and its anchors are the other language's page's too.
+void HelpTest::linksAndPicturesResolve_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("lang"); // the page's lang attribute
+    QTest::newRow("German") << Language::German << QStringLiteral("de");
+    QTest::newRow("English") << Language::English << QStringLiteral("en");
+}
+
 void HelpTest::linksAndPicturesResolve()
 {
+    QFETCH(Language, language);
+    QFETCH(QString, lang);
+    QVERIFY(useLanguage(language));
     HelpWindow *help = openHelp();
     QVERIFY(help);
-    const QString source = PageSource();
+    const QString source = PageSource(language);
+    QVERIFY(source.contains(QStringLiteral("<html lang=\"%1\">").arg(lang)));
+    const QString other =
+        PageSource(language == Language::English ? Language::German : Language::English);
     QVERIFY(!source.isEmpty());
     const std::set<QString> anchors = DocumentAnchors(*help->browser()->document());
 
@@ -222,6 +259,10 @@ void HelpTest::linksAndPicturesResolve()
         QVERIFY2(named.insert(match.captured(1)).second,
                  qPrintable(QStringLiteral("named twice: ") + match.captured(1)));
     QCOMPARE(anchors, named);
+    std::set<QString> namedInOther;
+    for (const QRegularExpressionMatch &match : name.globalMatch(other))
+        namedInOther.insert(match.captured(1));
+    QCOMPARE(namedInOther, named);
 
     const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
     int links = 0;
@@ -252,20 +293,30 @@ void HelpTest::linksAndPicturesResolve()
 
 void HelpTest::f1OpensTheControlsSection_data()
 {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("anchor");
     QTest::addColumn<QStringList>("before");
-    for (const ControlSection &row : ControlSections())
-        QTest::newRow(row.control) << QString::fromLatin1(row.anchor) << row.before;
+    for (const auto &[language, name] :
+         {std::pair{Language::German, "de"}, std::pair{Language::English, "en"}})
+        for (const ControlSection &row : ControlSections())
+            QTest::addRow("%s %s", row.control, name)
+                << language << QString::fromLatin1(row.control) << QString::fromLatin1(row.anchor)
+                << row.before;
 }
 
 // The control focused as a user focuses it, F1 pressed on it: the help opens
 // at the control's own section, which is in sight.
 void HelpTest::f1OpensTheControlsSection()
 {
+    QFETCH(Language, language);
+    QFETCH(QString, name);
     QFETCH(QString, anchor);
     QFETCH(QStringList, before);
+    if (language != Language::German)
+        QVERIFY(useLanguage(language));
     prepare(before);
-    QWidget *control = find(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget *control = find(name);
     QVERIFY2(control->isVisible() && control->isEnabled(), "the control cannot be reached");
     control->setFocus(Qt::TabFocusReason);
     QVERIFY(control->hasFocus());
@@ -276,6 +327,9 @@ void HelpTest::f1OpensTheControlsSection()
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QCOMPARE(help->section(), anchor);
+    QCOMPARE(help->browser()->source().path(), language == Language::English
+                                                   ? QStringLiteral("/help/hilfe.en.html")
+                                                   : QStringLiteral("/help/hilfe.de.html"));
     const int position = AnchorPosition(*help->browser()->document(), anchor);
     QVERIFY2(position >= 0, "the page has no such anchor");
     QVERIFY(InSight(*help->browser(), position));
@@ -308,11 +362,31 @@ void HelpTest::everyControlHasASection()
 
 void HelpTest::searchFindsAndMoves_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("word");
-    QTest::newRow("Helmholtz") << QStringLiteral("Helmholtz");
-    QTest::newRow("Gradient") << QStringLiteral("gradient");
-    QTest::newRow("Leuchtmarken") << QStringLiteral("Leuchtmarken");
-    QTest::newRow("absent") << QStringLiteral("Quantenschaum");
+    // The status line's texts: none found, the first of all, the first again.
+    QTest::addColumn<QString>("none");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("again");
+    const auto german = [](const char *name, const char *word) {
+        QTest::newRow(name) << Language::German << QString::fromUtf8(word)
+                            << QStringLiteral("nicht gefunden")
+                            << QStringLiteral("Treffer 1 von %1")
+                            << QStringLiteral("Treffer 1 von %1, wieder von vorn");
+    };
+    const auto english = [](const char *name, const char *word) {
+        QTest::newRow(name) << Language::English << QString::fromUtf8(word)
+                            << QStringLiteral("not found") << QStringLiteral("Match 1 of %1")
+                            << QStringLiteral("Match 1 of %1, from the top again");
+    };
+    german("Helmholtz", "Helmholtz");
+    german("Gradient", "gradient");
+    german("Leuchtmarken", "Leuchtmarken");
+    german("absent", "Quantenschaum");
+    english("Helmholtz en", "Helmholtz");
+    english("gradient en", "gradient");
+    english("luminous en", "luminous");
+    english("absent en", "quantum foam");
 }
 
 // Typed into the search field, a word is found at each of its places in the
@@ -321,7 +395,13 @@ void HelpTest::searchFindsAndMoves_data()
 // round to the first, Shift+Enter back.
 void HelpTest::searchFindsAndMoves()
 {
+    QFETCH(Language, language);
     QFETCH(QString, word);
+    QFETCH(QString, none);
+    QFETCH(QString, first);
+    QFETCH(QString, again);
+    if (language != Language::German)
+        QVERIFY(useLanguage(language));
     HelpWindow *help = openHelp();
     QVERIFY(help);
     QTextBrowser *browser = help->browser();
@@ -334,12 +414,12 @@ void HelpTest::searchFindsAndMoves()
     QCOMPARE(browser->extraSelections().size(), expected);
     const QString status = Control<QLabel>(*help, QStringLiteral("HelpSearchStatus"))->text();
     if (expected == 0) {
-        QCOMPARE(status, QStringLiteral("nicht gefunden"));
+        QCOMPARE(status, none);
         QVERIFY(help->currentMatch().isNull());
         return;
     }
     QVERIFY(expected >= 3);
-    QCOMPARE(status, QStringLiteral("Treffer 1 von %1").arg(expected));
+    QCOMPARE(status, first.arg(expected));
 
     std::vector<int> visited;
     for (int step = 0; step < expected; ++step) {
@@ -354,7 +434,7 @@ void HelpTest::searchFindsAndMoves()
     QCOMPARE(std::set<int>(visited.cbegin(), visited.cend()).size(), visited.size());
     QCOMPARE(help->currentMatch().selectionStart(), visited.front());
     QCOMPARE(Control<QLabel>(*help, QStringLiteral("HelpSearchStatus"))->text(),
-             QStringLiteral("Treffer 1 von %1, wieder von vorn").arg(expected));
+             again.arg(expected));
     QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(help->currentMatch().selectionStart(), visited.back());
 }
