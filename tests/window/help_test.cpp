@@ -248,6 +248,7 @@ void HelpTest::linksAndPicturesResolve()
     QVERIFY(help);
     const QString source = PageSource(language);
     QVERIFY(source.contains(QStringLiteral("<html lang=\"%1\">").arg(lang)));
+    QCOMPARE(help->browser()->source().path(), QStringLiteral("/help/hilfe.%1.html").arg(lang));
     const QString other =
         PageSource(language == Language::English ? Language::German : Language::English);
     QVERIFY(!source.isEmpty());
