@@ -27,8 +27,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -148,6 +150,8 @@ private slots:
 
     void catalogueIsComplete();
     void windowShowsNoGerman();
+    void qtTextsFollow_data();
+    void qtTextsFollow();
     void choiceIsKept_data();
     void choiceIsKept();
 
@@ -327,6 +331,47 @@ void LanguageTest::windowShowsNoGerman()
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 German texts: %2")
                                               .arg(faults.size())
                                               .arg(faults.mid(0, 12).join(QStringLiteral("\n")))));
+}
+
+void LanguageTest::qtTextsFollow_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("menu");
+    QTest::newRow("English") << Language::English
+                             << QStringList{"Scroll here", "Left edge",  "Right edge",
+                                            "Page left",   "Page right", "Scroll left",
+                                            "Scroll right"};
+    QTest::newRow("German") << Language::German
+                            << QStringList{"Hierher scrollen",       "Linker Rand",
+                                           "Rechter Rand",           "Eine Seite nach links",
+                                           "Eine Seite nach rechts", "Nach links scrollen",
+                                           "Nach rechts scrollen"};
+}
+
+// The texts Qt itself supplies follow the language: the distance slider's
+// context menu, which Qt builds when it is asked for, in Qt's English under
+// English and from Qt's German catalogue under German.
+void LanguageTest::qtTextsFollow()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, menu);
+    koax::InstallTranslations(*qApp, language);
+    QVERIFY(showWindow(true));
+    closeInformation();
+    auto *slider = find<QScrollBar>("ScrollBar1");
+    QStringList texts;
+    QTimer::singleShot(0, this, [&texts] {
+        if (auto *shown = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : shown->actions())
+                if (!action->isSeparator())
+                    texts << action->text().remove(QLatin1Char('&'));
+            shown->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, slider->rect().center(),
+                            slider->mapToGlobal(slider->rect().center()));
+    QApplication::sendEvent(slider, &event);
+    QCOMPARE(texts, menu);
 }
 
 void LanguageTest::choiceIsKept_data()
