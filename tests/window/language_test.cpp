@@ -14,6 +14,7 @@
 #include "window/help_window.h"
 #include "window/qt_translations.h"
 #include "window/tform1.h"
+#include "window/word_wrap_button.h"
 
 #include "ts_catalogue.h"
 #include "window_fixture.h"
@@ -150,6 +151,7 @@ private slots:
 
     void catalogueIsComplete();
     void windowShowsNoGerman();
+    void textsFitTheirControls();
     void qtTextsFollow_data();
     void qtTextsFollow();
     void choiceIsKept_data();
@@ -331,6 +333,61 @@ void LanguageTest::windowShowsNoGerman()
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 German texts: %2")
                                               .arg(faults.size())
                                               .arg(faults.mid(0, 12).join(QStringLiteral("\n")))));
+}
+
+// The controls whose text fits: a button, check box or radio button at
+// least as wide as its text needs, a label whose text fits its box (a
+// word-wrapped one in its height), each inside its panel.
+QSet<QString> FittingControls(const QWidget &form)
+{
+    QSet<QString> fitting;
+    for (const QWidget *widget : form.findChildren<QWidget *>()) {
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        const auto *label = qobject_cast<const QLabel *>(widget);
+        if ((!button && !label) || widget->objectName().isEmpty() ||
+            (button ? button->text() : label->text()).isEmpty())
+            continue;
+        bool fits = QRect(QPoint(), widget->parentWidget()->size()).contains(widget->geometry());
+        if (button && !qobject_cast<const koax::WordWrapButton *>(widget))
+            fits = fits && button->sizeHint().width() <= button->width();
+        if (label && label->wordWrap())
+            fits = fits && label->heightForWidth(label->width()) <= label->height();
+        else if (label && label->pixmap().isNull())
+            fits = fits && label->sizeHint().width() <= label->width();
+        if (fits)
+            fitting.insert(widget->objectName());
+    }
+    return fitting;
+}
+
+// Every text that fits its control in German fits it in English: no caption
+// is cut, no label runs out of its panel (the window's pages opened, the
+// strength and the tube views shown, where their texts change).
+void LanguageTest::textsFitTheirControls()
+{
+    QVERIFY2(!m_english.empty(), qPrintable(m_catalogueError));
+    const auto fittingIn = [this](Language language) {
+        koax::InstallTranslations(*qApp, language);
+        dropWindow();
+        QSet<QString> fitting;
+        if (!showWindow(true))
+            return fitting;
+        closeInformation();
+        fitting = FittingControls(*m_form);
+        enterStrengthView();
+        fitting &= FittingControls(*m_form);
+        openPage("TubePage");
+        click("TubeShown");
+        fitting &= FittingControls(*m_form);
+        return fitting;
+    };
+    const QSet<QString> german = fittingIn(Language::German);
+    QVERIFY(german.size() > 60);
+    const QSet<QString> english = fittingIn(Language::English);
+    QStringList cut = (german - english).values();
+    cut.sort();
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("not fitting in English: ") +
+                                       cut.join(QStringLiteral(", "))));
 }
 
 void LanguageTest::qtTextsFollow_data()
