@@ -353,7 +353,8 @@ QSet<QString> FittingControls(const QWidget &form)
         if (label && label->wordWrap())
             fits = fits && label->heightForWidth(label->width()) <= label->height();
         else if (label && label->pixmap().isNull())
-            fits = fits && label->sizeHint().width() <= label->width();
+            fits = fits && label->fontMetrics().horizontalAdvance(
+                               PlainText(label->text()).trimmed()) <= label->width();
         if (fits)
             fitting.insert(widget->objectName());
     }
