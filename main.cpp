@@ -86,10 +86,22 @@ int main(int argc, char *argv[])
     if (commandLine)
         qInstallMessageHandler(OnlySeriousQtMessages);
 
+    // Qt sees only the program name, so none of its own options (-platform,
+    // -style ...) apply: the arguments are the program's own.
+    static char fallbackName[] = "koaxring";
+    int qtArgc = 1;
+    char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    // German unless English is asked for or was chosen in the window, whatever
+    // the locale.
+    const koax::Language chosen =
+        language.language.value_or(koax::RememberedLanguage().value_or(koax::Language::German));
+
     // Without any display Qt would abort with a long message about platform
-    // plugins; say it in one sentence instead.
+    // plugins; say it in one sentence instead, in the language chosen.
     if (!commandLine && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("QT_QPA_PLATFORM")) {
+        QCoreApplication core(qtArgc, qtArgv);
+        koax::InstallTranslations(core, chosen);
         std::fprintf(stderr, "koaxring: %s\n",
                      qUtf8Printable(QCoreApplication::translate(
                          "main", "Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY "
@@ -99,22 +111,14 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // Qt sees only the program name, so none of its own options (-platform,
-    // -style ...) apply: the arguments are the program's own.
-    static char fallbackName[] = "koaxring";
-    int qtArgc = 1;
-    char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     QApplication application(qtArgc, qtArgv);
     QCoreApplication::setApplicationName(QStringLiteral("koaxring"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KOAX_VERSION));
     // The installed desktop entry: Wayland desktops find the name and the icon
     // of the window through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("koaxring"));
-    // Before the command line: its help shows Qt's texts too. German unless
-    // English is asked for or was chosen in the window, whatever the locale.
-    koax::InstallTranslations(
-        application,
-        language.language.value_or(koax::RememberedLanguage().value_or(koax::Language::German)));
+    // Before the command line: its help shows Qt's texts too.
+    koax::InstallTranslations(application, chosen);
 
     if (commandLine)
         return koax::RunCommandLine(arguments);

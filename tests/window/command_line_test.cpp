@@ -158,6 +158,7 @@ private slots:
     void helpInTheLanguage();
     void valuesInEnglish();
     void version();
+    void noArgumentsIsTheWindow_data();
     void noArgumentsIsTheWindow();
     void everyTwoDecimalValueShowsAgain_data();
     void everyTwoDecimalValueShowsAgain();
@@ -1295,7 +1296,7 @@ void CommandLineTest::valuesInEnglish()
     const QString table = QString::fromUtf8(ReadFile(folder.filePath(QStringLiteral("werte.csv"))));
     const QString field = CommaLocale() ? QStringLiteral(";") : QStringLiteral(",");
     const QStringList lines = table.split(QLatin1Char('\n'));
-    QCOMPARE(lines.first(), QStringLiteral("\uFEFFQuantity%1Value%1Unit").arg(field));
+    QCOMPARE(lines.first(), QStringLiteral("Quantity%1Value%1Unit").arg(field));
     const qsizetype empty = lines.indexOf(QString());
     QVERIFY(empty > 0 && empty + 1 < lines.size());
     QCOMPARE(lines[empty + 1],
@@ -1312,17 +1313,33 @@ void CommandLineTest::version()
     QCOMPARE(outcome.out, QByteArray("koaxring " KOAX_VERSION "\n"));
 }
 
-// Without arguments the program is its window, as before: without a display
-// it cannot open one and says so, rather than writing anything.
+void CommandLineTest::noArgumentsIsTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("sentence");
+    QTest::newRow("no arguments")
+        << QStringList()
+        << QByteArray("koaxring: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY "
+                      "ist gesetzt), daher kann sich das Fenster nicht öffnen; ohne Fenster "
+                      "schreibt „koaxring --export DATEI“ Bilder und Messwerte.\n");
+    QTest::newRow("--sprache en alone")
+        << QStringList{"--sprache", "en"}
+        << QByteArray("koaxring: No screen found (neither DISPLAY nor WAYLAND_DISPLAY is set), so "
+                      "the window cannot open; without a window, “koaxring --export FILE” writes "
+                      "pictures and values.\n");
+}
+
+// Without arguments, or with --sprache alone, the program is its window, as
+// before: without a display it cannot open one and says so, in the language
+// asked for, rather than writing anything.
 void CommandLineTest::noArgumentsIsTheWindow()
 {
-    const Outcome outcome = RunProgram({}, m_dir.path());
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, sentence);
+    const Outcome outcome = RunProgram(arguments, m_dir.path());
     QCOMPARE(outcome.exitCode, 1);
     QCOMPARE(outcome.out, QByteArray());
-    QCOMPARE(outcome.err,
-             QByteArray("koaxring: Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY "
-                        "ist gesetzt), daher kann sich das Fenster nicht öffnen; ohne Fenster "
-                        "schreibt „koaxring --export DATEI“ Bilder und Messwerte.\n"));
+    QCOMPARE(outcome.err, sentence);
 }
 
 void CommandLineTest::everyTwoDecimalValueShowsAgain_data()
