@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // make-assets draws the pictures that Koaxring carries and writes them into an assets folder:
 //   information.jpg     the picture of the information page, 581 x 585, a baseline JFIF JPEG
+//   information.en.jpg  the same picture with its texts in English, for the English interface
 //   koaxring-<n>.png    the window icon at n = 32, 48, 64, 128 and 256 pixels
 //   koaxring.svg        the same icon as a scalable drawing
 // The files are committed. After a change of the drawing, remake them from the source tree with
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <utility>
 
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
@@ -88,14 +90,48 @@ void DrawLabel(QPainter &painter, QPointF centre, const QString &text, bool ital
     painter.restore();
 }
 
+// The picture's texts, in German (the program's language) or English.
+struct InformationTexts {
+    QString heading;
+    QString explanation; // rich text, one <p> per paragraph
+};
+
+InformationTexts GermanTexts()
+{
+    return {QStringLiteral("Das Magnetfeld zweier koaxialer Kreisspulen"),
+            QStringLiteral(
+                "<p>Zwei gleich große Kreisspulen stehen auf einer gemeinsamen Achse und werden im "
+                "gleichen Umlaufsinn vom Strom <i>I</i> durchflossen. Stellt man sie im Abstand "
+                "ihres Radius <i>R</i> auf, so entsteht zwischen ihnen ein weit ausgedehntes, "
+                "nahezu homogenes Magnetfeld.</p>"
+                "<p>Das Programm berechnet den Verlauf der Feldlinien in der Ebene, in der die "
+                "Punkte P und Q liegen, und zeichnet ihn. Außerdem kann es die Feldstärke an "
+                "verschiedenen Stellen dieser Ebene als Kurve darstellen.</p>"
+                "<p>Der Abstand der Spulen lässt sich verändern; so kann man beobachten, wie er "
+                "das Feld beeinflusst.</p>")};
+}
+
+InformationTexts EnglishTexts()
+{
+    return {QStringLiteral("The magnetic field of two coaxial circular coils"),
+            QStringLiteral(
+                "<p>Two circular coils of the same size stand on a common axis and carry the "
+                "current <i>I</i> in the same sense. Set up a distance of their radius <i>R</i> "
+                "apart, they produce a wide, nearly uniform magnetic field between them.</p>"
+                "<p>The program computes the course of the field lines in the plane that "
+                "contains the points P and Q, and draws it. It can also show the field strength "
+                "at different places in this plane as a curve.</p>"
+                "<p>The distance between the coils can be changed, so that you can watch how it "
+                "affects the field.</p>")};
+}
+
 // The heading, centred and wrapped if it must be, with a thin rule below it. Returns the
 // height used.
-double DrawHeading(QPainter &painter)
+double DrawHeading(QPainter &painter, const QString &heading)
 {
     painter.setPen(kInk);
     painter.setFont(Font(22, QFont::Bold));
     const QRectF area(kMargin, 20, kInfoWidth - 2 * kMargin, 80);
-    const QString heading = QStringLiteral("Das Magnetfeld zweier koaxialer Kreisspulen");
     QRectF used;
     painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, heading, &used);
     const double ruleY = std::round(used.bottom() + 10) + 0.5;
@@ -186,19 +222,8 @@ double DrawCoilSketch(QPainter &painter, double top)
 }
 
 // The explanation, word-wrapped within the margins. Returns the lowest y used.
-double DrawExplanation(QPainter &painter, double top)
+double DrawExplanation(QPainter &painter, double top, const QString &html)
 {
-    const QString html = QStringLiteral(
-        "<p>Zwei gleich große Kreisspulen stehen auf einer gemeinsamen Achse und werden im "
-        "gleichen Umlaufsinn vom Strom <i>I</i> durchflossen. Stellt man sie im Abstand ihres "
-        "Radius <i>R</i> auf, so entsteht zwischen ihnen ein weit ausgedehntes, nahezu "
-        "homogenes Magnetfeld.</p>"
-        "<p>Das Programm berechnet den Verlauf der Feldlinien in der Ebene, in der die Punkte P "
-        "und Q liegen, und zeichnet ihn. Außerdem kann es die Feldstärke an verschiedenen "
-        "Stellen dieser Ebene als Kurve darstellen.</p>"
-        "<p>Der Abstand der Spulen lässt sich verändern; so kann man beobachten, wie er das Feld "
-        "beeinflusst.</p>");
-
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setDefaultFont(Font(16));
@@ -222,7 +247,7 @@ double DrawExplanation(QPainter &painter, double top)
     return top + document.size().height() - 9;
 }
 
-QImage DrawInformation()
+QImage DrawInformation(const InformationTexts &texts)
 {
     QImage image(kInfoWidth, kInfoHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -230,9 +255,9 @@ QImage DrawInformation()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    const double ruleY = DrawHeading(painter);
+    const double ruleY = DrawHeading(painter, texts.heading);
     const double sketchBottom = DrawCoilSketch(painter, ruleY);
-    const double textBottom = DrawExplanation(painter, sketchBottom + 18);
+    const double textBottom = DrawExplanation(painter, sketchBottom + 18, texts.explanation);
     painter.end();
 
     if (textBottom > kInfoHeight - 14) {
@@ -410,10 +435,12 @@ int Run(const QString &outDir)
     }
     const QDir dir(outDir);
 
-    const QImage information = DrawInformation();
-    if (information.isNull() ||
-        !WriteJpeg(dir.filePath(QStringLiteral("information.jpg")), information))
-        return 1;
+    for (const auto &[name, texts] : {std::pair{"information.jpg", GermanTexts()},
+                                      std::pair{"information.en.jpg", EnglishTexts()}}) {
+        const QImage information = DrawInformation(texts);
+        if (information.isNull() || !WriteJpeg(dir.filePath(QLatin1String(name)), information))
+            return 1;
+    }
 
     const QPolygonF lettering = IconLettering();
     for (const int size : {32, 48, 64, 128, 256}) {

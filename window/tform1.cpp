@@ -14,12 +14,13 @@
 #include "window/form_style.h"
 #include "window/help_sections.h"
 #include "window/help_window.h"
-#include "window/language_choice.h"
 #include "window/keyboard_navigation.h"
 #include "window/lab_group.h"
+#include "window/language_choice.h"
 #include "window/measuring_aids.h"
 #include "window/paint_box.h"
 #include "window/picture_box.h"
+#include "window/qt_translations.h"
 #include "window/typed_number_field.h"
 #include "window/video_export.h"
 #include "window/window_coordinates.h"
@@ -60,7 +61,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     CreateTypedFields();
     CreateExtras();
 
-    QFile picture(QStringLiteral(":/assets/information.jpg"));
+    // The picture's texts are in the interface's language.
+    QFile picture(InterfaceLanguage() == Language::English
+                      ? QStringLiteral(":/assets/information.en.jpg")
+                      : QStringLiteral(":/assets/information.jpg"));
     QByteArray jpeg;
     if (picture.open(QIODevice::ReadOnly))
         jpeg = picture.readAll();

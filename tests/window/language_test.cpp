@@ -11,7 +11,9 @@
 // whose English differs is German, and so is any text with an umlaut or a
 // sharp s, which no English text has.
 
+#include "jpeg/jpeg_decoder.h"
 #include "window/help_window.h"
+#include "window/picture_box.h"
 #include "window/qt_translations.h"
 #include "window/tform1.h"
 #include "window/word_wrap_button.h"
@@ -152,6 +154,8 @@ private slots:
     void catalogueIsComplete();
     void windowShowsNoGerman();
     void textsFitTheirControls();
+    void informationPictureInTheLanguage_data();
+    void informationPictureInTheLanguage();
     void qtTextsFollow_data();
     void qtTextsFollow();
     void choiceIsKept_data();
@@ -389,6 +393,37 @@ void LanguageTest::textsFitTheirControls()
     cut.sort();
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("not fitting in English: ") +
                                        cut.join(QStringLiteral(", "))));
+}
+
+void LanguageTest::informationPictureInTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("German") << Language::German << QStringLiteral(":/assets/information.jpg");
+    QTest::newRow("English") << Language::English << QStringLiteral(":/assets/information.en.jpg");
+}
+
+// The information page shows the picture with its texts in the language:
+// the picture of that file, pixel for pixel, and not the other one.
+void LanguageTest::informationPictureInTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, file);
+    const auto decoded = [](const QString &path) {
+        QFile jpeg(path);
+        return jpeg.open(QIODevice::ReadOnly) ? koax::DecodeJpeg(jpeg.readAll()).image : QImage();
+    };
+    const QImage expected = decoded(file).convertToFormat(QImage::Format_RGB32);
+    const QImage other =
+        decoded(language == Language::English ? QStringLiteral(":/assets/information.jpg")
+                                              : QStringLiteral(":/assets/information.en.jpg"))
+            .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!expected.isNull() && expected.size() == other.size() && expected != other);
+    koax::InstallTranslations(*qApp, language);
+    QVERIFY(showWindow(true));
+    const QImage shown =
+        find<koax::PictureBox>("Image5")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, expected);
 }
 
 void LanguageTest::qtTextsFollow_data()
