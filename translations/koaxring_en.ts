@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Die Messwerte in „%1“ wurden nicht übernommen: %2</source>
-        <translation>The measured values in “%1” were not taken: %2</translation>
+        <translation>The measured values in “%1” were not accepted: %2</translation>
     </message>
     <message>
         <source>Dazu ein weiterer Fehler.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>„%1“ ist kein Wert für --%2: möglich sind %3 und %4.</source>
-        <translation>“%1” is not a value for --%2: possible are %3 and %4.</translation>
+        <translation>“%1” is not a value for --%2: the values are %3 and %4.</translation>
     </message>
     <message>
         <source>Der Wert „%1“ für --%2 liegt nicht im Bereich von %3 bis %4%5.</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Zur Option „%1“ fehlt der Wert.</source>
-        <translation>The option “%1” lacks its value.</translation>
+        <translation>The option “%1” needs a value.</translation>
     </message>
     <message>
         <source>Die Option „%1“ nimmt keinen Wert.</source>
@@ -175,11 +175,11 @@ in one sentence on standard error.</translation>
     </message>
     <message>
         <source>Die Endung der Datei „%1“ ist unbekannt: möglich sind .mp4 und .webp.</source>
-        <translation>The extension of the file “%1” is unknown: possible are .mp4 and .webp.</translation>
+        <translation>The extension of the file “%1” is unknown: the extensions are .mp4 and .webp.</translation>
     </message>
     <message>
         <source>Die Endung der Datei „%1“ ist unbekannt: möglich sind .png, .svg, .pdf und .csv.</source>
-        <translation>The extension of the file “%1” is unknown: possible are .png, .svg, .pdf and .csv.</translation>
+        <translation>The extension of the file “%1” is unknown: the extensions are .png, .svg, .pdf and .csv.</translation>
     </message>
     <message>
         <source>Die Option --%1 gilt nicht mit --video: den Abstand geben dort --von und --bis an.</source>
@@ -211,7 +211,7 @@ in one sentence on standard error.</translation>
     </message>
     <message>
         <source>Die Optionen --%1 und --%2 geben dasselbe an; bitte nur eine von beiden.</source>
-        <translation>The options --%1 and --%2 give the same thing; please give only one of them.</translation>
+        <translation>The options --%1 and --%2 set the same thing; please give only one of them.</translation>
     </message>
     <message>
         <source>Die Option --%1 gilt nur in der Ansicht %2, hier ist es die Ansicht %3.</source>
@@ -326,7 +326,7 @@ Die Endung „.%2“ ist kein Bildformat, das gespeichert werden kann: möglich 
 
 File: %1
 
-The extension “.%2” is not a picture format that can be saved: possible are “.png”, “.svg” and “.pdf”.</translation>
+The extension “.%2” is not a picture format that can be saved: the formats are “.png”, “.svg” and “.pdf”.</translation>
     </message>
     <message>
         <source>Die schon vorhandene Datei dieses Namens ist unverändert.</source>
@@ -675,7 +675,7 @@ File: %2
     </message>
     <message>
         <source>Das Feld %1 ist %2, möglich sind %3 bis %4.</source>
-        <translation>The field %1 is %2; possible are %3 to %4.</translation>
+        <translation>The field %1 is %2; it must be %3 to %4.</translation>
     </message>
     <message>
         <source>Das Feld %1 muss eine Zahl sein.</source>
@@ -683,7 +683,7 @@ File: %2
     </message>
     <message>
         <source>Das Feld %1 ist %2, möglich sind Werte ab %3.</source>
-        <translation>The field %1 is %2; possible are values from %3.</translation>
+        <translation>The field %1 is %2; it must be %3 or more.</translation>
     </message>
     <message>
         <source>Das Feld %1 muss eines der Wörter %2 sein.</source>
@@ -691,7 +691,7 @@ File: %2
     </message>
     <message>
         <source>Das Feld %1 hat das unbekannte Wort „%2“, möglich sind %3.</source>
-        <translation>The field %1 has the unknown word “%2”; possible are %3.</translation>
+        <translation>The field %1 has the unknown word “%2”; the words are %3.</translation>
     </message>
     <message>
         <source>Das Feld %1 muss eine Liste sein.</source>
@@ -819,7 +819,7 @@ File: %2
     </message>
     <message>
         <source>Die Einstellungen aus „%1“ wurden nicht übernommen: %2</source>
-        <translation>The settings from “%1” were not taken: %2</translation>
+        <translation>The settings from “%1” were not accepted: %2</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
@@ -1220,7 +1220,7 @@ Die Endung „.%3“ ist kein Videoformat, das gespeichert werden kann: möglich
 
 File: %2
 
-The extension “.%3” is not a video format that can be saved: possible are “.mp4” and “.webp”.</translation>
+The extension “.%3” is not a video format that can be saved: the formats are “.mp4” and “.webp”.</translation>
     </message>
     <message>
         <source>Kodierer: %1</source>
@@ -1674,7 +1674,7 @@ Deviation: %3 %</translation>
     </message>
     <message>
         <source>%1 Treffer</source>
-        <translation>%1 matches</translation>
+        <translation>Matches: %1</translation>
     </message>
     <message>
         <source>Treffer %1 von %2, wieder von vorn</source>
@@ -1833,11 +1833,11 @@ ation</translation>
     </message>
     <message>
         <source>%1: 1 Messwert übernommen.</source>
-        <translation>%1: 1 measured value taken.</translation>
+        <translation>%1: 1 measured value accepted.</translation>
     </message>
     <message>
         <source>%1: %2 Messwerte übernommen.</source>
-        <translation>%1: %2 measured values taken.</translation>
+        <translation>%1: %2 measured values accepted.</translation>
     </message>
     <message>
         <source>Eingefügt</source>
@@ -1869,11 +1869,11 @@ ation</translation>
     </message>
     <message>
         <source>1 Zeile der Datei lässt sich nicht übernehmen; sie wird unter der Tabelle genannt.</source>
-        <translation>1 row of the file cannot be taken; it is named below the table.</translation>
+        <translation>1 row of the file cannot be accepted; it is named below the table.</translation>
     </message>
     <message>
         <source>%1 Zeilen der Datei lassen sich nicht übernehmen; sie werden unter der Tabelle genannt.</source>
-        <translation>%1 rows of the file cannot be taken; they are named below the table.</translation>
+        <translation>%1 rows of the file cannot be accepted; they are named below the table.</translation>
     </message>
     <message>
         <source>„Ersetzen“ entfernt die Zeilen der Tabelle, auch die mit Fehlern. „Anhängen“ behält sie und setzt die Messwerte der Datei dahinter. „Abbrechen“ lässt die Tabelle, wie sie ist.</source>
