@@ -69,7 +69,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 circular coils that carry the same current in the same sense, at a coil
 distance from 0 to 4 radii. It traces the field lines, or plots the field
 strength along a movable probe line and shows the flux density between the
-coils in millitesla. The user interface is German.")
+coils in millitesla. The user interface is German or English.")
 # The libraries come from dpkg-shlibdeps (Qt, libjpeg, the video's
 # libavcodec59, libavformat59, libavutil57, libswscale6, libwebp7 and
 # libwebpmux3, the C++ runtime); the window's font is not linked but needed
