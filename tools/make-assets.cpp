@@ -116,8 +116,8 @@ InformationTexts EnglishTexts()
     return {QStringLiteral("The magnetic field of two coaxial circular coils"),
             QStringLiteral(
                 "<p>Two circular coils of the same size stand on a common axis and carry the "
-                "current <i>I</i> in the same sense. Set up a distance of their radius <i>R</i> "
-                "apart, they produce a wide, nearly uniform magnetic field between them.</p>"
+                "current <i>I</i> in the same sense. Placed a distance apart equal to their radius "
+                "<i>R</i>, they produce a wide, nearly uniform magnetic field between them.</p>"
                 "<p>The program computes the course of the field lines in the plane that "
                 "contains the points P and Q, and draws it. It can also show the field strength "
                 "at different places in this plane as a curve.</p>"
