@@ -51,7 +51,7 @@ namespace koax {
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setupUi(this, &m_model.area());
-    PaintBox1->setPictureLayer([this](QPainter &painter) { m_model.paintOverPicture(painter); });
+    PaintBox1->setPictureLayer([this](QPainter &painter) { m_model.scene().paint(painter); });
     PaintBox1->setImageSource([this]() -> const QImage & { return m_model.shownImage(); });
     ConnectHandlers();
     ReadDecimalSeparator();
