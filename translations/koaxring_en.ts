@@ -1201,6 +1201,21 @@ File: %2
     </message>
 </context>
 <context>
+    <name>TubeTexts</name>
+    <message>
+        <source>Bei entgegengesetzten Strömen zeigt das Feld in der Mittelebene von der Achse weg: Es liegt in der Ebene des Strahls und lenkt die Elektronen aus ihr heraus, daher gibt es keine Kreisbahn.</source>
+        <translation>With opposite currents the field in the mid-plane points away from the axis: it lies in the plane of the beam and deflects the electrons out of it, so there is no circular path.</translation>
+    </message>
+    <message>
+        <source>Die Spulen gehen durch den Glaskolben.</source>
+        <translation>The coils pass through the glass bulb.</translation>
+    </message>
+    <message>
+        <source>Die Elektronenkanone sitzt auf ihrem Draht, daher gibt es keinen Strahl.</source>
+        <translation>The electron gun sits on their wire, so there is no beam.</translation>
+    </message>
+</context>
+<context>
     <name>VideoTexts</name>
     <message>
         <source>Video speichern</source>
@@ -2035,21 +2050,6 @@ Difference: %3 %
     <message>
         <source>Am gleichmäßigsten ist G bei d = √3 R.</source>
         <translation>G is most uniform at d = √3 R.</translation>
-    </message>
-</context>
-<context>
-    <name>koax::SettingsModel</name>
-    <message>
-        <source>Bei entgegengesetzten Strömen zeigt das Feld in der Mittelebene von der Achse weg: Es liegt in der Ebene des Strahls und lenkt die Elektronen aus ihr heraus, daher gibt es keine Kreisbahn.</source>
-        <translation>With opposite currents the field in the mid-plane points away from the axis: it lies in the plane of the beam and deflects the electrons out of it, so there is no circular path.</translation>
-    </message>
-    <message>
-        <source>Die Spulen gehen durch den Glaskolben.</source>
-        <translation>The coils pass through the glass bulb.</translation>
-    </message>
-    <message>
-        <source>Die Elektronenkanone sitzt auf ihrem Draht, daher gibt es keinen Strahl.</source>
-        <translation>The electron gun sits on their wire, so there is no beam.</translation>
     </message>
 </context>
 <context>
