@@ -85,7 +85,7 @@ public:
                                                Change::Separator};
     // The values along the probe line, beside the measured ones.
     static constexpr Changes ChangesProbeValues{Change::Distance, Change::Probe, Change::Readout,
-                                                Change::Separator};
+                                                Change::Separator, Change::RightCoil};
 
     explicit SettingsModel(QObject *parent = nullptr);
 

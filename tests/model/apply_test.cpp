@@ -5,6 +5,7 @@
 // a running drawing again exactly where the handlers always have. The
 // expectations are written from the handlers, row by row.
 
+#include "field/probe_curve.h"
 #include "model/settings_model.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,16 @@ int StartsWithChangeInsideADrawing(const DoorCase &c, bool live)
     return starts;
 }
 
+// The pair's values along the probe line, which the measurement table shows
+// beside the measured ones.
+std::vector<double> ProbeValues(const Settings &settings)
+{
+    std::vector<double> values;
+    for (const ProbeCurveSample &sample : ProbeCurve(settings.sliders))
+        values.push_back(sample.pairMillitesla);
+    return values;
+}
+
 class Door : public testing::TestWithParam<DoorCase>
 {};
 
@@ -104,6 +115,11 @@ TEST_P(Door, EachFieldHasItsEffectsOnce)
             EXPECT_EQ(told[0], c.told);
         } else {
             EXPECT_TRUE(told.empty());
+        }
+        // Where the values along the probe line differ, what is told makes
+        // the window show them again.
+        if (ProbeValues(Start(c)) != ProbeValues(next)) {
+            EXPECT_TRUE(told.size() == 1 && (told[0] & SettingsModel::ChangesProbeValues));
         }
         // Erasing takes the traced lines out of the record with the pixels.
         EXPECT_EQ(model.area().vectorRecord().items.size() < drawn, c.erases);
