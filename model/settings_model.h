@@ -134,6 +134,9 @@ public:
     void setFieldMeter(bool on) { applyField(&Settings::fieldMeter, on); }
     void setHomogeneity(bool on) { applyField(&Settings::homogeneity, on); }
     void setComponents(bool on) { applyField(&Settings::components, on); }
+    // Any switch of the settings, by its field (the settings table's rows
+    // name them): the window's check boxes of the switches call this.
+    void setSwitch(bool Settings::*field, bool on) { applyField(field, on); }
     // "Fadenstrahlrohr zeigen": the tube view, or back to the view of the
     // radio buttons.
     void setTubeView(bool on);

@@ -64,7 +64,6 @@ CoilsGroup::CoilsGroup(ExtrasPage &page, SettingsModel &model, QWidget *readoutP
     m_gradient->setAccessibleName(tr("Feldgradient in der Mitte (x=0) in mT/m"));
     m_gradient->hide();
 
-    connect(m_arrowsBox, &QCheckBox::toggled, &m_model, &SettingsModel::setDirectionArrows);
     connect(m_sameSense, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             m_model.setRightCoil(CurrentSense::Forward);
@@ -85,8 +84,6 @@ void CoilsGroup::modelChanged(SettingsModel::Changes what)
     using Change = SettingsModel::Change;
     const Settings &settings = m_model.settings();
     const bool opposite = settings.sliders.rightCoil == CurrentSense::Reverse;
-    if (what & Change::Arrows)
-        m_arrowsBox->setChecked(settings.directionArrows);
     if (what & Change::RightCoil) {
         (opposite ? m_oppositeSense : m_sameSense)->setChecked(true);
         // The sense the pictures show (CurrentOutOfDrawingAboveAxis): the left
