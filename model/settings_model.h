@@ -66,7 +66,8 @@ public:
         Arrows = 1u << 16,    // direction arrows and current marks
         Beam = 1u << 17,      // the tube's voltage
         MeasuredDiameter = 1u << 18,
-        ColourMap = 1u << 19, // "Farbkarte", its scale, "nur Farbkarte"
+        ColourMap = 1u << 19,    // "Farbkarte", its scale, "nur Farbkarte"
+        CoilPictures = 1u << 20, // the coil pictures shown or hidden
     };
     Q_DECLARE_FLAGS(Changes, Change)
 

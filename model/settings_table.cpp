@@ -913,6 +913,26 @@ std::vector<SettingRow> MakeTable()
     };
     table.push_back(std::move(arrows));
 
+    // "Spulen zeichnen", on at the start: off, the side views leave the coil
+    // pictures out.
+    SettingRow coils = SwitchRow(
+        SettingViews::FieldLinesAndStrength, &Settings::coilPictures, "CoilPictures",
+        "spulen-zeichnen",
+        {Switch(
+            "ohne-spulen",
+            [](const QString &) {
+                return SettingsTexts::tr("Ohne die Bilder der Spulen im Feldlinienverlauf und "
+                                         "in der Feldstärke-Ansicht.");
+            },
+            [](Settings &settings, int) { settings.coilPictures = false; })});
+    coils.fileKeyAdded = true;
+    coils.captionPlace = 17;
+    coils.caption = [](const SettingsModel &model) {
+        return SideView(model) && !model.settings().coilPictures ? SettingsTexts::tr("ohne Spulen")
+                                                                 : QString();
+    };
+    table.push_back(std::move(coils));
+
     // The gradient on the axis at the centre, |dB_x/dx| at x = 0, which the
     // pair with opposite currents is built for: no setting but what the coils
     // give.

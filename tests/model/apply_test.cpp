@@ -219,8 +219,39 @@ INSTANTIATE_TEST_SUITE_P(
         DoorCase{"ColourScale", [](Settings &s) { s.colourScale = ColourScaleKind::Linear; },
                  Change::ColourMap, false, false, false},
         DoorCase{"ColourMapAlone", [](Settings &s) { s.colourMapAlone = true; }, Change::ColourMap,
-                 false, false, false}),
+                 false, false, false},
+        DoorCase{"CoilPictures", [](Settings &s) { s.coilPictures = false; }, Change::CoilPictures,
+                 true, true, false}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// "Spulen zeichnen" off: the side views leave the pictures out, the tube
+// view (which has none) keeps them so when it is left, and on again they
+// are back.
+TEST(Door, CoilPicturesFollowTheirSwitchThroughTheTubeView)
+{
+    SettingsModel model;
+    const QRgb background = model.area().pixel(0, 0);
+    // At the start the coil pictures are all the area shows besides its
+    // background: the first column on the axis row that is not background
+    // is one of theirs.
+    int column = 0;
+    while (column < AreaSize && model.area().pixel(column, 300) == background)
+        ++column;
+    ASSERT_LT(column, AreaSize);
+    Settings s = model.settings();
+    s.coilPictures = false;
+    model.apply(s);
+    EXPECT_EQ(model.area().pixel(column, 300), background);
+    for (const View view : {View::Tube, View::Strength, View::Tube, View::FieldLines}) {
+        model.setView(view);
+        EXPECT_FALSE(model.area().coilPicturesShown());
+    }
+    EXPECT_EQ(model.area().pixel(column, 300), background);
+    s = model.settings();
+    s.coilPictures = true;
+    model.apply(s);
+    EXPECT_NE(model.area().pixel(column, 300), background);
+}
 
 // A whole preset at once, with "sofort neu zeichnen" on: told once, with
 // every bit of what differs, and the picture drawn again once, for all of it.

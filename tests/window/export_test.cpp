@@ -338,7 +338,7 @@ void ExportTest::groupLooksAndNames()
          w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus)
             chain << w->objectName();
-    QCOMPARE(chain.mid(0, 40), koax::test::ExtrasTabOrder());
+    QCOMPARE(chain.mid(0, koax::test::ExtrasTabOrder().size()), koax::test::ExtrasTabOrder());
 }
 
 void ExportTest::enabledPerView_data()

@@ -242,6 +242,19 @@ const std::vector<RowCase> &Cases()
          {"--richtungspfeile"},
          ".png",
          [](Steps &s) { s.tick("CoilsPageTitle", "DirectionArrows"); }},
+        {"without the coil pictures",
+         {"--ohne-spulen"},
+         ".png",
+         [](Steps &s) { s.tick("CoilsPageTitle", "CoilPictures"); }},
+        // Through the tube view and back: the pictures stay hidden.
+        {"without the coil pictures, strength",
+         {"--ansicht", "feldstaerke", "--ohne-spulen"},
+         ".png",
+         [](Steps &s) {
+             s.tick("CoilsPageTitle", "CoilPictures");
+             s.tubeView();
+             s.strengthView();
+         }},
     };
     return cases;
 }

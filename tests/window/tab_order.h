@@ -57,6 +57,7 @@ inline QStringList ExtrasTabOrder(bool fieldMeterOn = false)
                          "SameSense",
                          "OppositeSense",
                          "MostUniformDistance",
+                         "CoilPictures",
                          "MeasurementTableButton",
                          "Components",
                          "CompareDistances",
