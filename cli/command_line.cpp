@@ -28,11 +28,6 @@ namespace koax {
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return CommandLineTexts::tr(text);
-}
-
 const QString ExportOption = QStringLiteral("export");
 const QString VersionOption = QStringLiteral("version");
 const QString VideoOption = QStringLiteral("video");
@@ -48,11 +43,11 @@ std::optional<QString> ReadMeasurementFile(const QString &path, const QString &s
 {
     QFile file(path);
     if (!QFileInfo::exists(path))
-        return Tr("Die Datei „%1“ mit Messwerten gibt es nicht.").arg(path);
+        return CommandLineTexts::tr("Die Datei „%1“ mit Messwerten gibt es nicht.").arg(path);
     if (QFileInfo(path).isDir())
-        return Tr("„%1“ ist ein Ordner, keine Datei mit Messwerten.").arg(path);
+        return CommandLineTexts::tr("„%1“ ist ein Ordner, keine Datei mit Messwerten.").arg(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Tr("Die Datei „%1“ mit Messwerten lässt sich nicht lesen (%2).")
+        return CommandLineTexts::tr("Die Datei „%1“ mit Messwerten lässt sich nicht lesen (%2).")
             .arg(path, file.errorString());
     // One byte over the limit is enough for the reader to refuse the file.
     const QByteArray bytes = file.read(static_cast<qint64>(MaxMeasurementBytes) + 1);
@@ -60,18 +55,18 @@ std::optional<QString> ReadMeasurementFile(const QString &path, const QString &s
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
         DrawnPositionRange(radiusCm));
     if (!read.errors.empty()) {
-        QString text = Tr("Die Messwerte in „%1“ wurden nicht übernommen: %2")
+        QString text = CommandLineTexts::tr("Die Messwerte in „%1“ wurden nicht übernommen: %2")
                            .arg(path, MeasurementErrorText(read.errors.front(), separator));
         const int more = static_cast<int>(read.errors.size()) - 1;
         if (more == 1)
-            text += QLatin1Char(' ') + Tr("Dazu ein weiterer Fehler.");
+            text += QLatin1Char(' ') + CommandLineTexts::tr("Dazu ein weiterer Fehler.");
         else if (more > 1)
-            text += QLatin1Char(' ') +
-                    Tr("Dazu %1 weitere Fehler.").arg(QString::fromStdString(FormatInteger(more)));
+            text += QLatin1Char(' ') + CommandLineTexts::tr("Dazu %1 weitere Fehler.")
+                                           .arg(QString::fromStdString(FormatInteger(more)));
         return text;
     }
     if (read.points.empty())
-        return Tr("Die Datei „%1“ enthält keine Messwerte.").arg(path);
+        return CommandLineTexts::tr("Die Datei „%1“ enthält keine Messwerte.").arg(path);
     points = read.points;
     return std::nullopt;
 }
@@ -154,8 +149,8 @@ public:
         const QString text = m_parser.value(option);
         const std::optional<int> value = ReadHundredths(text);
         if (!value) {
-            fail(Tr("„%1“ ist kein Wert für --%2: erwartet wird eine Zahl mit "
-                    "höchstens zwei Nachkommastellen, etwa %3.")
+            fail(CommandLineTexts::tr("„%1“ ist kein Wert für --%2: erwartet wird eine Zahl mit "
+                                      "höchstens zwei Nachkommastellen, etwa %3.")
                      .arg(text, option, HundredthsText(125, m_separator)));
             return std::nullopt;
         }
@@ -175,7 +170,7 @@ public:
         const QString text = m_parser.value(option);
         const std::optional<int> value = ReadInteger(text);
         if (!value) {
-            fail(Tr("„%1“ ist kein Wert für --%2: erwartet wird eine ganze Zahl.")
+            fail(CommandLineTexts::tr("„%1“ ist kein Wert für --%2: erwartet wird eine ganze Zahl.")
                      .arg(text, option));
             return std::nullopt;
         }
@@ -235,7 +230,7 @@ public:
             for (const QStringList &entry : words)
                 names << entry.first();
             const QString last = names.takeLast();
-            fail(Tr("„%1“ ist kein Wert für --%2: möglich sind %3 und %4.")
+            fail(CommandLineTexts::tr("„%1“ ist kein Wert für --%2: möglich sind %3 und %4.")
                      .arg(text, option, names.join(QStringLiteral(", ")), last));
         }
         return index;
@@ -245,7 +240,8 @@ private:
     static QString OutOfRange(const QString &text, const QString &option, const QString &minimum,
                               const QString &maximum, const QString &unit)
     {
-        return Tr("Der Wert „%1“ für --%2 liegt nicht im Bereich von %3 bis %4%5.")
+        return CommandLineTexts::tr(
+                   "Der Wert „%1“ für --%2 liegt nicht im Bereich von %3 bis %4%5.")
             .arg(text.trimmed(), option, minimum, maximum,
                  unit.isEmpty() ? QString() : QStringLiteral(" ") + unit);
     }
@@ -262,8 +258,8 @@ QString ParseError(const QCommandLineParser &parser, const QStringList &argument
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return Tr("Die Option „%1“ gibt es nicht; „koaxring --help“ zeigt alle "
-                  "Optionen.")
+        return CommandLineTexts::tr("Die Option „%1“ gibt es nicht; „koaxring --help“ zeigt alle "
+                                    "Optionen.")
             .arg(Dashed(unknown.first()));
     const auto optionNamed = [&options](QString argument) -> const QCommandLineOption * {
         while (argument.startsWith(QLatin1Char('-')))
@@ -286,11 +282,11 @@ QString ParseError(const QCommandLineParser &parser, const QStringList &argument
         const bool takesValue = !option->valueName().isEmpty();
         if (takesValue && !argument.contains(QLatin1Char('='))) {
             if (i + 1 == arguments.size())
-                return Tr("Zur Option „%1“ fehlt der Wert.")
+                return CommandLineTexts::tr("Zur Option „%1“ fehlt der Wert.")
                     .arg(argument.section(QLatin1Char('='), 0, 0));
             ++i; // its value, whatever it looks like
         } else if (!takesValue && argument.contains(QLatin1Char('='))) {
-            return Tr("Die Option „%1“ nimmt keinen Wert.")
+            return CommandLineTexts::tr("Die Option „%1“ nimmt keinen Wert.")
                 .arg(argument.section(QLatin1Char('='), 0, 0));
         }
     }
@@ -323,26 +319,27 @@ QString OneLine(const QString &message)
 
 QString HelpDescription()
 {
-    return Tr("Magnetfeld zweier koaxialer Kreisspulen.\n"
-              "\n"
-              "Ohne Argumente öffnet koaxring sein Fenster. Mit --export DATEI schreibt es\n"
-              "ohne Fenster und ohne Bildschirm das Bild (.png; .svg und .pdf als\n"
-              "Vektorgrafik) oder die Messwerte der Feldstärke-Ansicht oder des\n"
-              "Fadenstrahlrohrs (.csv), genau so, wie das Fenster sie für dieselben\n"
-              "Einstellungen macht; die Feldlinien werden dafür zu Ende gezeichnet. Nicht\n"
-              "angegebene Einstellungen stehen auf ihren Startwerten. Zahlen nehmen Komma\n"
-              "oder Punkt (1,25 oder 1.25). Ohne --ansicht gilt für .csv die\n"
-              "Feldstärke-Ansicht, sonst der Feldlinienverlauf.\n"
-              "\n"
-              "Mit --video DATEI schreibt es den Lauf des Abstands von --von bis --bis\n"
-              "(Start 0 bis 4 Radien) als Video: .mp4 (H.264) oder .webp (animiert,\n"
-              "verlustfrei), --bilder Bilder (Start 201), --bildrate je Sekunde (Start\n"
-              "25); jedes Bild ist das Bild der Ansicht für seinen Abstand mit den\n"
-              "übrigen Einstellungen und der Bildunterschrift.\n"
-              "\n"
-              "Exit-Status: 0 bei Erfolg, 1 wenn die Datei nicht geschrieben werden konnte,\n"
-              "2 bei einer unbekannten Option oder einem ungültigen Wert; der Grund steht\n"
-              "dann in einem Satz auf der Standardfehlerausgabe.");
+    return CommandLineTexts::tr(
+        "Magnetfeld zweier koaxialer Kreisspulen.\n"
+        "\n"
+        "Ohne Argumente öffnet koaxring sein Fenster. Mit --export DATEI schreibt es\n"
+        "ohne Fenster und ohne Bildschirm das Bild (.png; .svg und .pdf als\n"
+        "Vektorgrafik) oder die Messwerte der Feldstärke-Ansicht oder des\n"
+        "Fadenstrahlrohrs (.csv), genau so, wie das Fenster sie für dieselben\n"
+        "Einstellungen macht; die Feldlinien werden dafür zu Ende gezeichnet. Nicht\n"
+        "angegebene Einstellungen stehen auf ihren Startwerten. Zahlen nehmen Komma\n"
+        "oder Punkt (1,25 oder 1.25). Ohne --ansicht gilt für .csv die\n"
+        "Feldstärke-Ansicht, sonst der Feldlinienverlauf.\n"
+        "\n"
+        "Mit --video DATEI schreibt es den Lauf des Abstands von --von bis --bis\n"
+        "(Start 0 bis 4 Radien) als Video: .mp4 (H.264) oder .webp (animiert,\n"
+        "verlustfrei), --bilder Bilder (Start 201), --bildrate je Sekunde (Start\n"
+        "25); jedes Bild ist das Bild der Ansicht für seinen Abstand mit den\n"
+        "übrigen Einstellungen und der Bildunterschrift.\n"
+        "\n"
+        "Exit-Status: 0 bei Erfolg, 1 wenn die Datei nicht geschrieben werden konnte,\n"
+        "2 bei einer unbekannten Option oder einem ungültigen Wert; der Grund steht\n"
+        "dann in einem Satz auf der Standardfehlerausgabe.");
 }
 
 } // namespace
@@ -364,39 +361,44 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
         helpOption,
         versionOption,
         {ExportOption,
-         Tr("Schreibt das Bild oder die Messwerte in DATEI, ohne Fenster; die Endung wählt das "
-            "Format: .png, .svg, .pdf oder .csv."),
-         Tr("DATEI")},
+         CommandLineTexts::tr(
+             "Schreibt das Bild oder die Messwerte in DATEI, ohne Fenster; die Endung wählt das "
+             "Format: .png, .svg, .pdf oder .csv."),
+         CommandLineTexts::tr("DATEI")},
         {SettingsFileOption,
-         Tr("Liest die Einstellungen aus DATEI (gespeichert mit „Einstellungen speichern …“); "
-            "die übrigen Optionen gelten darüber."),
-         Tr("DATEI")},
+         CommandLineTexts::tr(
+             "Liest die Einstellungen aus DATEI (gespeichert mit „Einstellungen speichern …“); "
+             "die übrigen Optionen gelten darüber."),
+         CommandLineTexts::tr("DATEI")},
         {VideoOption,
-         Tr("Schreibt den Lauf des Abstands als Video in DATEI, ohne Fenster; die Endung wählt "
-            "das Format: .mp4 oder .webp."),
-         Tr("DATEI")},
+         CommandLineTexts::tr(
+             "Schreibt den Lauf des Abstands als Video in DATEI, ohne Fenster; die Endung wählt "
+             "das Format: .mp4 oder .webp."),
+         CommandLineTexts::tr("DATEI")},
         {FromOption,
-         Tr("Video: der Abstand des ersten Bildes in Radien, %1 bis %2 (Start %1).")
+         CommandLineTexts::tr(
+             "Video: der Abstand des ersten Bildes in Radien, %1 bis %2 (Start %1).")
              .arg(HundredthsText(DistanceSlider.minimum, separator),
                   HundredthsText(DistanceSlider.maximum, separator)),
-         Tr("RADIEN")},
+         CommandLineTexts::tr("RADIEN")},
         {ToOption,
-         Tr("Video: der Abstand des letzten Bildes in Radien, %1 bis %2 (Start %2).")
+         CommandLineTexts::tr(
+             "Video: der Abstand des letzten Bildes in Radien, %1 bis %2 (Start %2).")
              .arg(HundredthsText(DistanceSlider.minimum, separator),
                   HundredthsText(DistanceSlider.maximum, separator)),
-         Tr("RADIEN")},
+         CommandLineTexts::tr("RADIEN")},
         {FramesOption,
-         Tr("Video: die Zahl der Bilder, %1 bis %2 (Start %3).")
+         CommandLineTexts::tr("Video: die Zahl der Bilder, %1 bis %2 (Start %3).")
              .arg(MinVideoFrames)
              .arg(MaxVideoFrames)
              .arg(VideoSweep().frames),
-         Tr("ANZAHL")},
+         CommandLineTexts::tr("ANZAHL")},
         {FrameRateOption,
-         Tr("Video: Bilder je Sekunde, %1 bis %2 (Start %3).")
+         CommandLineTexts::tr("Video: Bilder je Sekunde, %1 bis %2 (Start %3).")
              .arg(MinVideoFrameRate)
              .arg(MaxVideoFrameRate)
              .arg(VideoSweep().frameRate),
-         Tr("RATE")},
+         CommandLineTexts::tr("RATE")},
     };
     // Every setting's options, from the table; a former name is taken as well,
     // as an option of its own that the help leaves out.
@@ -436,8 +438,9 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
         return request;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        request.text = Tr("Das Argument „%1“ gehört zu keiner Option; die Datei steht hinter "
-                          "--export.")
+        request.text = CommandLineTexts::tr(
+                           "Das Argument „%1“ gehört zu keiner Option; die Datei steht hinter "
+                           "--export.")
                            .arg(parser.positionalArguments().first());
         return request;
     }
@@ -445,18 +448,21 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
     for (const QString &option : {FromOption, ToOption, FramesOption, FrameRateOption})
         if (!video && parser.isSet(option)) {
             request.text =
-                Tr("Die Option „--%1“ wirkt nur zusammen mit --video DATEI.").arg(option);
+                CommandLineTexts::tr("Die Option „--%1“ wirkt nur zusammen mit --video DATEI.")
+                    .arg(option);
             return request;
         }
     if (!video && !parser.isSet(ExportOption)) {
         // Only settings: the window takes none.
-        request.text = Tr("Die Option „--%1“ wirkt nur zusammen mit --export DATEI.")
-                           .arg(parser.optionNames().first());
+        request.text =
+            CommandLineTexts::tr("Die Option „--%1“ wirkt nur zusammen mit --export DATEI.")
+                .arg(parser.optionNames().first());
         return request;
     }
     if (video && parser.isSet(ExportOption)) {
-        request.text = Tr("Die Optionen --export und --video schreiben je eine Datei; bitte nur "
-                          "eine von beiden.");
+        request.text = CommandLineTexts::tr(
+            "Die Optionen --export und --video schreiben je eine Datei; bitte nur "
+            "eine von beiden.");
         return request;
     }
 
@@ -465,14 +471,16 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
     const QString suffix = QFileInfo(request.file).suffix().toLower();
     Reader read(parser, separator);
     if (request.file.isEmpty())
-        read.fail(video ? Tr("Hinter --video fehlt der Name der Datei.")
-                        : Tr("Hinter --export fehlt der Name der Datei."));
+        read.fail(video ? CommandLineTexts::tr("Hinter --video fehlt der Name der Datei.")
+                        : CommandLineTexts::tr("Hinter --export fehlt der Name der Datei."));
     else if (video && !VideoFormatFor(request.file))
-        read.fail(Tr("Die Endung der Datei „%1“ ist unbekannt: möglich sind .mp4 und .webp.")
+        read.fail(CommandLineTexts::tr(
+                      "Die Endung der Datei „%1“ ist unbekannt: möglich sind .mp4 und .webp.")
                       .arg(request.file));
     else if (!video && !QStringList{"png", "svg", "pdf", "csv"}.contains(suffix))
-        read.fail(Tr("Die Endung der Datei „%1“ ist unbekannt: möglich sind .png, .svg, .pdf und "
-                     ".csv.")
+        read.fail(CommandLineTexts::tr(
+                      "Die Endung der Datei „%1“ ist unbekannt: möglich sind .png, .svg, .pdf und "
+                      ".csv.")
                       .arg(request.file));
     // A settings file gives every setting first; the options given beside it
     // change what they name, wherever they stand on the line.
@@ -490,15 +498,18 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
             for (const SettingOption &option : row.options)
                 if (!read.failed() && !GivenName(parser, option).isEmpty() &&
                     option.name.startsWith(QLatin1String("abstand")))
-                    read.fail(Tr("Die Option --%1 gilt nicht mit --video: den Abstand geben dort "
-                                 "--von und --bis an.")
+                    read.fail(CommandLineTexts::tr(
+                                  "Die Option --%1 gilt nicht mit --video: den Abstand geben dort "
+                                  "--von und --bis an.")
                                   .arg(GivenName(parser, option)));
         VideoSweep &sweep = request.sweep;
-        if (const std::optional<int> from = read.hundredths(FromOption, DistanceSlider.minimum,
-                                                            DistanceSlider.maximum, Tr("Radien")))
+        if (const std::optional<int> from =
+                read.hundredths(FromOption, DistanceSlider.minimum, DistanceSlider.maximum,
+                                CommandLineTexts::tr("Radien")))
             sweep.from = *from;
-        if (const std::optional<int> to = read.hundredths(ToOption, DistanceSlider.minimum,
-                                                          DistanceSlider.maximum, Tr("Radien")))
+        if (const std::optional<int> to =
+                read.hundredths(ToOption, DistanceSlider.minimum, DistanceSlider.maximum,
+                                CommandLineTexts::tr("Radien")))
             sweep.to = *to;
         if (const std::optional<int> frames =
                 read.integer(FramesOption, MinVideoFrames, MaxVideoFrames, QString()))
@@ -528,11 +539,13 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
     const QString viewName = ViewWord(settings.view);
     // A scale without a map would change nothing in the file.
     if (!read.failed() && parser.isSet(QStringLiteral("farbskala")) && !colourMap)
-        read.fail(Tr("Die Option --farbskala wirkt nur zusammen mit --farbkarte oder "
-                     "--nur-farbkarte."));
+        read.fail(
+            CommandLineTexts::tr("Die Option --farbskala wirkt nur zusammen mit --farbkarte oder "
+                                 "--nur-farbkarte."));
     if (!read.failed() && settings.fieldLineView() && suffix == QLatin1String("csv") && !colourMap)
-        read.fail(Tr("Messwerte (.csv) gibt es nur in den Ansichten feldstaerke und "
-                     "fadenstrahlrohr, nicht im Feldlinienverlauf."));
+        read.fail(
+            CommandLineTexts::tr("Messwerte (.csv) gibt es nur in den Ansichten feldstaerke und "
+                                 "fadenstrahlrohr, nicht im Feldlinienverlauf."));
     // Each view's own settings sit on its own panel; another view's would
     // change nothing in the file.
     for (const SettingRow &row : SettingsTable())
@@ -542,21 +555,23 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
                 if (!read.failed() && !GivenName(parser, option).isEmpty()) {
                     const QString where =
                         row.views == SettingViews::StrengthAndTube
-                            ? Tr("in den Ansichten %1 und %2")
+                            ? CommandLineTexts::tr("in den Ansichten %1 und %2")
                                   .arg(ViewWord(View::Strength), ViewWord(View::Tube))
                         : row.views == SettingViews::FieldLinesAndStrength
                             ? CommandLineTexts::tr("in den Ansichten %1 und %2")
                                   .arg(ViewWord(View::FieldLines), ViewWord(View::Strength))
-                            : Tr("in der Ansicht %1")
+                            : CommandLineTexts::tr("in der Ansicht %1")
                                   .arg(ViewWord(
                                       row.views == SettingViews::FieldLines ? View::FieldLines
                                       : row.views == SettingViews::Strength ? View::Strength
                                                                             : View::Tube));
-                    read.fail(Tr("Die Option --%1 gilt nur %2, hier ist es die Ansicht %3.")
+                    read.fail(CommandLineTexts::tr(
+                                  "Die Option --%1 gilt nur %2, hier ist es die Ansicht %3.")
                                   .arg(GivenName(parser, option), where, viewName));
                 }
     const auto same = [&read](const QString &one, const QString &other) {
-        read.fail(Tr("Die Optionen --%1 und --%2 geben dasselbe an; bitte nur eine von beiden.")
+        read.fail(CommandLineTexts::tr(
+                      "Die Optionen --%1 und --%2 geben dasselbe an; bitte nur eine von beiden.")
                       .arg(one, other));
     };
     for (const SettingRow &row : SettingsTable())
@@ -727,7 +742,8 @@ int RunVideoCommand(const CommandLineRequest &request, const QString &separator)
     const auto progress = [terminal, frames](int done) {
         if (terminal) {
             std::fprintf(stderr, "\r%s",
-                         qUtf8Printable(Tr("Video: Bild %1 von %2").arg(done).arg(frames)));
+                         qUtf8Printable(
+                             CommandLineTexts::tr("Video: Bild %1 von %2").arg(done).arg(frames)));
             if (done == frames)
                 std::fputc('\n', stderr);
             std::fflush(stderr);
@@ -752,9 +768,10 @@ int RunVideoCommand(const CommandLineRequest &request, const QString &separator)
     if (cancelled) {
         if (terminal)
             std::fputc('\n', stderr);
-        std::fprintf(stderr, "koaxring: %s\n",
-                     qUtf8Printable(Tr("Das Video wurde abgebrochen; es wurde keine Datei "
-                                       "geschrieben.")));
+        std::fprintf(
+            stderr, "koaxring: %s\n",
+            qUtf8Printable(CommandLineTexts::tr("Das Video wurde abgebrochen; es wurde keine Datei "
+                                                "geschrieben.")));
         std::fflush(stderr);
         std::raise(static_cast<int>(StopSignal));
         return ExitNotWritten;

@@ -28,11 +28,6 @@ namespace koax {
 
 namespace {
 
-QString ExportTr(const char *text)
-{
-    return ExportTexts::tr(text);
-}
-
 // The vector files' units: one area pixel is a pixel of a 96 dpi screen, so
 // that the picture comes out as large as the window shows it (15.9 cm wide).
 constexpr int VectorDotsPerInch = 96;
@@ -111,10 +106,11 @@ bool NoRoomLeft(QFileDevice::FileError error, const QString &systemMessage)
 std::optional<WriteFailure> WriteFile(const QString &path, bool picture,
                                       const std::function<bool(QIODevice &)> &write)
 {
-    return picture ? WriteWhole(path, ExportTr("Bild speichern"),
-                                ExportTr("Das Bild konnte nicht gespeichert werden."), write)
-                   : WriteWhole(path, ExportTr("Messwerte speichern"),
-                                ExportTr("Die Messwerte konnten nicht gespeichert werden."), write);
+    return picture ? WriteWhole(path, ExportTexts::tr("Bild speichern"),
+                                ExportTexts::tr("Das Bild konnte nicht gespeichert werden."), write)
+                   : WriteWhole(path, ExportTexts::tr("Messwerte speichern"),
+                                ExportTexts::tr("Die Messwerte konnten nicht gespeichert werden."),
+                                write);
 }
 
 } // namespace
@@ -227,8 +223,9 @@ std::string ValuesTable(const SettingsModel &model, std::string_view fieldSepara
         // x along the axis, y upwards, in cm for the radius set.
         const auto cm = [&dec](double value) { return FormatFixed(value, 15, 2, dec); };
         AppendLine(table,
-                   {ExportTr("x in cm").toStdString(), ExportTr("y in cm").toStdString(),
-                    ExportTr("|B| in mT").toStdString()},
+                   {ExportTexts::tr("x in cm").toStdString(),
+                    ExportTexts::tr("y in cm").toStdString(),
+                    ExportTexts::tr("|B| in mT").toStdString()},
                    fieldSeparator);
         const FieldMap &map = model.colourMap().values();
         for (int row = 0; row < AreaSize; row += ColourMapTableStep)
@@ -243,10 +240,10 @@ std::string ValuesTable(const SettingsModel &model, std::string_view fieldSepara
     if (model.settings().tubeView()) {
         // The beam's positions as traced, in cm from the bulb's centre.
         const auto cm = [&dec](double metres) { return FormatFixed(metres * 100, 15, 3, dec); };
-        AppendLine(
-            table,
-            {ExportTr("waagerecht in cm").toStdString(), ExportTr("senkrecht in cm").toStdString()},
-            fieldSeparator);
+        AppendLine(table,
+                   {ExportTexts::tr("waagerecht in cm").toStdString(),
+                    ExportTexts::tr("senkrecht in cm").toStdString()},
+                   fieldSeparator);
         for (const TubePoint &point : model.beamTube().path.points)
             AppendLine(table, {cm(point.right), cm(point.up)}, fieldSeparator);
         return table;
@@ -254,14 +251,14 @@ std::string ValuesTable(const SettingsModel &model, std::string_view fieldSepara
     // With "Komponenten" two more columns: the axial and the radial
     // component of both coils' field, signed.
     const bool components = model.settings().components;
-    std::vector<std::string> header{ExportTr("x in cm").toStdString(),
-                                    ExportTr("x in R").toStdString(),
-                                    ExportTr("B linke Spule in mT").toStdString(),
-                                    ExportTr("B rechte Spule in mT").toStdString(),
-                                    ExportTr("B beide Spulen in mT").toStdString()};
+    std::vector<std::string> header{ExportTexts::tr("x in cm").toStdString(),
+                                    ExportTexts::tr("x in R").toStdString(),
+                                    ExportTexts::tr("B linke Spule in mT").toStdString(),
+                                    ExportTexts::tr("B rechte Spule in mT").toStdString(),
+                                    ExportTexts::tr("B beide Spulen in mT").toStdString()};
     if (components)
-        header.insert(header.end(), {ExportTr("B axial in mT").toStdString(),
-                                     ExportTr("B radial in mT").toStdString()});
+        header.insert(header.end(), {ExportTexts::tr("B axial in mT").toStdString(),
+                                     ExportTexts::tr("B radial in mT").toStdString()});
     AppendLine(table, header, fieldSeparator);
     for (const ProbeCurveSample &sample : ProbeCurve(sliders)) {
         std::vector<std::string> row{fixed2(sample.positionCm), fixed2(sample.positionRadii),
@@ -276,11 +273,13 @@ std::string ValuesTable(const SettingsModel &model, std::string_view fieldSepara
     const MeasurementSeries &points = model.settings().measurements;
     if (!points.empty()) {
         table += '\n';
-        table += MeasurementComparisonTable(
-            CompareWithModel(points, sliders), {fieldSeparator, dec},
-            {ExportTr("x in cm").toStdString(), ExportTr("B gemessen in mT").toStdString(),
-             ExportTr("ΔB in mT").toStdString(), ExportTr("B Modell in mT").toStdString(),
-             ExportTr("Abweichung in %").toStdString()});
+        table +=
+            MeasurementComparisonTable(CompareWithModel(points, sliders), {fieldSeparator, dec},
+                                       {ExportTexts::tr("x in cm").toStdString(),
+                                        ExportTexts::tr("B gemessen in mT").toStdString(),
+                                        ExportTexts::tr("ΔB in mT").toStdString(),
+                                        ExportTexts::tr("B Modell in mT").toStdString(),
+                                        ExportTexts::tr("Abweichung in %").toStdString()});
     }
     return table;
 }
@@ -297,8 +296,8 @@ std::optional<WriteFailure> SavePicture(const QString &path, const SettingsModel
     const std::optional<PictureFormat> format = PictureFormatFor(path);
     if (!format)
         return WriteFailure{
-            ExportTr("Bild speichern"),
-            ExportTr(
+            ExportTexts::tr("Bild speichern"),
+            ExportTexts::tr(
                 "Das Bild konnte nicht gespeichert werden.\n\nDatei: %1\n\nDie Endung „.%2“ ist "
                 "kein Bildformat, das gespeichert werden kann: möglich sind „.png“, „.svg“ und "
                 "„.pdf“.")
@@ -321,10 +320,11 @@ WriteFailure FailedWrite(const QString &path, const QString &title, const QStrin
     const QString reason = WhyNotWritten(path, error, systemMessage);
     // Nothing was replaced: QSaveFile writes a temporary file beside the target
     // and renames it only when complete.
-    const QString left = earlierFile ? ExportTr("Die schon vorhandene Datei dieses Namens ist "
-                                                "unverändert.")
-                                     : ExportTr("Es wurde keine Datei angelegt.");
-    return WriteFailure{title, ExportTr("%1\n\nDatei: %2\n\n%3\n\n%4")
+    const QString left = earlierFile
+                             ? ExportTexts::tr("Die schon vorhandene Datei dieses Namens ist "
+                                               "unverändert.")
+                             : ExportTexts::tr("Es wurde keine Datei angelegt.");
+    return WriteFailure{title, ExportTexts::tr("%1\n\nDatei: %2\n\n%3\n\n%4")
                                    .arg(failed, QDir::toNativeSeparators(path), reason, left)};
 }
 
@@ -333,27 +333,27 @@ QString WhyNotWritten(const QString &path, QFileDevice::FileError error,
 {
     const QFileInfo file(path);
     if (file.isDir())
-        return ExportTr("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(path));
+        return ExportTexts::tr("„%1“ ist ein Ordner.").arg(QDir::toNativeSeparators(path));
     const QFileInfo folder(file.absolutePath());
     if (!folder.exists())
-        return ExportTr("Den Ordner „%1“ gibt es nicht.")
+        return ExportTexts::tr("Den Ordner „%1“ gibt es nicht.")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isDir())
-        return ExportTr("„%1“ ist kein Ordner, sondern eine Datei.")
+        return ExportTexts::tr("„%1“ ist kein Ordner, sondern eine Datei.")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     if (!folder.isWritable())
-        return ExportTr("In den Ordner „%1“ darf nicht geschrieben werden.")
+        return ExportTexts::tr("In den Ordner „%1“ darf nicht geschrieben werden.")
             .arg(QDir::toNativeSeparators(folder.filePath()));
     // A full disk only where the system refused the data for want of room: a
     // file system such as /proc reports no free room at all, yet refuses a new
     // file for a reason of its own.
     if (NoRoomLeft(error, systemMessage))
-        return ExportTr("Beim Schreiben trat ein Fehler auf: Der Datenträger ist voll (%1).")
+        return ExportTexts::tr("Beim Schreiben trat ein Fehler auf: Der Datenträger ist voll (%1).")
             .arg(systemMessage);
     if (error == QFileDevice::OpenError)
-        return ExportTr("Im Ordner „%1“ lässt sich keine Datei anlegen (%2).")
+        return ExportTexts::tr("Im Ordner „%1“ lässt sich keine Datei anlegen (%2).")
             .arg(QDir::toNativeSeparators(folder.absoluteFilePath()), systemMessage);
-    return ExportTr("Beim Schreiben trat ein Fehler auf (%1).").arg(systemMessage);
+    return ExportTexts::tr("Beim Schreiben trat ein Fehler auf (%1).").arg(systemMessage);
 }
 
 } // namespace koax

@@ -6,11 +6,6 @@
 namespace koax {
 namespace {
 
-QString MeasurementTr(const char *text)
-{
-    return MeasurementTexts::tr(text);
-}
-
 // A number as the window writes numbers: at most six significant digits, the
 // separator passed in, a typographic minus.
 QString Number(double value, const QString &separator)
@@ -55,67 +50,70 @@ QString Sentence(const MeasurementError &error, const QString &separator, Measur
     switch (error.problem) {
     case MeasurementProblem::WrongFieldCount:
         if (error.fieldCount == 1)
-            return MeasurementTr("1 Wert statt zwei oder drei (x in cm, B in mT, ΔB in mT).");
-        return MeasurementTr("%1 Werte statt zwei oder drei (x in cm, B in mT, ΔB in mT).")
+            return MeasurementTexts::tr(
+                "1 Wert statt zwei oder drei (x in cm, B in mT, ΔB in mT).");
+        return MeasurementTexts::tr("%1 Werte statt zwei oder drei (x in cm, B in mT, ΔB in mT).")
             .arg(QString::fromStdString(FormatInteger(error.fieldCount)));
     case MeasurementProblem::MissingValue:
-        return MeasurementTr("%1 fehlt.").arg(ColumnName(error.column));
+        return MeasurementTexts::tr("%1 fehlt.").arg(ColumnName(error.column));
     case MeasurementProblem::NotANumber:
-        return MeasurementTr("%1 ist keine Zahl.").arg(Quoted(error.field));
+        return MeasurementTexts::tr("%1 ist keine Zahl.").arg(Quoted(error.field));
     case MeasurementProblem::NotFinite:
-        return MeasurementTr("%1 ist keine endliche Zahl.").arg(Quoted(error.field));
+        return MeasurementTexts::tr("%1 ist keine endliche Zahl.").arg(Quoted(error.field));
     case MeasurementProblem::PositionOutOfRange:
-        return MeasurementTr(
+        return MeasurementTexts::tr(
                    "x = %1 cm liegt außerhalb des gezeichneten Bereichs von %2 bis %3 cm.")
             .arg(Number(error.value, separator), Number(error.range.lowCm, separator),
                  Number(error.range.highCm, separator));
     case MeasurementProblem::NegativeFluxDensity:
-        return MeasurementTr("B = %1 mT ist negativ; bitte den Betrag von B eintragen.")
+        return MeasurementTexts::tr("B = %1 mT ist negativ; bitte den Betrag von B eintragen.")
             .arg(Number(error.value, separator));
     case MeasurementProblem::NegativeUncertainty:
-        return MeasurementTr(
+        return MeasurementTexts::tr(
                    "ΔB = %1 mT ist negativ; bitte die Unsicherheit ohne Vorzeichen eintragen.")
             .arg(Number(error.value, separator));
     case MeasurementProblem::TooManyRows:
-        return MeasurementTr(
+        return MeasurementTexts::tr(
                    "mehr als %1 Zeilen mit Messwerten; diese und die folgenden Zeilen wurden "
                    "nicht gelesen.")
             .arg(QString::fromStdString(FormatInteger(MaxMeasurementRows)));
     case MeasurementProblem::TooLarge:
-        return pasted ? MeasurementTr(
+        return pasted ? MeasurementTexts::tr(
                             "Der eingefügte Text ist größer als 1 MiB und wurde nicht gelesen.")
-                      : MeasurementTr("Die Datei ist größer als 1 MiB und wurde nicht gelesen.");
+                      : MeasurementTexts::tr(
+                            "Die Datei ist größer als 1 MiB und wurde nicht gelesen.");
     case MeasurementProblem::Utf16:
-        return pasted
-                   ? MeasurementTr("Der eingefügte Text ist in UTF-16 geschrieben und wurde nicht "
-                                   "gelesen; bitte als CSV in UTF-8 speichern.")
-                   : MeasurementTr(
-                         "Die Datei ist in UTF-16 geschrieben und wurde nicht gelesen; bitte "
-                         "als CSV in UTF-8 speichern.");
+        return pasted ? MeasurementTexts::tr(
+                            "Der eingefügte Text ist in UTF-16 geschrieben und wurde nicht "
+                            "gelesen; bitte als CSV in UTF-8 speichern.")
+                      : MeasurementTexts::tr(
+                            "Die Datei ist in UTF-16 geschrieben und wurde nicht gelesen; bitte "
+                            "als CSV in UTF-8 speichern.");
     case MeasurementProblem::NulByte:
-        return pasted ? MeasurementTr(
+        return pasted ? MeasurementTexts::tr(
                             "Der eingefügte Text enthält ein Nullbyte; er ist kein Text und wurde "
                             "nicht gelesen.")
-                      : MeasurementTr(
+                      : MeasurementTexts::tr(
                             "Die Datei enthält ein Nullbyte; sie ist keine Textdatei und wurde "
                             "nicht gelesen.");
     case MeasurementProblem::ControlCharacter:
-        return pasted ? MeasurementTr(
+        return pasted ? MeasurementTexts::tr(
                             "Der eingefügte Text enthält ein Steuerzeichen; er ist kein Text und "
                             "wurde nicht gelesen.")
-                      : MeasurementTr(
+                      : MeasurementTexts::tr(
                             "Die Datei enthält ein Steuerzeichen; sie ist keine Textdatei und "
                             "wurde nicht gelesen.");
     case MeasurementProblem::InvalidUtf8:
-        return pasted ? MeasurementTr(
-                            "Der eingefügte Text ist kein UTF-8-Text und wurde nicht gelesen.")
-                      : MeasurementTr("Die Datei ist kein UTF-8-Text und wurde nicht gelesen.");
+        return pasted
+                   ? MeasurementTexts::tr(
+                         "Der eingefügte Text ist kein UTF-8-Text und wurde nicht gelesen.")
+                   : MeasurementTexts::tr("Die Datei ist kein UTF-8-Text und wurde nicht gelesen.");
     case MeasurementProblem::CurveTable:
-        return pasted ? MeasurementTr(
+        return pasted ? MeasurementTexts::tr(
                             "Der eingefügte Text ist eine Feldstärkekurve (aus „Messwerte "
                             "speichern“ oder „Messwerte kopieren“), keine Messreihe; er wurde "
                             "nicht gelesen.")
-                      : MeasurementTr(
+                      : MeasurementTexts::tr(
                             "Die Datei ist eine Feldstärkekurve (aus „Messwerte speichern“ oder "
                             "„Messwerte kopieren“), keine Messreihe; sie wurde nicht gelesen.");
     }
@@ -130,7 +128,7 @@ QString MeasurementErrorText(const MeasurementError &error, const QString &decim
     const QString sentence = Sentence(error, decimalSeparator, source);
     if (error.row <= 0)
         return sentence;
-    return MeasurementTr("Zeile %1: %2")
+    return MeasurementTexts::tr("Zeile %1: %2")
         .arg(QString::fromStdString(FormatInteger(error.row)), sentence);
 }
 

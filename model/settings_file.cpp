@@ -25,11 +25,6 @@ namespace koax {
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return SettingsFileTexts::tr(text);
-}
-
 // The words of a choice, in the order of its enum's values; the command
 // line's words where it has the setting.
 template <typename Enum> struct Words {
@@ -131,7 +126,7 @@ public:
             return std::nullopt;
         const auto found = m_object.constFind(key);
         if (found == m_object.constEnd()) {
-            fail(Tr("Das Feld %1 fehlt.").arg(name(key)));
+            fail(SettingsFileTexts::tr("Das Feld %1 fehlt.").arg(name(key)));
             return std::nullopt;
         }
         return *found;
@@ -143,7 +138,8 @@ public:
         if (!v)
             return;
         if (!v->isBool())
-            return fail(Tr("Das Feld %1 muss true oder false sein.").arg(name(key)));
+            return fail(
+                SettingsFileTexts::tr("Das Feld %1 muss true oder false sein.").arg(name(key)));
         target = v->toBool();
     }
 
@@ -159,9 +155,9 @@ public:
     {
         const double number = v.toDouble();
         if (!v.isDouble() || !std::isfinite(number) || number != std::floor(number))
-            return fail(Tr("Das Feld %1 muss eine ganze Zahl sein.").arg(named));
+            return fail(SettingsFileTexts::tr("Das Feld %1 muss eine ganze Zahl sein.").arg(named));
         if (number < minimum || number > maximum)
-            return fail(Tr("Das Feld %1 ist %2, möglich sind %3 bis %4.")
+            return fail(SettingsFileTexts::tr("Das Feld %1 ist %2, möglich sind %3 bis %4.")
                             .arg(named, Number(number))
                             .arg(minimum)
                             .arg(maximum));
@@ -175,12 +171,12 @@ public:
             return;
         const double number = v->toDouble();
         if (!v->isDouble() || !std::isfinite(number))
-            return fail(Tr("Das Feld %1 muss eine Zahl sein.").arg(name(key)));
+            return fail(SettingsFileTexts::tr("Das Feld %1 muss eine Zahl sein.").arg(name(key)));
         if (number < minimum || number > maximum)
             return fail(std::isfinite(maximum)
-                            ? Tr("Das Feld %1 ist %2, möglich sind %3 bis %4.")
+                            ? SettingsFileTexts::tr("Das Feld %1 ist %2, möglich sind %3 bis %4.")
                                   .arg(name(key), Number(number), Number(minimum), Number(maximum))
-                            : Tr("Das Feld %1 ist %2, möglich sind Werte ab %3.")
+                            : SettingsFileTexts::tr("Das Feld %1 ist %2, möglich sind Werte ab %3.")
                                   .arg(name(key), Number(number), Number(minimum)));
         target = number;
     }
@@ -191,14 +187,14 @@ public:
         if (!v)
             return;
         if (!v->isString())
-            return fail(
-                Tr("Das Feld %1 muss eines der Wörter %2 sein.").arg(name(key), words.list()));
+            return fail(SettingsFileTexts::tr("Das Feld %1 muss eines der Wörter %2 sein.")
+                            .arg(name(key), words.list()));
         for (const auto &[choice, text] : words.words)
             if (text == v->toString()) {
                 target = choice;
                 return;
             }
-        fail(Tr("Das Feld %1 hat das unbekannte Wort „%2“, möglich sind %3.")
+        fail(SettingsFileTexts::tr("Das Feld %1 hat das unbekannte Wort „%2“, möglich sind %3.")
                  .arg(name(key), Quoted(v->toString()), words.list()));
     }
 
@@ -208,7 +204,7 @@ public:
         if (!v)
             return std::nullopt;
         if (!v->isArray()) {
-            fail(Tr("Das Feld %1 muss eine Liste sein.").arg(name(key)));
+            fail(SettingsFileTexts::tr("Das Feld %1 muss eine Liste sein.").arg(name(key)));
             return std::nullopt;
         }
         return v->toArray();
@@ -237,18 +233,20 @@ void ReadMeasurements(FieldReader &read, int radiusCm, MeasurementSeries &points
     if (!list)
         return;
     if (list->size() > MaxMeasurementRows)
-        return read.fail(Tr("Das Feld „%1“ hat %2 Messwerte, höchstens %3 sind möglich.")
-                             .arg(MeasurementsKey)
-                             .arg(list->size())
-                             .arg(MaxMeasurementRows));
+        return read.fail(
+            SettingsFileTexts::tr("Das Feld „%1“ hat %2 Messwerte, höchstens %3 sind möglich.")
+                .arg(MeasurementsKey)
+                .arg(list->size())
+                .arg(MaxMeasurementRows));
     const PositionRange range = DrawnPositionRange(radiusCm);
     MeasurementSeries read_points;
     for (qsizetype i = 0; i < list->size() && !read.failed(); ++i) {
-        const QString where = Tr("im %1. Messwert").arg(i + 1);
+        const QString where = SettingsFileTexts::tr("im %1. Messwert").arg(i + 1);
         const QJsonValue entry = list->at(i);
         if (!entry.isObject())
-            return read.fail(Tr("Der %1. Messwert im Feld „%2“ muss ein Objekt mit „%3“, „%4“ "
-                                "und „%5“ sein.")
+            return read.fail(SettingsFileTexts::tr(
+                                 "Der %1. Messwert im Feld „%2“ muss ein Objekt mit „%3“, „%4“ "
+                                 "und „%5“ sein.")
                                  .arg(i + 1)
                                  .arg(MeasurementsKey, PositionKey, FluxKey, UncertaintyKey));
         FieldReader point(entry.toObject(), where);
@@ -274,37 +272,37 @@ QString JsonFault(QJsonParseError::ParseError error)
 {
     switch (error) {
     case QJsonParseError::UnterminatedObject:
-        return Tr("ein Objekt endet nicht");
+        return SettingsFileTexts::tr("ein Objekt endet nicht");
     case QJsonParseError::MissingNameSeparator:
-        return Tr("ein Doppelpunkt fehlt");
+        return SettingsFileTexts::tr("ein Doppelpunkt fehlt");
     case QJsonParseError::UnterminatedArray:
-        return Tr("eine Liste endet nicht");
+        return SettingsFileTexts::tr("eine Liste endet nicht");
     case QJsonParseError::MissingValueSeparator:
-        return Tr("ein Komma fehlt");
+        return SettingsFileTexts::tr("ein Komma fehlt");
     case QJsonParseError::IllegalValue:
-        return Tr("ein ungültiger Wert");
+        return SettingsFileTexts::tr("ein ungültiger Wert");
     case QJsonParseError::TerminationByNumber:
-        return Tr("die Datei endet mitten in einer Zahl");
+        return SettingsFileTexts::tr("die Datei endet mitten in einer Zahl");
     case QJsonParseError::IllegalNumber:
-        return Tr("eine ungültige Zahl");
+        return SettingsFileTexts::tr("eine ungültige Zahl");
     case QJsonParseError::IllegalEscapeSequence:
-        return Tr("ein ungültiges Escape-Zeichen");
+        return SettingsFileTexts::tr("ein ungültiges Escape-Zeichen");
     case QJsonParseError::IllegalUTF8String:
-        return Tr("kein gültiges UTF-8");
+        return SettingsFileTexts::tr("kein gültiges UTF-8");
     case QJsonParseError::UnterminatedString:
-        return Tr("ein Text endet nicht");
+        return SettingsFileTexts::tr("ein Text endet nicht");
     case QJsonParseError::MissingObject:
-        return Tr("ein Objekt wurde erwartet");
+        return SettingsFileTexts::tr("ein Objekt wurde erwartet");
     case QJsonParseError::DeepNesting:
-        return Tr("zu tief verschachtelt");
+        return SettingsFileTexts::tr("zu tief verschachtelt");
     case QJsonParseError::DocumentTooLarge:
-        return Tr("zu groß");
+        return SettingsFileTexts::tr("zu groß");
     case QJsonParseError::GarbageAtEnd:
-        return Tr("weitere Zeichen nach dem Ende");
+        return SettingsFileTexts::tr("weitere Zeichen nach dem Ende");
     case QJsonParseError::NoError:
         break;
     }
-    return Tr("ein Fehler");
+    return SettingsFileTexts::tr("ein Fehler");
 }
 
 Settings ReadObject(FieldReader &read)
@@ -325,8 +323,9 @@ Settings ReadObject(FieldReader &read)
         ReadMeasurements(read, s.sliders.radius, s.measurements);
     if (const std::optional<QJsonArray> compared = read.array(ComparedKey)) {
         if (compared->size() != static_cast<qsizetype>(s.comparedDistances.size()))
-            read.fail(Tr("Das Feld „%1“ muss eine Liste von %2 Abständen sein (null für ein "
-                         "leeres Feld).")
+            read.fail(SettingsFileTexts::tr(
+                          "Das Feld „%1“ muss eine Liste von %2 Abständen sein (null für ein "
+                          "leeres Feld).")
                           .arg(ComparedKey)
                           .arg(s.comparedDistances.size()));
         for (qsizetype i = 0; i < compared->size() && !read.failed(); ++i) {
@@ -337,8 +336,9 @@ Settings ReadObject(FieldReader &read)
                 continue;
             }
             int position = 0;
-            read.integerValue(entry, Tr("„%1“ an der %2. Stelle").arg(ComparedKey).arg(i + 1),
-                              DistanceSlider.minimum, DistanceSlider.maximum, position);
+            read.integerValue(
+                entry, SettingsFileTexts::tr("„%1“ an der %2. Stelle").arg(ComparedKey).arg(i + 1),
+                DistanceSlider.minimum, DistanceSlider.maximum, position);
             target = position;
         }
     }
@@ -410,19 +410,20 @@ SettingsFileRead ReadSettingsText(QByteArrayView bytes)
 {
     SettingsFileRead result;
     if (bytes.trimmed().isEmpty()) {
-        result.error = Tr("Die Datei ist leer.");
+        result.error = SettingsFileTexts::tr("Die Datei ist leer.");
         return result;
     }
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray(), &parse);
     if (parse.error != QJsonParseError::NoError) {
-        result.error = Tr("Die Datei ist kein gültiges JSON: %1 (bei Byte %2).")
+        result.error = SettingsFileTexts::tr("Die Datei ist kein gültiges JSON: %1 (bei Byte %2).")
                            .arg(JsonFault(parse.error))
                            .arg(parse.offset);
         return result;
     }
     if (!document.isObject()) {
-        result.error = Tr("Die Datei enthält kein JSON-Objekt mit Einstellungen.");
+        result.error =
+            SettingsFileTexts::tr("Die Datei enthält kein JSON-Objekt mit Einstellungen.");
         return result;
     }
     const QJsonObject object = document.object();
@@ -433,19 +434,22 @@ SettingsFileRead ReadSettingsText(QByteArrayView bytes)
         const QJsonValue program = object.value(ProgramKey);
         result.error =
             program.isString()
-                ? Tr("Die Datei hat das Format %1 (von Koaxring %2); diese Version liest Format "
-                     "%3.")
+                ? SettingsFileTexts::tr(
+                      "Die Datei hat das Format %1 (von Koaxring %2); diese Version liest Format "
+                      "%3.")
                       .arg(format)
                       .arg(Quoted(program.toString()))
                       .arg(SettingsFileFormat)
-                : Tr("Die Datei hat das Format %1; diese Version liest Format %2.")
+                : SettingsFileTexts::tr(
+                      "Die Datei hat das Format %1; diese Version liest Format %2.")
                       .arg(format)
                       .arg(SettingsFileFormat);
         return result;
     }
     if (const std::optional<QJsonValue> program = read.value(ProgramKey);
         program && !program->isString())
-        read.fail(Tr("Das Feld %1 muss ein Text sein.").arg(read.name(ProgramKey)));
+        read.fail(
+            SettingsFileTexts::tr("Das Feld %1 muss ein Text sein.").arg(read.name(ProgramKey)));
     const Settings settings = ReadObject(read);
     if (read.failed())
         result.error = *read.error;
@@ -460,17 +464,19 @@ SettingsFileRead ReadSettingsFile(const QString &path)
     const QFileInfo info(path);
     QFile file(path);
     if (!info.exists())
-        result.error = Tr("Die Datei „%1“ gibt es nicht.").arg(path);
+        result.error = SettingsFileTexts::tr("Die Datei „%1“ gibt es nicht.").arg(path);
     else if (info.isDir())
-        result.error = Tr("„%1“ ist ein Ordner, keine Datei mit Einstellungen.").arg(path);
-    else if (!file.open(QIODevice::ReadOnly))
         result.error =
-            Tr("Die Datei „%1“ lässt sich nicht lesen (%2).").arg(path, file.errorString());
+            SettingsFileTexts::tr("„%1“ ist ein Ordner, keine Datei mit Einstellungen.").arg(path);
+    else if (!file.open(QIODevice::ReadOnly))
+        result.error = SettingsFileTexts::tr("Die Datei „%1“ lässt sich nicht lesen (%2).")
+                           .arg(path, file.errorString());
     if (!result.error.isEmpty())
         return result;
     const QByteArray bytes = file.read(MaxSettingsFileBytes + 1);
     if (bytes.size() > MaxSettingsFileBytes) {
-        result.error = Tr("Die Datei „%1“ ist größer als %2 MiB, keine Datei mit Einstellungen.")
+        result.error = SettingsFileTexts::tr(
+                           "Die Datei „%1“ ist größer als %2 MiB, keine Datei mit Einstellungen.")
                            .arg(path)
                            .arg(MaxSettingsFileBytes >> 20);
         return result;
@@ -478,7 +484,8 @@ SettingsFileRead ReadSettingsFile(const QString &path)
     result = ReadSettingsText(bytes);
     if (!result.settings)
         result.error =
-            Tr("Die Einstellungen aus „%1“ wurden nicht übernommen: %2").arg(path, result.error);
+            SettingsFileTexts::tr("Die Einstellungen aus „%1“ wurden nicht übernommen: %2")
+                .arg(path, result.error);
     return result;
 }
 
@@ -494,8 +501,8 @@ std::optional<QString> OpenSettings(SettingsModel &model, const QString &path)
 std::optional<WriteFailure> SaveSettings(const QString &path, const Settings &settings)
 {
     const QByteArray bytes = SettingsFileText(settings);
-    return WriteWhole(path, Tr("Einstellungen speichern"),
-                      Tr("Die Einstellungen wurden nicht gespeichert."),
+    return WriteWhole(path, SettingsFileTexts::tr("Einstellungen speichern"),
+                      SettingsFileTexts::tr("Die Einstellungen wurden nicht gespeichert."),
                       [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
 }
 

@@ -16,11 +16,6 @@ namespace koax {
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return SettingsTexts::tr(text);
-}
-
 QString FromStd(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -85,6 +80,21 @@ static_assert(ProbeReach ==
                   (ProbeSlider.maximum - ProbeAxisPosition) * 100 / ProbePositionsPerRadius,
               "the probe reaches as far above the axis as below it");
 
+// The density in a file name: the command line's word, which no language
+// changes (DensityName is the word the user reads).
+QString DensityWord(LineDensity density)
+{
+    switch (density) {
+    case LineDensity::Low:
+        return QStringLiteral("niedrig");
+    case LineDensity::Medium:
+        return QStringLiteral("mittel");
+    case LineDensity::High:
+        break;
+    }
+    return QStringLiteral("hoch");
+}
+
 using Help = std::function<QString(const QString &separator)>;
 using Apply = std::function<void(Settings &settings, int value)>;
 
@@ -98,21 +108,27 @@ SettingOption Switch(const char *name, Help help, Apply apply)
     return option;
 }
 
+// A value name is a text of the help: SettingsTexts::tr("…") in the row, so
+// that the translation tools find it.
 SettingOption Choice(const char *name, const char *valueName, QList<QStringList> words, Help help,
-                     Apply apply)
+                     Apply apply) = delete;
+SettingOption Choice(const char *name, const QString &valueName, QList<QStringList> words,
+                     Help help, Apply apply)
 {
     SettingOption option = Switch(name, std::move(help), std::move(apply));
-    option.valueName = Tr(valueName);
+    option.valueName = valueName;
     option.kind = OptionKind::Choice;
     option.words = std::move(words);
     return option;
 }
 
 SettingOption Number(OptionKind kind, const char *name, const char *valueName, int minimum,
+                     int maximum, const QString &unit, Help help, Apply apply) = delete;
+SettingOption Number(OptionKind kind, const char *name, const QString &valueName, int minimum,
                      int maximum, const QString &unit, Help help, Apply apply)
 {
     SettingOption option = Switch(name, std::move(help), std::move(apply));
-    option.valueName = Tr(valueName);
+    option.valueName = valueName;
     option.kind = kind;
     option.minimum = minimum;
     option.maximum = maximum;
@@ -159,17 +175,19 @@ std::vector<SettingRow> MakeTable()
 {
     std::vector<SettingRow> table;
 
-    // The view.
+    // The view (and with it the view of the radio buttons, which the model
+    // keeps for the return from the tube view).
     SettingRow view =
         Row(SettingViews::Both,
             {Choice(
-                "ansicht", "ANSICHT",
+                "ansicht", SettingsTexts::tr("ANSICHT"),
                 {{QStringLiteral("feldlinien")},
                  {QStringLiteral("feldstaerke"), QStringLiteral("feldstärke")},
                  {QStringLiteral("fadenstrahlrohr")}},
                 [](const QString &) {
-                    return Tr("Die Ansicht: feldlinien (Feldlinienverlauf, Start), "
-                              "feldstaerke (Feldstärke) oder fadenstrahlrohr (Fadenstrahlrohr).");
+                    return SettingsTexts::tr(
+                        "Die Ansicht: feldlinien (Feldlinienverlauf, Start), "
+                        "feldstaerke (Feldstärke) oder fadenstrahlrohr (Fadenstrahlrohr).");
                 },
                 [](Settings &settings, int choice) {
                     settings.view = choice == 2   ? View::Tube
@@ -179,14 +197,14 @@ std::vector<SettingRow> MakeTable()
     view.controls = Controls({"RadioButton4", "RadioButton5", "TubeShown"});
     view.captionPlace = 0;
     view.caption = [](const SettingsModel &model) {
-        return Tube(model)       ? Tr("Fadenstrahlrohr")
-               : Strength(model) ? Tr("Feldstärke")
-                                 : Tr("Feldlinien");
+        return Tube(model)       ? SettingsTexts::tr("Fadenstrahlrohr")
+               : Strength(model) ? SettingsTexts::tr("Feldstärke")
+                                 : SettingsTexts::tr("Feldlinien");
     };
     view.fileNamePlace = 0;
     view.fileName = [](const SettingsModel &model) {
-        return Tube(model)       ? Tr("fadenstrahlrohr")
-               : Strength(model) ? Tr("feldstaerke")
+        return Tube(model)       ? QStringLiteral("fadenstrahlrohr")
+               : Strength(model) ? QStringLiteral("feldstaerke")
                                  : QString();
     };
     table.push_back(std::move(view));
@@ -195,43 +213,43 @@ std::vector<SettingRow> MakeTable()
     const Apply setDistance = [](Settings &settings, int value) {
         settings.sliders.distance = value;
     };
-    SettingRow distance =
-        Row(SettingViews::Both,
-            {Number(
-                 OptionKind::Hundredths, "abstand", "RADIEN", DistanceSlider.minimum,
-                 DistanceSlider.maximum, Tr("Radien"),
-                 [](const QString &separator) {
-                     return Tr("Abstand der Spulen in Radien, %1 bis %2, höchstens zwei "
-                               "Nachkommastellen (Start %3).")
-                         .arg(HundredthsText(DistanceSlider.minimum, separator),
-                              HundredthsText(DistanceSlider.maximum, separator),
-                              HundredthsText(DistanceSlider.start, separator));
-                 },
-                 setDistance),
-             Number(
-                 OptionKind::Integer, "abstand-position", "STELLUNG", DistanceSlider.minimum,
-                 DistanceSlider.maximum, QString(),
-                 [](const QString &) {
-                     return Tr("Der Abstand als Stellung des Schiebereglers, 0 bis 400 "
-                               "(Hundertstel Radius).");
-                 },
-                 setDistance)});
+    SettingRow distance = Row(
+        SettingViews::Both,
+        {Number(
+             OptionKind::Hundredths, "abstand", SettingsTexts::tr("RADIEN"), DistanceSlider.minimum,
+             DistanceSlider.maximum, SettingsTexts::tr("Radien"),
+             [](const QString &separator) {
+                 return SettingsTexts::tr("Abstand der Spulen in Radien, %1 bis %2, höchstens zwei "
+                                          "Nachkommastellen (Start %3).")
+                     .arg(HundredthsText(DistanceSlider.minimum, separator),
+                          HundredthsText(DistanceSlider.maximum, separator),
+                          HundredthsText(DistanceSlider.start, separator));
+             },
+             setDistance),
+         Number(
+             OptionKind::Integer, "abstand-position", SettingsTexts::tr("STELLUNG"),
+             DistanceSlider.minimum, DistanceSlider.maximum, QString(),
+             [](const QString &) {
+                 return SettingsTexts::tr("Der Abstand als Stellung des Schiebereglers, 0 bis 400 "
+                                          "(Hundertstel Radius).");
+             },
+             setDistance)});
     distance.controls = Controls({"ScrollBar1"});
     distance.captionPlace = 1;
     distance.caption = [](const SettingsModel &model) {
-        return Tr("Abstand der Spulen %1 R")
+        return SettingsTexts::tr("Abstand der Spulen %1 R")
             .arg(FromStd(DistanceLabelText(model.settings().sliders.distance, Separator(model)))
                      .trimmed());
     };
     distance.fileNamePlace = 1;
     distance.fileName = [](const SettingsModel &model) {
-        return Tr("abstand-%1")
+        return QStringLiteral("abstand-%1")
             .arg(FileNameNumber(
                 DistanceLabelText(model.settings().sliders.distance, Separator(model))));
     };
     distance.csvPlace = 3;
     distance.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
-        return CsvHeadRow{Tr("Abstand der Spulen"),
+        return CsvHeadRow{SettingsTexts::tr("Abstand der Spulen"),
                           FromStd(FormatFixed(model.settings().sliders.distance / 100.0, 15, 2,
                                               Separator(model))),
                           QStringLiteral("R")};
@@ -242,10 +260,11 @@ std::vector<SettingRow> MakeTable()
     SettingRow density =
         Row(SettingViews::FieldLines,
             {Choice(
-                "dichte", "DICHTE",
+                "dichte", SettingsTexts::tr("DICHTE"),
                 {{QStringLiteral("niedrig")}, {QStringLiteral("mittel")}, {QStringLiteral("hoch")}},
                 [](const QString &) {
-                    return Tr("Dichte der Feldlinien: niedrig, mittel (Start) oder hoch.");
+                    return SettingsTexts::tr(
+                        "Dichte der Feldlinien: niedrig, mittel (Start) oder hoch.");
                 },
                 [](Settings &settings, int choice) {
                     settings.density = choice == 0   ? LineDensity::Low
@@ -256,29 +275,34 @@ std::vector<SettingRow> MakeTable()
     density.captionPlace = 2;
     density.caption = [](const SettingsModel &model) {
         return Readout(model) ? QString()
-                              : Tr("Liniendichte %1").arg(DensityName(model.settings().density));
+                              : SettingsTexts::tr("Liniendichte %1")
+                                    .arg(DensityName(model.settings().density));
     };
     density.fileNamePlace = 2;
     density.fileName = [](const SettingsModel &model) {
-        return Readout(model) ? QString() : DensityName(model.settings().density);
+        return Readout(model) ? QString() : DensityWord(model.settings().density);
     };
     table.push_back(std::move(density));
 
     // "Graustufen".
-    table.push_back(SwitchRow(
-        SettingViews::FieldLines, &Settings::greyLevels, "CheckBox1", "graustufen",
-        {Switch(
-            "graustufen",
-            [](const QString &) { return Tr("Feldlinien in Graustufen nach der Feldstärke."); },
-            [](Settings &settings, int) { settings.greyLevels = true; })}));
+    table.push_back(
+        SwitchRow(SettingViews::FieldLines, &Settings::greyLevels, "CheckBox1", "graustufen",
+                  {Switch(
+                      "graustufen",
+                      [](const QString &) {
+                          return SettingsTexts::tr("Feldlinien in Graustufen nach der Feldstärke.");
+                      },
+                      [](Settings &settings, int) { settings.greyLevels = true; })}));
 
     // The background.
     SettingRow background =
         Row(SettingViews::Both,
             {Choice(
-                "hintergrund", "FARBE",
+                "hintergrund", SettingsTexts::tr("FARBE"),
                 {{QStringLiteral("weiss"), QStringLiteral("weiß")}, {QStringLiteral("schwarz")}},
-                [](const QString &) { return Tr("Hintergrundfarbe: weiss (Start) oder schwarz."); },
+                [](const QString &) {
+                    return SettingsTexts::tr("Hintergrundfarbe: weiss (Start) oder schwarz.");
+                },
                 [](Settings &settings, int choice) {
                     settings.background = choice == 1 ? Background::Black : Background::White;
                 })});
@@ -353,35 +377,40 @@ std::vector<SettingRow> MakeTable()
         {Switch(
             "farbkarte",
             [](const QString &) {
-                return Tr("Farbkarte: |B| als Farben unter den Feldlinien, mit Farbskala in mT; "
-                          "mit .csv die Werte an jedem 10. Pixel (x in cm; y in cm; |B| in mT). "
-                          "Radius, Windungszahl und Stromstärke gelten dann auch hier.");
+                return SettingsTexts::tr(
+                    "Farbkarte: |B| als Farben unter den Feldlinien, mit Farbskala in mT; "
+                    "mit .csv die Werte an jedem 10. Pixel (x in cm; y in cm; |B| in mT). "
+                    "Radius, Windungszahl und Stromstärke gelten dann auch hier.");
             },
             [](Settings &settings, int) { settings.colourMap = true; })});
     map.captionPlace = 9;
     map.caption = [colourMap, linearScale](const SettingsModel &model) {
         if (!colourMap(model))
             return QString();
-        const QString name =
-            model.settings().colourMapAlone ? Tr("nur Farbkarte") : Tr("Farbkarte");
-        return Tr("%1 |B| %2").arg(name, linearScale(model) ? Tr("linear") : Tr("logarithmisch"));
+        const QString name = model.settings().colourMapAlone ? SettingsTexts::tr("nur Farbkarte")
+                                                             : SettingsTexts::tr("Farbkarte");
+        return SettingsTexts::tr("%1 |B| %2")
+            .arg(name, linearScale(model) ? SettingsTexts::tr("linear")
+                                          : SettingsTexts::tr("logarithmisch"));
     };
     map.fileNamePlace = 9;
     map.fileName = [colourMap, linearScale](const SettingsModel &model) {
         if (!colourMap(model))
             return QString();
-        QString part = model.settings().colourMapAlone ? Tr("nur-farbkarte") : Tr("farbkarte");
+        QString part = model.settings().colourMapAlone ? QStringLiteral("nur-farbkarte")
+                                                       : QStringLiteral("farbkarte");
         if (linearScale(model))
-            part += Tr("-linear");
+            part += QStringLiteral("-linear");
         return part;
     };
     table.push_back(std::move(map));
     SettingRow scale = Row(
         SettingViews::FieldLines,
         {Choice(
-            "farbskala", "SKALA", {{QStringLiteral("logarithmisch")}, {QStringLiteral("linear")}},
+            "farbskala", SettingsTexts::tr("SKALA"),
+            {{QStringLiteral("logarithmisch")}, {QStringLiteral("linear")}},
             [](const QString &) {
-                return Tr("Skala der Farbkarte: logarithmisch (Start) oder linear.");
+                return SettingsTexts::tr("Skala der Farbkarte: logarithmisch (Start) oder linear.");
             },
             [](Settings &settings, int choice) {
                 settings.colourScale =
@@ -394,7 +423,8 @@ std::vector<SettingRow> MakeTable()
         {Switch(
             "nur-farbkarte",
             [](const QString &) {
-                return Tr("Die Farbkarte ohne die Feldlinien (schließt --farbkarte ein).");
+                return SettingsTexts::tr(
+                    "Die Farbkarte ohne die Feldlinien (schließt --farbkarte ein).");
             },
             [](Settings &settings, int) {
                 settings.colourMap = true;
@@ -446,27 +476,30 @@ std::vector<SettingRow> MakeTable()
 
     // The probe line ("Messlinie", as the window calls it), in radii from the
     // axis or as the slider's position.
-    SettingRow probe = Row(
-        SettingViews::Strength,
-        {Number(
-             OptionKind::Hundredths, "messlinie", "RADIEN", -ProbeReach, ProbeReach, Tr("Radien"),
-             [](const QString &separator) {
-                 return Tr("Feldstärke-Ansicht: Abstand der Messlinie von der Achse in "
-                           "Radien, %1 bis %2, positiv oberhalb der Achse (Start %3).")
-                     .arg(HundredthsText(-ProbeReach, separator),
-                          HundredthsText(ProbeReach, separator), HundredthsText(0, separator));
-             },
-             [](Settings &settings, int value) {
-                 settings.sliders.probe = ProbePositionFor(value);
-             }),
-         Number(
-             OptionKind::Integer, "messlinie-position", "STELLUNG", ProbeSlider.minimum,
-             ProbeSlider.maximum, QString(),
-             [](const QString &) {
-                 return Tr("Die Messlinie als Stellung ihres Schiebereglers, 10 (oben) bis "
-                           "194 (unten), 102 ist die Achse.");
-             },
-             [](Settings &settings, int value) { settings.sliders.probe = value; })});
+    SettingRow probe =
+        Row(SettingViews::Strength,
+            {Number(
+                 OptionKind::Hundredths, "messlinie", SettingsTexts::tr("RADIEN"), -ProbeReach,
+                 ProbeReach, SettingsTexts::tr("Radien"),
+                 [](const QString &separator) {
+                     return SettingsTexts::tr(
+                                "Feldstärke-Ansicht: Abstand der Messlinie von der Achse in "
+                                "Radien, %1 bis %2, positiv oberhalb der Achse (Start %3).")
+                         .arg(HundredthsText(-ProbeReach, separator),
+                              HundredthsText(ProbeReach, separator), HundredthsText(0, separator));
+                 },
+                 [](Settings &settings, int value) {
+                     settings.sliders.probe = ProbePositionFor(value);
+                 }),
+             Number(
+                 OptionKind::Integer, "messlinie-position", SettingsTexts::tr("STELLUNG"),
+                 ProbeSlider.minimum, ProbeSlider.maximum, QString(),
+                 [](const QString &) {
+                     return SettingsTexts::tr(
+                         "Die Messlinie als Stellung ihres Schiebereglers, 10 (oben) bis "
+                         "194 (unten), 102 ist die Achse.");
+                 },
+                 [](Settings &settings, int value) { settings.sliders.probe = value; })});
     probe.options[0].formerName = QStringLiteral("sonde");
     probe.options[1].formerName = QStringLiteral("sonde-position");
     probe.controls = Controls({"ScrollBar2"});
@@ -474,14 +507,14 @@ std::vector<SettingRow> MakeTable()
     probe.caption = [](const SettingsModel &model) {
         if (!Strength(model))
             return QString();
-        return Tr("Messlinie %1")
+        return SettingsTexts::tr("Messlinie %1")
             .arg(FromStd(ProbeLabelText(model.settings().sliders.probe, Separator(model))));
     };
     probe.fileNamePlace = 3;
     probe.fileName = [](const SettingsModel &model) {
         if (!Strength(model))
             return QString();
-        return Tr("messlinie-%1")
+        return QStringLiteral("messlinie-%1")
             .arg(FileNameNumber(ProbeLabelText(model.settings().sliders.probe, Separator(model))));
     };
     probe.csvPlace = 4;
@@ -491,7 +524,7 @@ std::vector<SettingRow> MakeTable()
         const long double radii =
             static_cast<long double>(std::abs(model.settings().sliders.probe - ProbeAxisPosition)) /
             ProbePositionsPerRadius;
-        return CsvHeadRow{Tr("Abstand der Messlinie von der Achse"),
+        return CsvHeadRow{SettingsTexts::tr("Abstand der Messlinie von der Achse"),
                           FromStd(FormatFixed(radii, 4, 2, Separator(model))), QStringLiteral("R")};
     };
     table.push_back(std::move(probe));
@@ -500,23 +533,25 @@ std::vector<SettingRow> MakeTable()
     SettingRow radius =
         Row(SettingViews::StrengthAndTube,
             {Number(
-                OptionKind::Integer, "radius", "CM", RadiusSlider.minimum, RadiusSlider.maximum,
-                QStringLiteral("cm"),
+                OptionKind::Integer, "radius", SettingsTexts::tr("CM"), RadiusSlider.minimum,
+                RadiusSlider.maximum, QStringLiteral("cm"),
                 [](const QString &) {
-                    return Tr("Feldstärke und Fadenstrahlrohr: Radius R der Spulen in cm, 5 "
-                              "bis 30 (Start 20).");
+                    return SettingsTexts::tr(
+                        "Feldstärke und Fadenstrahlrohr: Radius R der Spulen in cm, 5 "
+                        "bis 30 (Start 20).");
                 },
                 [](Settings &settings, int value) { settings.sliders.radius = value; })});
     radius.controls = Controls({"ScrollBar3"});
     radius.captionPlace = 3;
     radius.caption = [](const SettingsModel &model) {
-        return Readout(model)
-                   ? Tr("R = %1 cm").arg(FromStd(FormatInteger(model.settings().sliders.radius)))
-                   : QString();
+        return Readout(model) ? SettingsTexts::tr("R = %1 cm")
+                                    .arg(FromStd(FormatInteger(model.settings().sliders.radius)))
+                              : QString();
     };
     radius.csvPlace = 0;
     radius.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
-        return CsvHeadRow{Tr("Radius R"), FromStd(FormatInteger(model.settings().sliders.radius)),
+        return CsvHeadRow{SettingsTexts::tr("Radius R"),
+                          FromStd(FormatInteger(model.settings().sliders.radius)),
                           QStringLiteral("cm")};
     };
     radius.setsColourMap = true;
@@ -525,23 +560,24 @@ std::vector<SettingRow> MakeTable()
     SettingRow turns =
         Row(SettingViews::StrengthAndTube,
             {Number(
-                OptionKind::Integer, "windungen", "ANZAHL", TurnsSlider.minimum,
+                OptionKind::Integer, "windungen", SettingsTexts::tr("ANZAHL"), TurnsSlider.minimum,
                 TurnsSlider.maximum, QString(),
                 [](const QString &) {
-                    return Tr("Feldstärke und Fadenstrahlrohr: Windungszahl n jeder Spule, 50 "
-                              "bis 400 (Start 154).");
+                    return SettingsTexts::tr(
+                        "Feldstärke und Fadenstrahlrohr: Windungszahl n jeder Spule, 50 "
+                        "bis 400 (Start 154).");
                 },
                 [](Settings &settings, int value) { settings.sliders.turns = value; })});
     turns.controls = Controls({"ScrollBar4"});
     turns.captionPlace = 4;
     turns.caption = [](const SettingsModel &model) {
-        return Readout(model)
-                   ? Tr("n = %1").arg(FromStd(FormatInteger(model.settings().sliders.turns)))
-                   : QString();
+        return Readout(model) ? SettingsTexts::tr("n = %1").arg(
+                                    FromStd(FormatInteger(model.settings().sliders.turns)))
+                              : QString();
     };
     turns.csvPlace = 1;
     turns.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
-        return CsvHeadRow{Tr("Windungszahl n"),
+        return CsvHeadRow{SettingsTexts::tr("Windungszahl n"),
                           FromStd(FormatInteger(model.settings().sliders.turns)), QString()};
     };
     turns.setsColourMap = true;
@@ -550,11 +586,12 @@ std::vector<SettingRow> MakeTable()
     SettingRow current =
         Row(SettingViews::StrengthAndTube,
             {Number(
-                OptionKind::Hundredths, "strom", "AMPERE", CurrentSlider.minimum,
+                OptionKind::Hundredths, "strom", SettingsTexts::tr("AMPERE"), CurrentSlider.minimum,
                 CurrentSlider.maximum, QStringLiteral("A"),
                 [](const QString &separator) {
-                    return Tr("Feldstärke und Fadenstrahlrohr: Stromstärke I in A, %1 bis %2, "
-                              "höchstens zwei Nachkommastellen (Start %3).")
+                    return SettingsTexts::tr(
+                               "Feldstärke und Fadenstrahlrohr: Stromstärke I in A, %1 bis %2, "
+                               "höchstens zwei Nachkommastellen (Start %3).")
                         .arg(HundredthsText(CurrentSlider.minimum, separator),
                              HundredthsText(CurrentSlider.maximum, separator),
                              HundredthsText(CurrentSlider.start, separator));
@@ -566,11 +603,11 @@ std::vector<SettingRow> MakeTable()
     current.controls = Controls({"ScrollBar5"});
     current.captionPlace = 5;
     current.caption = [amperes](const SettingsModel &model) {
-        return Readout(model) ? Tr("I = %1 A").arg(amperes(model)) : QString();
+        return Readout(model) ? SettingsTexts::tr("I = %1 A").arg(amperes(model)) : QString();
     };
     current.csvPlace = 2;
     current.csv = [amperes](const SettingsModel &model) -> std::optional<CsvHeadRow> {
-        return CsvHeadRow{Tr("Stromstärke I"), amperes(model), QStringLiteral("A")};
+        return CsvHeadRow{SettingsTexts::tr("Stromstärke I"), amperes(model), QStringLiteral("A")};
     };
     current.setsColourMap = true;
     table.push_back(std::move(current));
@@ -584,7 +621,7 @@ std::vector<SettingRow> MakeTable()
         if (Tube(model))
             sliders.probe = ProbeAxisPosition;
         return Readout(model)
-                   ? Tr("B = %1 mT")
+                   ? SettingsTexts::tr("B = %1 mT")
                          .arg(FromStd(ReadoutTexts(sliders, Separator(model)).fluxDensity))
                    : QString();
     };
@@ -592,7 +629,7 @@ std::vector<SettingRow> MakeTable()
     flux.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
         if (Tube(model))
             return std::nullopt;
-        return CsvHeadRow{Tr("Flussdichte zwischen den Spulen (x=0)"),
+        return CsvHeadRow{SettingsTexts::tr("Flussdichte zwischen den Spulen (x=0)"),
                           FromStd(FormatFixed(FluxDensityMillitesla(model.settings().sliders), 5, 3,
                                               Separator(model))),
                           QStringLiteral("mT")};
@@ -600,18 +637,20 @@ std::vector<SettingRow> MakeTable()
     table.push_back(std::move(flux));
 
     // "Komponenten": the axial and the radial component beside the magnitudes.
-    SettingRow components = SwitchRow(
-        SettingViews::Strength, &Settings::components, "Components", "komponenten",
-        {Switch(
-            "komponenten",
-            [](const QString &) {
-                return Tr("Feldstärke-Ansicht: dazu die axiale und die radiale Komponente des "
-                          "Felds beider Spulen als Kurven mit Vorzeichen.");
-            },
-            [](Settings &settings, int) { settings.components = true; })});
+    SettingRow components =
+        SwitchRow(SettingViews::Strength, &Settings::components, "Components", "komponenten",
+                  {Switch(
+                      "komponenten",
+                      [](const QString &) {
+                          return SettingsTexts::tr(
+                              "Feldstärke-Ansicht: dazu die axiale und die radiale Komponente des "
+                              "Felds beider Spulen als Kurven mit Vorzeichen.");
+                      },
+                      [](Settings &settings, int) { settings.components = true; })});
     components.captionPlace = 20;
     components.caption = [](const SettingsModel &model) {
-        return Strength(model) && model.settings().components ? Tr("mit Komponenten") : QString();
+        return Strength(model) && model.settings().components ? SettingsTexts::tr("mit Komponenten")
+                                                              : QString();
     };
     // (In the CSV file the components are columns of their own.)
     table.push_back(std::move(components));
@@ -669,15 +708,15 @@ std::vector<SettingRow> MakeTable()
         const QStringList texts = compared(model);
         if (!Strength(model) || texts.isEmpty())
             return QString();
-        return Tr("verglichen mit %1 R").arg(texts.join(QStringLiteral(" / ")));
+        return SettingsTexts::tr("verglichen mit %1 R").arg(texts.join(QStringLiteral(" / ")));
     };
     distances.csvPlace = 21;
     distances.csv = [compared](const SettingsModel &model) -> std::optional<CsvHeadRow> {
         const QStringList texts = compared(model);
         if (texts.isEmpty())
             return std::nullopt;
-        return CsvHeadRow{Tr("Verglichene Abstände"), texts.join(QStringLiteral(" / ")),
-                          QStringLiteral("R")};
+        return CsvHeadRow{SettingsTexts::tr("Verglichene Abstände"),
+                          texts.join(QStringLiteral(" / ")), QStringLiteral("R")};
     };
     table.push_back(std::move(distances));
 
@@ -703,16 +742,17 @@ std::vector<SettingRow> MakeTable()
         const std::size_t count = model.settings().measurements.size();
         if (!Strength(model) || count == 0)
             return QString();
-        return count == 1 ? Tr("1 Messwert")
-                          : Tr("%1 Messwerte").arg(FromStd(FormatInteger(static_cast<int>(count))));
+        return count == 1 ? SettingsTexts::tr("1 Messwert")
+                          : SettingsTexts::tr("%1 Messwerte")
+                                .arg(FromStd(FormatInteger(static_cast<int>(count))));
     };
     measured.csvPlace = 22;
     measured.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
         const std::size_t count = model.settings().measurements.size();
         if (count == 0)
             return std::nullopt;
-        return CsvHeadRow{Tr("Messwerte"), FromStd(FormatInteger(static_cast<int>(count))),
-                          QString()};
+        return CsvHeadRow{SettingsTexts::tr("Messwerte"),
+                          FromStd(FormatInteger(static_cast<int>(count))), QString()};
     };
     table.push_back(std::move(measured));
 
@@ -720,11 +760,12 @@ std::vector<SettingRow> MakeTable()
     SettingRow voltage =
         Row(SettingViews::Tube,
             {Number(
-                OptionKind::Integer, "spannung", "VOLT", VoltageSlider.minimum,
+                OptionKind::Integer, "spannung", SettingsTexts::tr("VOLT"), VoltageSlider.minimum,
                 VoltageSlider.maximum, QStringLiteral("V"),
                 [](const QString &) {
-                    return Tr("Fadenstrahlrohr: Beschleunigungsspannung U in V, 50 bis 300 (Start "
-                              "100).");
+                    return SettingsTexts::tr(
+                        "Fadenstrahlrohr: Beschleunigungsspannung U in V, 50 bis 300 (Start "
+                        "100).");
                 },
                 [](Settings &settings, int value) { settings.voltage = value; })});
     const auto volts = [](const SettingsModel &model) {
@@ -733,17 +774,18 @@ std::vector<SettingRow> MakeTable()
     voltage.controls = Controls({"VoltageSlider"});
     voltage.captionPlace = 30;
     voltage.caption = [volts](const SettingsModel &model) {
-        return Tube(model) ? Tr("U = %1 V").arg(volts(model)) : QString();
+        return Tube(model) ? SettingsTexts::tr("U = %1 V").arg(volts(model)) : QString();
     };
     voltage.fileNamePlace = 30;
     voltage.fileName = [volts](const SettingsModel &model) {
-        return Tube(model) ? Tr("spannung-%1").arg(volts(model)) : QString();
+        return Tube(model) ? QStringLiteral("spannung-%1").arg(volts(model)) : QString();
     };
     voltage.csvPlace = 30;
     voltage.csv = [volts](const SettingsModel &model) -> std::optional<CsvHeadRow> {
         if (!Tube(model))
             return std::nullopt;
-        return CsvHeadRow{Tr("Beschleunigungsspannung U"), volts(model), QStringLiteral("V")};
+        return CsvHeadRow{SettingsTexts::tr("Beschleunigungsspannung U"), volts(model),
+                          QStringLiteral("V")};
     };
     table.push_back(std::move(voltage));
 
@@ -756,7 +798,7 @@ std::vector<SettingRow> MakeTable()
         if (!Tube(model))
             return std::nullopt;
         return CsvHeadRow{
-            Tr("Flussdichte in der Mitte"),
+            SettingsTexts::tr("Flussdichte in der Mitte"),
             // Six decimals: four digits down to the weakest field, 1.9 µT.
             FromStd(FormatFixed(model.beamTube().centreTesla * 1000, 15, 6, Separator(model))),
             QStringLiteral("mT")};
@@ -768,8 +810,8 @@ std::vector<SettingRow> MakeTable()
         const std::optional<double> diameter = model.beamTube().homogeneousDiameter;
         if (!Tube(model) || !diameter)
             return std::nullopt;
-        return CsvHeadRow{Tr("Durchmesser (homogenes Feld)"), Centimetres(*diameter, model),
-                          QStringLiteral("cm")};
+        return CsvHeadRow{SettingsTexts::tr("Durchmesser (homogenes Feld)"),
+                          Centimetres(*diameter, model), QStringLiteral("cm")};
     };
     table.push_back(std::move(homogeneous));
     // A beam that does not close says so, and its highest point is not
@@ -784,17 +826,17 @@ std::vector<SettingRow> MakeTable()
         case BeamEnd::Closed:
             return std::nullopt;
         case BeamEnd::Glass:
-            how = Tr("trifft das Glas");
+            how = SettingsTexts::tr("trifft das Glas");
             break;
         case BeamEnd::StepLimit:
         case BeamEnd::OnWire:
-            how = Tr("schließt sich nicht");
+            how = SettingsTexts::tr("schließt sich nicht");
             break;
         case BeamEnd::GunInWinding:
-            how = Tr("keine: die Kanone sitzt auf dem Draht der Spulen");
+            how = SettingsTexts::tr("keine: die Kanone sitzt auf dem Draht der Spulen");
             break;
         }
-        return CsvHeadRow{Tr("Bahn"), how, QString()};
+        return CsvHeadRow{SettingsTexts::tr("Bahn"), how, QString()};
     };
     table.push_back(std::move(path));
     SettingRow traced = Row(SettingViews::Tube, {});
@@ -804,8 +846,8 @@ std::vector<SettingRow> MakeTable()
         if (!Tube(model) || !tube.tracedDiameter)
             return std::nullopt;
         return CsvHeadRow{tube.path.end == BeamEnd::Closed
-                              ? Tr("Durchmesser der Bahn")
-                              : Tr("Höchster Punkt der Bahn über der Kanone"),
+                              ? SettingsTexts::tr("Durchmesser der Bahn")
+                              : SettingsTexts::tr("Höchster Punkt der Bahn über der Kanone"),
                           Centimetres(*tube.tracedDiameter, model), QStringLiteral("cm")};
     };
     table.push_back(std::move(traced));
@@ -814,11 +856,12 @@ std::vector<SettingRow> MakeTable()
     SettingRow measuredDiameter =
         Row(SettingViews::Tube,
             {Number(
-                OptionKind::Hundredths, "durchmesser", "CM", MeasuredDiameterRange.minimum,
-                MeasuredDiameterRange.maximum, QStringLiteral("cm"),
+                OptionKind::Hundredths, "durchmesser", SettingsTexts::tr("CM"),
+                MeasuredDiameterRange.minimum, MeasuredDiameterRange.maximum, QStringLiteral("cm"),
                 [](const QString &separator) {
-                    return Tr("Fadenstrahlrohr: der gemessene Durchmesser der Bahn in cm, %1 bis "
-                              "%2, höchstens zwei Nachkommastellen; die Datei nennt e/m daraus.")
+                    return SettingsTexts::tr(
+                               "Fadenstrahlrohr: der gemessene Durchmesser der Bahn in cm, %1 bis "
+                               "%2, höchstens zwei Nachkommastellen; die Datei nennt e/m daraus.")
                         .arg(HundredthsText(MeasuredDiameterRange.minimum, separator),
                              HundredthsText(MeasuredDiameterRange.maximum, separator));
                 },
@@ -829,7 +872,7 @@ std::vector<SettingRow> MakeTable()
         if (!Tube(model) || model.settings().measuredDiameter <= 0)
             return std::nullopt;
         return CsvHeadRow{
-            Tr("Gemessener Durchmesser"),
+            SettingsTexts::tr("Gemessener Durchmesser"),
             HundredthsText(model.settings().measuredDiameter, FromStd(Separator(model))),
             QStringLiteral("cm")};
     };
@@ -840,7 +883,7 @@ std::vector<SettingRow> MakeTable()
         const std::optional<double> value = model.measuredChargeToMass();
         if (!Tube(model) || !value)
             return std::nullopt;
-        return CsvHeadRow{Tr("e/m aus dem gemessenen Durchmesser"),
+        return CsvHeadRow{SettingsTexts::tr("e/m aus dem gemessenen Durchmesser"),
                           FromStd(FormatGeneral(*value, Separator(model), 6)),
                           QStringLiteral("C/kg")};
     };
@@ -852,7 +895,7 @@ std::vector<SettingRow> MakeTable()
         if (!Tube(model) || !value)
             return std::nullopt;
         return CsvHeadRow{
-            Tr("Abweichung vom anerkannten Wert"),
+            SettingsTexts::tr("Abweichung vom anerkannten Wert"),
             FromStd(FormatFixed(ChargeToMassDeviationPercent(*value), 15, 2, Separator(model))),
             QStringLiteral("%")};
     };
@@ -867,11 +910,12 @@ std::vector<SettingRow> MakeTable()
     SettingRow sense =
         Row(SettingViews::Both,
             {Choice(
-                "strom-rechts", "SINN",
+                "strom-rechts", SettingsTexts::tr("SINN"),
                 {{QStringLiteral("gleichsinnig")}, {QStringLiteral("gegensinnig")}},
                 [](const QString &) {
-                    return Tr("Strom in der rechten Spule: gleichsinnig (wie in der linken, "
-                              "Start) oder gegensinnig (Gradientenfeld).");
+                    return SettingsTexts::tr(
+                        "Strom in der rechten Spule: gleichsinnig (wie in der linken, "
+                        "Start) oder gegensinnig (Gradientenfeld).");
                 },
                 [](Settings &settings, int choice) {
                     settings.sliders.rightCoil =
@@ -880,17 +924,18 @@ std::vector<SettingRow> MakeTable()
     sense.controls = Controls({"SameSense", "OppositeSense"});
     sense.captionPlace = 10;
     sense.caption = [opposite](const SettingsModel &model) {
-        return opposite(model) ? Tr("Strom rechts gegensinnig") : QString();
+        return opposite(model) ? SettingsTexts::tr("Strom rechts gegensinnig") : QString();
     };
     sense.fileNamePlace = 10;
     sense.fileName = [opposite](const SettingsModel &model) {
-        return opposite(model) ? Tr("gegensinnig") : QString();
+        return opposite(model) ? QStringLiteral("gegensinnig") : QString();
     };
     sense.csvPlace = 10;
     sense.csv = [opposite](const SettingsModel &model) -> std::optional<CsvHeadRow> {
         if (!opposite(model))
             return std::nullopt;
-        return CsvHeadRow{Tr("Strom in der rechten Spule"), Tr("gegensinnig"), QString()};
+        return CsvHeadRow{SettingsTexts::tr("Strom in der rechten Spule"),
+                          SettingsTexts::tr("gegensinnig"), QString()};
     };
     table.push_back(std::move(sense));
 
@@ -899,17 +944,18 @@ std::vector<SettingRow> MakeTable()
         {Switch(
             "richtungspfeile",
             [](const QString &) {
-                return Tr("Richtungspfeile auf den Feldlinien und die Stromrichtung an den "
-                          "Spulen (Punkt: aus der Zeichenebene heraus, Kreuz: hinein).");
+                return SettingsTexts::tr(
+                    "Richtungspfeile auf den Feldlinien und die Stromrichtung an den "
+                    "Spulen (Punkt: aus der Zeichenebene heraus, Kreuz: hinein).");
             },
             [](Settings &settings, int) { settings.directionArrows = true; })});
     arrows.captionPlace = 11;
     arrows.caption = [](const SettingsModel &model) {
-        return model.settings().directionArrows ? Tr("Richtungspfeile") : QString();
+        return model.settings().directionArrows ? SettingsTexts::tr("Richtungspfeile") : QString();
     };
     arrows.fileNamePlace = 11;
     arrows.fileName = [](const SettingsModel &model) {
-        return model.settings().directionArrows ? Tr("pfeile") : QString();
+        return model.settings().directionArrows ? QStringLiteral("pfeile") : QString();
     };
     table.push_back(std::move(arrows));
 
@@ -941,14 +987,15 @@ std::vector<SettingRow> MakeTable()
     gradient.caption = [opposite](const SettingsModel &model) {
         if (!Strength(model) || !opposite(model))
             return QString();
-        return Tr("G = %1 mT/m").arg(GradientText(model.settings().sliders, Separator(model)));
+        return SettingsTexts::tr("G = %1 mT/m")
+            .arg(GradientText(model.settings().sliders, Separator(model)));
     };
     gradient.csvPlace = 11;
     gradient.csv = [opposite](const SettingsModel &model) -> std::optional<CsvHeadRow> {
         if (!opposite(model))
             return std::nullopt;
         return CsvHeadRow{
-            Tr("Feldgradient in der Mitte (x=0)"),
+            SettingsTexts::tr("Feldgradient in der Mitte (x=0)"),
             FromStd(FormatGeneral(CentreGradientMilliteslaPerMetre(model.settings().sliders),
                                   Separator(model), 6)),
             QStringLiteral("mT/m")};
@@ -1073,7 +1120,8 @@ std::vector<CsvHeadRow> CsvHead(const SettingsModel &model)
                 rows.emplace_back(row.csvPlace, std::move(*head));
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
-    std::vector<CsvHeadRow> head{{Tr("Größe"), Tr("Wert"), Tr("Einheit")}};
+    std::vector<CsvHeadRow> head{
+        {SettingsTexts::tr("Größe"), SettingsTexts::tr("Wert"), SettingsTexts::tr("Einheit")}};
     for (auto &row : rows)
         head.push_back(std::move(row.second));
     return head;
@@ -1088,13 +1136,13 @@ QString DensityName(LineDensity density)
 {
     switch (density) {
     case LineDensity::Low:
-        return Tr("niedrig");
+        return SettingsTexts::tr("niedrig");
     case LineDensity::Medium:
-        return Tr("mittel");
+        return SettingsTexts::tr("mittel");
     case LineDensity::High:
         break;
     }
-    return Tr("hoch");
+    return SettingsTexts::tr("hoch");
 }
 
 } // namespace koax

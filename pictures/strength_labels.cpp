@@ -25,12 +25,6 @@ constexpr int ScaleColumn = CentreColumn;
 // Labels are kept this far inside the area, so that none is cut in half.
 constexpr int Margin = 8;
 
-// The labels' words, for Qt's translation tools.
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("StrengthLabels", text);
-}
-
 // Text with a one-pixel rim of the background round every letter, so that it
 // stays readable where it crosses a curve or a grey line.
 void DrawHaloText(QPainter &painter, const QRect &box, int flags, const QString &text,
@@ -172,7 +166,7 @@ StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
         labels.ticks.push_back(tick);
     }
     if (!labels.ticks.empty())
-        labels.unit = Tr("B in mT");
+        labels.unit = QCoreApplication::translate("StrengthLabels", "B in mT");
 
     for (int radii = -2; radii <= 2; ++radii) {
         AxisLabel mark;
@@ -210,15 +204,18 @@ StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
     }
 
     const QRgb combined = black ? White : Black;
-    labels.legend = {{Tr("linke Spule"), Silver, PenStyle::Solid, false, 0, 0},
-                     {Tr("beide Spulen"), combined, PenStyle::Solid, false, 0, 1},
-                     {Tr("rechte Spule"), Silver, PenStyle::Solid, false, 0, 2}};
+    labels.legend = {{QCoreApplication::translate("StrengthLabels", "linke Spule"), Silver,
+                      PenStyle::Solid, false, 0, 0},
+                     {QCoreApplication::translate("StrengthLabels", "beide Spulen"), combined,
+                      PenStyle::Solid, false, 0, 1},
+                     {QCoreApplication::translate("StrengthLabels", "rechte Spule"), Silver,
+                      PenStyle::Solid, false, 0, 2}};
     // Compared distances: every combined curve with its distance, the view's
     // own one too.
     const std::vector<ComparedDistance> compared =
         ComparedDistanceStyles(settings.sliders.distance, settings.comparedDistances);
     const auto distanceText = [&settings](int distancePosition) {
-        return Tr("beide, d = %1 R")
+        return QCoreApplication::translate("StrengthLabels", "beide, d = %1 R")
             .arg(QString::fromStdString(FormatFixed(
                 static_cast<long double>(distancePosition) / 100, 6, 2, settings.separator)));
     };
@@ -237,14 +234,14 @@ StrengthLabels MakeStrengthLabels(const StrengthLabelSettings &settings)
     }
     const StrengthAdditionColors colors = StrengthAdditionColorsFor(settings.background);
     if (settings.components) {
-        labels.legend.push_back(
-            {Tr("B axial"), colors.axial, PenStyle::Solid, false, line, slot++});
-        labels.legend.push_back(
-            {Tr("B radial"), colors.radial, PenStyle::Dashed, false, line, slot++});
+        labels.legend.push_back({QCoreApplication::translate("StrengthLabels", "B axial"),
+                                 colors.axial, PenStyle::Solid, false, line, slot++});
+        labels.legend.push_back({QCoreApplication::translate("StrengthLabels", "B radial"),
+                                 colors.radial, PenStyle::Dashed, false, line, slot++});
     }
     if (settings.measurements)
-        labels.legend.push_back(
-            {Tr("Messwerte"), colors.measured, PenStyle::Solid, true, line, slot});
+        labels.legend.push_back({QCoreApplication::translate("StrengthLabels", "Messwerte"),
+                                 colors.measured, PenStyle::Solid, true, line, slot});
     return labels;
 }
 

@@ -18,19 +18,14 @@ namespace koax {
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return VideoTexts::tr(text);
-}
-
 QString Title()
 {
-    return Tr("Video speichern");
+    return VideoTexts::tr("Video speichern");
 }
 
 QString Failed()
 {
-    return Tr("Das Video konnte nicht gespeichert werden.");
+    return VideoTexts::tr("Das Video konnte nicht gespeichert werden.");
 }
 
 // The one encoder for the format, behind one face.
@@ -136,8 +131,8 @@ VideoOutcome WriteVideo(const QString &path, const VideoSnapshot &snapshot, cons
     const std::optional<VideoFormat> format = VideoFormatFor(path);
     if (!format) {
         outcome.failure = WriteFailure{
-            Title(), Tr("%1\n\nDatei: %2\n\nDie Endung „.%3“ ist kein Videoformat, das "
-                        "gespeichert werden kann: möglich sind „.mp4“ und „.webp“.")
+            Title(), VideoTexts::tr("%1\n\nDatei: %2\n\nDie Endung „.%3“ ist kein Videoformat, das "
+                                    "gespeichert werden kann: möglich sind „.mp4“ und „.webp“.")
                          .arg(Failed(), QDir::toNativeSeparators(path), QFileInfo(path).suffix())};
         return outcome;
     }
@@ -167,8 +162,8 @@ VideoOutcome WriteVideo(const QString &path, const VideoSnapshot &snapshot, cons
     const std::optional<QByteArray> bytes = encoder.finish();
     if (!bytes) {
         file.cancelWriting();
-        outcome.failure =
-            failed(QFileDevice::UnspecifiedError, Tr("Kodierer: %1").arg(encoder.error()));
+        outcome.failure = failed(QFileDevice::UnspecifiedError,
+                                 VideoTexts::tr("Kodierer: %1").arg(encoder.error()));
         return outcome;
     }
     // As for the pictures: a write that fails in the buffer (a full disk)

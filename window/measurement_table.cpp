@@ -507,7 +507,7 @@ QString MeasurementTable::chooseFile(bool save)
             m_folder = QDir::homePath();
     }
     const QString suggested =
-        save ? QDir(m_folder).filePath(tr("messreihe") + QStringLiteral(".csv")) : m_folder;
+        save ? QDir(m_folder).filePath(QStringLiteral("messreihe.csv")) : m_folder;
     if (m_chooseFile)
         return m_chooseFile(save, suggested);
     if (save) {
