@@ -18,7 +18,6 @@
 
 #include <QAbstractButton>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScrollBar>
@@ -83,7 +82,7 @@ private:
 struct RowCase {
     const char *name;
     QStringList arguments; // after --export FILE
-    const char *suffix;    // the file written: ".png" or ".csv"
+    const char *suffix;    // the file written: ".png" (and ".svg") or ".csv"
     std::function<void(Steps &)> steps;
 };
 
@@ -333,10 +332,17 @@ void SettingRowsTest::sameFileAsTheWindow()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(MeasuredValues), MeasuredValues.size());
     }
-    const QString written = folder.filePath(QStringLiteral("programm") + c.suffix);
-    QByteArray err;
-    QCOMPARE(RunProgram(QStringList{"--export", written} + c.arguments, folder.path(), &err), 0);
-    QCOMPARE(err, QByteArray());
+    // A picture also as SVG, which carries the caption.
+    const QStringList suffixes = QLatin1String(c.suffix) == QLatin1String(".png")
+                                     ? QStringList{".png", ".svg"}
+                                     : QStringList{c.suffix};
+    for (const QString &suffix : suffixes) {
+        const QString written = folder.filePath(QStringLiteral("programm") + suffix);
+        QByteArray err;
+        QCOMPARE(RunProgram(QStringList{"--export", written} + c.arguments, folder.path(), &err),
+                 0);
+        QCOMPARE(err, QByteArray());
+    }
 
     TForm1 form;
     form.show();
@@ -351,10 +357,13 @@ void SettingRowsTest::sameFileAsTheWindow()
     QVERIFY(!form.isDrawing());
     auto *exporter = form.findChild<koax::ExportActions *>(QStringLiteral("ExportActions"));
     QVERIFY(exporter);
-    const QString saved = folder.filePath(QStringLiteral("fenster") + c.suffix);
-    QVERIFY(QFileInfo(saved).suffix() == QLatin1String("csv") ? exporter->writeTableFile(saved)
-                                                              : exporter->writePictureFile(saved));
-    QVERIFY2(ReadFile(written) == ReadFile(saved), c.name);
+    for (const QString &suffix : suffixes) {
+        const QString saved = folder.filePath(QStringLiteral("fenster") + suffix);
+        QVERIFY(suffix == QLatin1String(".csv") ? exporter->writeTableFile(saved)
+                                                : exporter->writePictureFile(saved));
+        QVERIFY2(ReadFile(folder.filePath(QStringLiteral("programm") + suffix)) == ReadFile(saved),
+                 qPrintable(suffix));
+    }
 }
 
 KOAX_WINDOW_SUITE(SettingRowsTest)
