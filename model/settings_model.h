@@ -102,11 +102,6 @@ public:
     // settings_model.cpp), and is told once; an equal value does nothing.
     // The first measured point switches "Achsen beschriften" on (withRules).
     void apply(const Settings &next);
-    // The settings next as a change from before leaves them: the first
-    // measured point switches "Achsen beschriften" on, on whose mT scale the
-    // points are read; outside the tube view the view is also the view of
-    // the radio buttons, shown again when the tube view is left.
-    static Settings withRules(const Settings &before, Settings next);
 
     // The operations, one per handler, each a new value through apply.
     // "Abstand der Spulen"; the probe line (which draws the strength view).
@@ -255,6 +250,12 @@ signals:
     void fieldLinesStarting();
 
 private:
+    // The settings next as a change from before leaves them: the first
+    // measured point switches "Achsen beschriften" on, on whose mT scale the
+    // points are read; outside the tube view the view is also the view of
+    // the radio buttons, shown again when the tube view is left. Every
+    // change takes them here, in apply, the command line's too.
+    static Settings withRules(const Settings &before, Settings next);
     void changed(Changes what);
     // The map brought up to the settings after a change, the whole area
     // shown again where it changed.
