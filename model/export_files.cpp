@@ -168,28 +168,19 @@ QImage PictureAlone(const SettingsModel &model)
 void PaintPictureAlone(QPainter &painter, const SettingsModel &model)
 {
     painter.drawImage(0, 0, model.shownImage());
-    model.paintOverPicture(painter);
+    model.scene().paint(painter);
 }
 
 void PaintVectorPicture(QPainter &painter, const SettingsModel &model)
 {
     VectorPictureExtras extras;
-    if (model.settings().homogeneity && !model.settings().tubeView())
-        extras.homogeneityDistance = model.settings().sliders.distance;
-    extras.homogeneityRightCoil = model.settings().sliders.rightCoil;
-    extras.axisRow = model.axisRow();
-    extras.homogeneityLineWidth = model.lineWidth();
-    extras.homogeneityKeepClear = model.labelTextBoxes();
     extras.caption = PictureCaption(model);
     extras.captionFont = UiFont(14, false);
     if (model.colourMapShown()) {
         extras.colourMap = model.colourMap().mapImage();
         extras.colourMapAlone = model.settings().colourMapAlone;
     }
-    extras.overViews = [&model](QPainter &over) {
-        model.paintColourBar(over);
-        model.paintLabels(over);
-    };
+    extras.scene = &model.scene();
     PaintVectorPicture(painter, model.area(), extras);
 }
 

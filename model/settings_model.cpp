@@ -4,16 +4,11 @@
 #include "field/coil_pictures.h"
 #include "field/pixel_scale.h"
 #include "field/strength_scale.h"
+#include "model/model_scene.h"
 #include "pictures/beam_tube_view.h"
-#include "pictures/field_line_scales.h"
-#include "pictures/homogeneity_lines.h"
 #include "pictures/homogeneity_style.h"
-#include "pictures/picture_font.h"
-#include "pictures/strength_labels.h"
 
 #include <QMetaObject>
-#include <QPainter>
-#include <QPolygonF>
 
 #include <algorithm>
 #include <array>
@@ -521,116 +516,31 @@ std::optional<double> SettingsModel::measuredChargeToMass() const
                                     m_settings.measuredDiameter / 10000.0);
 }
 
-QString SettingsModel::radialFieldSentence()
-{
-    return tr("Bei entgegengesetzten Strömen zeigt das Feld in der Mittelebene von der Achse "
-              "weg: Es liegt in der Ebene des Strahls und lenkt die Elektronen aus ihr heraus, "
-              "daher gibt es keine Kreisbahn.");
-}
-
-QString SettingsModel::coilsThroughBulbSentence()
-{
-    return tr("Die Spulen gehen durch den Glaskolben.");
-}
-
-QString SettingsModel::gunInWindingSentence()
-{
-    return tr("Die Elektronenkanone sitzt auf ihrem Draht, daher gibt es keinen Strahl.");
-}
-
-// The numbers beside the marks; the notes in the colour of the strength
-// view's curve: the radial field's across the bulb above the gun, the
-// coils' in the margin above the bulb, clear of the beam.
-void SettingsModel::paintTubeNote(QPainter &painter) const
-{
-    const BeamTube &tube = beamTube();
-    const QFont font = UiFont(13, false);
-    PaintMarkNumbers(painter, MarkNumbers(tube.path, lineWidth(), font), m_area.background(), font);
-    painter.save();
-    painter.setPen(QColor::fromRgb(curveColor()));
-    painter.setFont(font);
-    if (tube.field == MidPlaneField::Radial)
-        painter.drawText(QRect(120, 240, 360, 80), Qt::AlignCenter | Qt::TextWordWrap,
-                         radialFieldSentence());
-    if (tube.coilsThroughBulb) {
-        QString note = coilsThroughBulbSentence();
-        if (tube.path.end == BeamEnd::GunInWinding)
-            note += QLatin1Char('\n') + gunInWindingSentence();
-        painter.drawText(QRect(40, 4, 520, 52), Qt::AlignCenter | Qt::TextWordWrap, note);
-    }
-    painter.restore();
-}
-
-void SettingsModel::paintLabels(QPainter &painter) const
-{
-    if (m_settings.tubeView()) {
-        paintTubeNote(painter);
-        return;
-    }
-    if (!m_settings.axisLabels)
-        return;
-    if (!m_settings.strengthView()) {
-        PaintFieldLineScales(painter,
-                             MakeFieldLineScales(m_settings.sliders.radius, m_area.background()),
-                             UiFont(13, false));
-        return;
-    }
-    PaintStrengthLabels(painter, strengthLabels(), UiFont(13, false));
-}
-
-StrengthLabels SettingsModel::strengthLabels() const
-{
-    StrengthLabelSettings labels;
-    labels.sliders = m_settings.sliders;
-    labels.fixedScale = m_settings.fixedScaleInEffect();
-    labels.background = m_area.background();
-    labels.curveWidth = lineWidth();
-    labels.separator = m_separator;
-    labels.components = m_settings.components;
-    labels.comparedDistances = m_settings.comparedDistancesInEffect();
-    labels.measurements = !m_settings.measurements.empty();
-    return MakeStrengthLabels(labels);
-}
-
-std::vector<QRect> SettingsModel::labelTextBoxes() const
-{
-    if (!m_settings.axisLabels || !m_settings.strengthView())
-        return {};
-    return StrengthLabelTextBoxes(strengthLabels(), UiFont(13, false));
-}
-
-const std::vector<HomogeneityLevel> &SettingsModel::homogeneityContours() const
+std::shared_ptr<const std::vector<HomogeneityLevel>>
+SettingsModel::sharedHomogeneityContours() const
 {
     const int distance = m_settings.sliders.distance;
     const CurrentSense rightCoil = m_settings.sliders.rightCoil;
-    if (distance != m_contoursDistance || rightCoil != m_contoursRightCoil) {
+    if (!m_contours || distance != m_contoursDistance || rightCoil != m_contoursRightCoil) {
         std::array<double, ContourStyles.size()> levels{};
         for (std::size_t i = 0; i < levels.size(); ++i)
             levels[i] = ContourStyles[i].level;
-        m_contours = HomogeneityContours(DrawnCoilPair(distance, rightCoil), levels);
+        m_contours = std::make_shared<const std::vector<HomogeneityLevel>>(
+            HomogeneityContours(DrawnCoilPair(distance, rightCoil), levels));
         m_contoursDistance = distance;
         m_contoursRightCoil = rightCoil;
     }
     return m_contours;
 }
 
-void SettingsModel::paintColourBar(QPainter &painter) const
+const PictureScene &SettingsModel::scene() const
 {
-    if (colourMapShown())
-        PaintColourBar(painter, ColourScaleFor(m_settings.sliders, m_settings.colourScale),
-                       ColourMapLayer::LookFor(m_settings), m_separator, UiFont(11, false));
-}
-
-void SettingsModel::paintOverPicture(QPainter &painter) const
-{
-    paintColourBar(painter);
-    paintLabels(painter);
-    // The homogeneity lines belong to the side views' plane.
-    if (!m_settings.homogeneity || m_settings.tubeView())
-        return;
-    PaintHomogeneityLines(painter, homogeneityContours(),
-                          {m_area.background(), lineWidth(), axisRow(), labelTextBoxes()},
-                          UiFont(11, false));
+    SceneKey key{m_settings, m_separator, m_thickWidth};
+    if (!m_scene || key != m_sceneKey) {
+        m_scene = ComposeScene(*this);
+        m_sceneKey = std::move(key);
+    }
+    return *m_scene;
 }
 
 } // namespace koax

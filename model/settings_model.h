@@ -22,18 +22,17 @@
 #include "pictures/drawing_area.h"
 #include "pictures/field_line_tracer.h"
 #include "pictures/field_strength_view.h"
-#include "pictures/strength_labels.h"
+#include "pictures/picture_scene.h"
 
 #include <QFlags>
 #include <QObject>
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-class QPainter;
 
 namespace koax {
 
@@ -200,30 +199,19 @@ public:
     const QImage &shownImage() const;
     bool colourMapShown() const { return ColourMapLayer::Shown(m_settings); }
     const ColourMapLayer &colourMap() const { return m_colourMap; }
-    // The colour bar over the map, if shown.
-    void paintColourBar(QPainter &painter) const;
-
     // What is painted over the area's pixels wherever the picture is shown
-    // or saved, in area pixels: the strength view's labels, the homogeneity
-    // lines, the tube's note on a radial field.
-    void paintOverPicture(QPainter &painter) const;
-    // The strength view's labels alone, or the tube's numbers and notes (the
-    // vector picture draws its own homogeneity lines).
-    void paintLabels(QPainter &painter) const;
-    // The boxes of the labels' letters that the homogeneity lines leave
-    // free: the strength view's labels where they are shown, else none.
-    std::vector<QRect> labelTextBoxes() const;
+    // or saved (the labels, the homogeneity lines, the tube's note), composed
+    // once for the settings as they are.
+    const PictureScene &scene() const;
     // The homogeneity lines for the distance set (kept until it changes).
-    const std::vector<HomogeneityLevel> &homogeneityContours() const;
+    const std::vector<HomogeneityLevel> &homogeneityContours() const
+    {
+        return *sharedHomogeneityContours();
+    }
+    std::shared_ptr<const std::vector<HomogeneityLevel>> sharedHomogeneityContours() const;
     // The axis row of the view shown: 300 for the field lines, 303 for the
     // strength view.
     int axisRow() const;
-    // Why the tube shows no circle with opposite currents.
-    static QString radialFieldSentence();
-    // Where the coils' rings lie inside the bulb (BeamTube::coilsThroughBulb).
-    static QString coilsThroughBulbSentence();
-    // Why the tube shows no beam from a gun in a winding (GunInWinding).
-    static QString gunInWindingSentence();
     // The beam and its readout for the settings as they are (kept until
     // they change).
     const BeamTube &beamTube() const;
@@ -268,11 +256,6 @@ private:
     void drawView();
     // The view entered, coming from the tube view or not.
     void enterView(bool fromTube);
-    // Over the tube: the numbers on its marks; why there is no circle where
-    // the field is radial; that the coils pass through the glass, and why
-    // there is no beam where the gun sits in their winding.
-    void paintTubeNote(QPainter &painter) const;
-    StrengthLabels strengthLabels() const;
     void placeCoilPictures();
     // After a change is told: a running drawing starts again where the change
     // asks it or a cleared picture is drawn again live; else a cleared
@@ -303,11 +286,20 @@ private:
     bool m_redrawPending = false;
     ColourMapLayer m_colourMap;
     bool m_colourMapWasShown = false;
-    mutable std::vector<HomogeneityLevel> m_contours;
+    mutable std::shared_ptr<const std::vector<HomogeneityLevel>> m_contours;
     mutable int m_contoursDistance = -1;
     mutable std::optional<BeamTube> m_tube;
     mutable BeamTubeSettings m_tubeSettings;
     mutable CurrentSense m_contoursRightCoil = CurrentSense::Forward;
+    // The scene and what it was composed for.
+    struct SceneKey {
+        Settings settings;
+        std::string separator;
+        int thickWidth = 0;
+        bool operator==(const SceneKey &) const = default;
+    };
+    mutable std::optional<PictureScene> m_scene;
+    mutable SceneKey m_sceneKey;
 };
 
 } // namespace koax

@@ -255,6 +255,13 @@ std::vector<HomogeneityLabel> PlaceHomogeneityLabels(const std::vector<Homogenei
 void PaintHomogeneityLines(QPainter &painter, const std::vector<HomogeneityLevel> &levels,
                            const HomogeneityLook &look, const QFont &font)
 {
+    PaintHomogeneityLines(painter, levels, look, PlaceHomogeneityLabels(levels, look, font), font);
+}
+
+void PaintHomogeneityLines(QPainter &painter, const std::vector<HomogeneityLevel> &levels,
+                           const HomogeneityLook &look, const std::vector<HomogeneityLabel> &labels,
+                           const QFont &font)
+{
     const std::size_t count = std::min(levels.size(), ContourStyles.size());
     const QColor background = BackgroundColour(look.background);
     const QColor contrast =
@@ -294,7 +301,7 @@ void PaintHomogeneityLines(QPainter &painter, const std::vector<HomogeneityLevel
     }
     painter.setFont(font);
     const QFontMetrics metrics(font);
-    for (const HomogeneityLabel &label : PlaceHomogeneityLabels(levels, look, font)) {
+    for (const HomogeneityLabel &label : labels) {
         painter.fillRect(label.box, background);
         painter.setPen(contrast);
         const QRect letters = metrics.tightBoundingRect(label.text);

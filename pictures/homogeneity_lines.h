@@ -53,5 +53,10 @@ std::vector<HomogeneityLabel> PlaceHomogeneityLabels(const std::vector<Homogenei
 // is kept clear.
 void PaintHomogeneityLines(QPainter &painter, const std::vector<HomogeneityLevel> &levels,
                            const HomogeneityLook &look, const QFont &font);
+// The same with the labels placed already (PlaceHomogeneityLabels in that
+// font), for a picture painted more than once.
+void PaintHomogeneityLines(QPainter &painter, const std::vector<HomogeneityLevel> &levels,
+                           const HomogeneityLook &look, const std::vector<HomogeneityLabel> &labels,
+                           const QFont &font);
 
 } // namespace koax

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pictures/vector_picture.h"
 
-#include "field/homogeneity.h"
-#include "pictures/homogeneity_lines.h"
-#include "pictures/homogeneity_style.h"
 #include "pictures/pattern_pieces.h"
-#include "pictures/picture_font.h"
+#include "pictures/picture_scene.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,7 +10,6 @@
 #include <QPolygonF>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace koax {
@@ -345,19 +341,6 @@ void PaintStroke(QPainter &painter, const VectorStroke &stroke)
     DrawLine(painter, stroke, path);
 }
 
-void PaintContours(QPainter &painter, const VectorPictureExtras &extras, Background background)
-{
-    std::array<double, ContourStyles.size()> levels{};
-    for (std::size_t i = 0; i < levels.size(); ++i)
-        levels[i] = ContourStyles[i].level;
-    const std::vector<HomogeneityLevel> contours = HomogeneityContours(
-        DrawnCoilPair(*extras.homogeneityDistance, extras.homogeneityRightCoil), levels);
-    PaintHomogeneityLines(
-        painter, contours,
-        {background, extras.homogeneityLineWidth, extras.axisRow, extras.homogeneityKeepClear},
-        UiFont(11, false));
-}
-
 } // namespace
 
 void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
@@ -459,13 +442,9 @@ void PaintVectorPicture(QPainter &painter, const DrawingArea &area,
     if (record.coilPictures)
         PaintCurrentMarks(painter, leftEdge, rightEdge, marks);
 
-    // Additions that paint over the views (the labelled axes), in the same
-    // area coordinates.
-    if (extras.overViews)
-        extras.overViews(painter);
-
-    if (extras.homogeneityDistance)
-        PaintContours(painter, extras, area.background());
+    // What goes over the views, in the same area coordinates.
+    if (extras.scene)
+        extras.scene->paint(painter);
 
     painter.restore();
 }

@@ -1228,6 +1228,21 @@ Datei: %2
     </message>
 </context>
 <context>
+    <name>TubeTexts</name>
+    <message>
+        <source>Bei entgegengesetzten Strömen zeigt das Feld in der Mittelebene von der Achse weg: Es liegt in der Ebene des Strahls und lenkt die Elektronen aus ihr heraus, daher gibt es keine Kreisbahn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Spulen gehen durch den Glaskolben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Elektronenkanone sitzt auf ihrem Draht, daher gibt es keinen Strahl.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideoTexts</name>
     <message>
         <source>Video speichern</source>
@@ -2001,21 +2016,6 @@ Differenz: %3 %
     </message>
     <message>
         <source>Am gleichmäßigsten ist G bei d = √3 R.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>koax::SettingsModel</name>
-    <message>
-        <source>Bei entgegengesetzten Strömen zeigt das Feld in der Mittelebene von der Achse weg: Es liegt in der Ebene des Strahls und lenkt die Elektronen aus ihr heraus, daher gibt es keine Kreisbahn.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Spulen gehen durch den Glaskolben.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Elektronenkanone sitzt auf ihrem Draht, daher gibt es keinen Strahl.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,6 +5,7 @@
 #include "field/number_text.h"
 #include "field/physical_constants.h"
 #include "field/pixel_scale.h"
+#include "model/model_scene.h"
 #include "model/settings_table.h"
 #include "window/extras_panel.h"
 #include "window/form_style.h"
@@ -129,7 +130,7 @@ void BeamTubeGroup::showReadout()
                        .arg(QString::fromStdString(FormatInteger(m_model.settings().voltage)),
                             QString::fromStdString(ReadoutTexts(centre, sep).fluxDensity));
     if (tube.field == MidPlaneField::Radial) {
-        m_readout->setText(text + QLatin1Char('\n') + SettingsModel::radialFieldSentence());
+        m_readout->setText(text + QLatin1Char('\n') + RadialFieldSentence());
         return;
     }
     text +=
@@ -153,7 +154,7 @@ void BeamTubeGroup::showReadout()
         break;
     }
     if (tube.coilsThroughBulb)
-        text += QLatin1Char('\n') + SettingsModel::coilsThroughBulbSentence();
+        text += QLatin1Char('\n') + CoilsThroughBulbSentence();
     m_readout->setText(text);
 }
 

@@ -48,7 +48,8 @@ public:
     QPoint areaPoint(QPointF point) const;
     // Painted over the image and under the overlay, on the screen and in every
     // copy alike: additions that belong to the picture while they are shown
-    // (the labels of the strength view).
+    // (the picture's scene: the labels, the homogeneity lines, the tube's
+    // notes, the colour bar).
     using Layer = std::function<void(QPainter &painter)>;
     void setPictureLayer(Layer layer) { m_layer = std::move(layer); }
     // The layer alone, for pictures painted elsewhere (the vector picture).

@@ -46,13 +46,14 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <utility>
 
 namespace koax {
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setupUi(this, &m_model.area());
-    PaintBox1->setPictureLayer([this](QPainter &painter) { m_model.paintOverPicture(painter); });
+    PaintBox1->setPictureLayer([this](QPainter &painter) { m_model.scene().paint(painter); });
     PaintBox1->setImageSource([this]() -> const QImage & { return m_model.shownImage(); });
     ConnectHandlers();
     ReadDecimalSeparator();
@@ -357,7 +358,7 @@ void TForm1::Button4Click()
 
 void TForm1::Button5Click()
 {
-    ScrollBar2->setValue(ProbeSlider.start);
+    m_model.setProbe(ProbeSlider.start);
 }
 
 void TForm1::Button6Click()
@@ -427,32 +428,26 @@ void TForm1::ScrollBar1Change(int position)
     m_model.setDistance(position);
 }
 
-// The tube view has no probe line to show.
-void TForm1::ScrollBar2Change()
+// The probe label and the readout follow the model (ShowProbe).
+void TForm1::ScrollBar2Change(int position)
 {
-    if (!m_model.settings().tubeView())
-        Panel1->show();
-    m_model.setProbe(ScrollBar2->value());
-    Edit1->setText(QString::fromStdString(m_model.probeLabelText()));
-    ShowFluxDensity();
+    m_model.setProbe(position);
 }
 
-void TForm1::ScrollBar3Change()
+// The readout follows the model (ShowReadout).
+void TForm1::ScrollBar3Change(int position)
 {
-    m_model.setRadius(ScrollBar3->value());
-    ShowFluxDensity();
+    m_model.setRadius(position);
 }
 
-void TForm1::ScrollBar4Change()
+void TForm1::ScrollBar4Change(int position)
 {
-    m_model.setTurns(ScrollBar4->value());
-    ShowFluxDensity();
+    m_model.setTurns(position);
 }
 
-void TForm1::ScrollBar5Change()
+void TForm1::ScrollBar5Change(int position)
 {
-    m_model.setCurrent(ScrollBar5->value());
-    ShowFluxDensity();
+    m_model.setCurrent(position);
 }
 
 void TForm1::RadioButton1Click()
@@ -538,6 +533,35 @@ void TForm1::ShowDistance()
         ShowFluxDensity();
 }
 
+// The probe line the model has, however it was set: the probe panel, which
+// the strength view's drawing shows (the tube view has no probe line to
+// show), the slider (which then does not call the model back), the probe
+// label and the readout.
+void TForm1::ShowProbe()
+{
+    const Settings &settings = m_model.settings();
+    if (!settings.tubeView())
+        Panel1->show();
+    {
+        const QSignalBlocker following(ScrollBar2);
+        ScrollBar2->setValue(settings.sliders.probe);
+    }
+    Edit1->setText(QString::fromStdString(m_model.probeLabelText()));
+    ShowFluxDensity();
+}
+
+void TForm1::ShowReadout()
+{
+    const SliderPositions &sliders = m_model.settings().sliders;
+    for (const auto &[slider, position] :
+         {std::pair{ScrollBar3, sliders.radius}, std::pair{ScrollBar4, sliders.turns},
+          std::pair{ScrollBar5, sliders.current}}) {
+        const QSignalBlocker following(slider);
+        slider->setValue(position);
+    }
+    ShowFluxDensity();
+}
+
 void TForm1::ShowDrawingArea(const QRect &areaRect)
 {
     PaintBox1->updateArea(areaRect);
@@ -553,12 +577,9 @@ void TForm1::FollowModel(SettingsModel::Changes what)
     if (what & Change::Distance)
         ShowDistance();
     if (what & Change::Probe)
-        ScrollBar2->setValue(settings.sliders.probe);
-    if (what & Change::Readout) {
-        ScrollBar3->setValue(settings.sliders.radius);
-        ScrollBar4->setValue(settings.sliders.turns);
-        ScrollBar5->setValue(settings.sliders.current);
-    }
+        ShowProbe();
+    if (what & Change::Readout)
+        ShowReadout();
     if (what & Change::Density)
         (settings.density == LineDensity::Low      ? RadioButton1
          : settings.density == LineDensity::Medium ? RadioButton2

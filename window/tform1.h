@@ -106,10 +106,10 @@ private:
     void Button8Click();
     void Button9Click();
     void ScrollBar1Change(int position);
-    void ScrollBar2Change();
-    void ScrollBar3Change();
-    void ScrollBar4Change();
-    void ScrollBar5Change();
+    void ScrollBar2Change(int position);
+    void ScrollBar3Change(int position);
+    void ScrollBar4Change(int position);
+    void ScrollBar5Change(int position);
     void RadioButton1Click();
     void RadioButton2Click();
     void RadioButton3Click();
@@ -125,6 +125,10 @@ private:
     void ShowTubePanels();
     // The distance set: the slider, its label, the readout.
     void ShowDistance();
+    // The probe line set: its panel, the slider, its label, the readout.
+    void ShowProbe();
+    // The radius, the turns or the current set: their sliders, the readout.
+    void ShowReadout();
     void ShowDrawingArea(const QRect &areaRect);
     QImage AreaAsDisplayed();
     void ReadDecimalSeparator();

@@ -401,7 +401,7 @@ void CommandLineTest::pictureAsTheWindowShowsIt()
     QImage area = form.drawingArea().image().convertToFormat(QImage::Format_RGB32);
     {
         QPainter painter(&area);
-        form.model().paintOverPicture(painter);
+        form.model().scene().paint(painter);
     }
     const QString difference = PictureDifference(written, area);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));

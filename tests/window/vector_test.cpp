@@ -9,10 +9,18 @@
 // picture lies within two pixels of one the views set (no line extra, none
 // misplaced). The bitmap is the oracle; the vector comes from a different
 // path (unrounded positions, Qt's or poppler's rasteriser).
+//
+// What is painted over the area's pixels (the labels, the legend of the
+// measured values and of the compared distances, the homogeneity lines, the
+// tube's numbers and notes, the colour bar) is in every output alike: the
+// window shows what the PNG file holds, and the pixels where it goes over
+// the area's own lie, within a few pixels, where the SVG and the PDF file
+// differ from the same files painted without it.
 
 #include "field/homogeneity.h"
 #include "pictures/homogeneity_lines.h"
 #include "pictures/picture_font.h"
+#include "pictures/vector_picture.h"
 #include "window/export_actions.h"
 #include "window/paint_box.h"
 #include "window/tform1.h"
@@ -25,13 +33,17 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +126,113 @@ int CaptionInk(const QImage &image, QRgb background)
     return ink;
 }
 
+// The states whose overlays the outputs must agree on, each from the start
+// settings.
+struct OverlayState {
+    const char *name;
+    void (*set)(koax::Settings &);
+};
+
+const OverlayState OverlayStates[] = {
+    {"field-line scales, black, thick lines",
+     [](koax::Settings &s) {
+         s.axisLabels = true;
+         s.background = koax::Background::Black;
+         s.thickLines = true;
+     }},
+    {"strength labels, compared distances",
+     [](koax::Settings &s) {
+         s.view = koax::View::Strength;
+         s.axisLabels = true;
+         s.compareDistances = true;
+     }},
+    // The first measured point labels the axes by itself.
+    {"measured values and their legend",
+     [](koax::Settings &s) {
+         s.view = koax::View::Strength;
+         s.measurements = {{-10, 0.62, 0.03}, {0, 0.70, std::nullopt}, {15, 0.55, 0.02}};
+     }},
+    {"homogeneity lines through the strength labels",
+     [](koax::Settings &s) {
+         s.view = koax::View::Strength;
+         s.sliders.probe = 60;
+         s.axisLabels = true;
+         s.homogeneity = true;
+     }},
+    {"homogeneity lines over the field lines, black",
+     [](koax::Settings &s) {
+         s.homogeneity = true;
+         s.background = koax::Background::Black;
+         s.density = koax::LineDensity::Low;
+     }},
+    {"tube, opposite currents",
+     [](koax::Settings &s) {
+         s.view = koax::View::Tube;
+         s.sliders.rightCoil = koax::CurrentSense::Reverse;
+     }},
+    {"tube, coils through the bulb",
+     [](koax::Settings &s) {
+         s.view = koax::View::Tube;
+         s.sliders.radius = 6;
+         s.sliders.distance = 40;
+     }},
+    {"colour map with its bar",
+     [](koax::Settings &s) {
+         s.colourMap = true;
+         s.homogeneity = true;
+     }},
+};
+
+// The pixels where picture differs from under, the area's pixels.
+std::vector<bool> Differences(const QImage &picture, const QImage &under)
+{
+    std::vector<bool> differs(Size * Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x)
+            differs[y * Size + x] =
+                koax::test::Rgb(picture.pixel(x, y)) != koax::test::Rgb(under.pixel(x, y));
+    return differs;
+}
+
+// The vector file of the picture without what is painted over it, made as
+// the program makes its SVG and PDF files (96 units to the inch, the page
+// the picture's size), with the colour map under the lines where shown.
+bool WriteWithoutOverlays(const QString &path, const koax::SettingsModel &model)
+{
+    koax::VectorPictureExtras extras;
+    if (model.colourMapShown()) {
+        extras.colourMap = model.colourMap().mapImage();
+        extras.colourMapAlone = model.settings().colourMapAlone;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QPainter painter;
+    if (path.endsWith(QLatin1String(".svg"))) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(koax::VectorPictureSize);
+        generator.setViewBox(QRect(QPoint(), koax::VectorPictureSize));
+        generator.setResolution(96);
+        if (!painter.begin(&generator))
+            return false;
+        koax::PaintVectorPicture(painter, model.area(), extras);
+        return painter.end();
+    }
+    QPdfWriter writer(&file);
+    writer.setResolution(96);
+    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(koax::VectorPictureSize) * 0.75,
+                                               QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                     QPageLayout::Portrait, QMarginsF()));
+    if (!painter.begin(&writer))
+        return false;
+    const QRect page = painter.viewport();
+    painter.scale(static_cast<double>(page.width()) / koax::VectorPictureSize.width(),
+                  static_cast<double>(page.height()) / koax::VectorPictureSize.height());
+    koax::PaintVectorPicture(painter, model.area(), extras);
+    return painter.end();
+}
+
 } // namespace
 
 class VectorTest : public QObject, protected koax::test::WindowFixture
@@ -137,6 +256,8 @@ private slots:
     void currentMarksAsTheBitmapHasThem_data();
     void currentMarksAsTheBitmapHasThem();
     void unknownExtensionRefused();
+    void overlaysInEveryOutput_data();
+    void overlaysInEveryOutput();
 
 private:
     // Clicks "Zeichnen"; at the given hand-over (every 200 steps) runs change.
@@ -673,6 +794,106 @@ void VectorTest::unknownExtensionRefused()
     QVERIFY(m_export->writePictureFile(m_dir.filePath(QStringLiteral("BILD.SVG"))));
     QVERIFY(m_export->writePictureFile(m_dir.filePath(QStringLiteral("BILD.PDF"))));
     QCOMPARE(m_messages, QStringList());
+}
+
+void VectorTest::overlaysInEveryOutput_data()
+{
+    QTest::addColumn<int>("state");
+    for (std::size_t i = 0; i < std::size(OverlayStates); ++i)
+        QTest::newRow(OverlayStates[i].name) << static_cast<int>(i);
+}
+
+void VectorTest::overlaysInEveryOutput()
+{
+    QFETCH(int, state);
+    koax::SettingsModel &model = m_form->model();
+    koax::Settings settings = model.settings();
+    OverlayStates[state].set(settings);
+    model.setSettings(settings);
+    if (settings.fieldLineView())
+        draw(0, {});
+    const QImage under = model.shownImage().convertToFormat(QImage::Format_RGB32);
+    const QString tag = QStringLiteral("overlay-%1").arg(state);
+
+    // The PNG file: the area's pixels and the overlays, pixel for pixel.
+    const QString png = m_dir.filePath(tag + QStringLiteral(".png"));
+    QVERIFY(m_export->writePictureFile(png));
+    QImage saved = QImage(png).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), QSize(Size, Size));
+    const std::vector<bool> overlay = Differences(saved, under);
+    const auto overlayPixels = std::count(overlay.begin(), overlay.end(), true);
+    QVERIFY2(overlayPixels > 150, qPrintable(QString::number(overlayPixels)));
+
+    // The window: the same pixels wherever no panel covers the area.
+    QImage shown = koax::test::ShownArea(*m_form);
+    {
+        QPainter shownPainter(&shown);
+        QPainter savedPainter(&saved);
+        for (const QWidget *child : m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && child != find("PaintBox1")) {
+                const QRect covered = child->geometry().translated(-koax::AreaLeft, -koax::AreaTop);
+                shownPainter.fillRect(covered, Qt::magenta);
+                savedPainter.fillRect(covered, Qt::magenta);
+            }
+    }
+    const QString difference = koax::test::PictureDifference(shown, saved);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    // The vector files, against the same files painted without the overlays:
+    // every pixel the overlays set in the PNG file lies within one pixel of
+    // where they change the vector picture, and every pixel they change there
+    // within three of one they set (the dotted homogeneity line has a pixel
+    // in every fourth where it is flat, which the rasteriser smooths along
+    // the line).
+    const auto compare = [&](const QImage &with, const QImage &without, const char *format) {
+        const std::vector<bool> painted = Differences(with, without);
+        int missing = 0;
+        int extra = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x) {
+                const int i = y * Size + x;
+                const bool lacks = overlay[i] && !InkNear(painted, x, y, 1);
+                const bool stray = painted[i] && !InkNear(overlay, x, y, 3);
+                if ((lacks && missing++ == 0) || (stray && extra++ == 0))
+                    first = {x, y};
+            }
+        return missing == 0 && extra == 0
+                   ? QString()
+                   : QStringLiteral("%1: %2 of %3 overlay pixels missing, %4 stray (first at %5, "
+                                    "%6)")
+                         .arg(QLatin1String(format))
+                         .arg(missing)
+                         .arg(overlayPixels)
+                         .arg(extra)
+                         .arg(first.x())
+                         .arg(first.y());
+    };
+    const QString svg = m_dir.filePath(tag + QStringLiteral(".svg"));
+    const QString bareSvg = m_dir.filePath(tag + QStringLiteral("-ohne.svg"));
+    QVERIFY(m_export->writePictureFile(svg));
+    QVERIFY(WriteWithoutOverlays(bareSvg, model));
+    bool valid = false;
+    bool bareValid = false;
+    const QImage fromSvg = RasteriseSvg(svg, &valid);
+    const QImage bareFromSvg = RasteriseSvg(bareSvg, &bareValid);
+    QVERIFY(valid && bareValid);
+    const QString svgDifference = compare(fromSvg, bareFromSvg, "SVG");
+    QVERIFY2(svgDifference.isEmpty(), qPrintable(svgDifference));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm (poppler-utils, tools/install-deps) is needed to read the PDF back");
+    const QString pdf = m_dir.filePath(tag + QStringLiteral(".pdf"));
+    const QString barePdf = m_dir.filePath(tag + QStringLiteral("-ohne.pdf"));
+    QVERIFY(m_export->writePictureFile(pdf));
+    QVERIFY(WriteWithoutOverlays(barePdf, model));
+    QString error;
+    const QImage fromPdf = RasterisePdf(pdf, m_dir.filePath(tag), &error);
+    QVERIFY2(!fromPdf.isNull(), qPrintable(error));
+    const QImage bareFromPdf = RasterisePdf(barePdf, m_dir.filePath(tag + "-ohne"), &error);
+    QVERIFY2(!bareFromPdf.isNull(), qPrintable(error));
+    const QString pdfDifference = compare(fromPdf, bareFromPdf, "PDF");
+    QVERIFY2(pdfDifference.isEmpty(), qPrintable(pdfDifference));
 }
 
 KOAX_WINDOW_SUITE(VectorTest)
