@@ -30,7 +30,6 @@ namespace {
 
 const QString ExportOption = QStringLiteral("export");
 const QString VersionOption = QStringLiteral("version");
-const QString MeasurementsOption = QStringLiteral("messwerte");
 const QString VideoOption = QStringLiteral("video");
 const QString FromOption = QStringLiteral("von");
 const QString ToOption = QStringLiteral("bis");
@@ -41,7 +40,7 @@ const QString LanguageOption = QStringLiteral("sprache");
 
 // The measured values of a file for the radius set, or why not (one line).
 std::optional<QString> ReadMeasurementFile(const QString &path, const QString &separator,
-                                           Settings &settings)
+                                           int radiusCm, MeasurementSeries &points)
 {
     QFile file(path);
     if (!QFileInfo::exists(path))
@@ -55,7 +54,7 @@ std::optional<QString> ReadMeasurementFile(const QString &path, const QString &s
     const QByteArray bytes = file.read(static_cast<qint64>(MaxMeasurementBytes) + 1);
     const MeasurementReadResult read = ReadMeasurements(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-        DrawnPositionRange(settings.sliders.radius));
+        DrawnPositionRange(radiusCm));
     if (!read.errors.empty()) {
         QString text = CommandLineTexts::tr("Die Messwerte in „%1“ wurden nicht übernommen: %2")
                            .arg(path, MeasurementErrorText(read.errors.front(), separator));
@@ -69,10 +68,7 @@ std::optional<QString> ReadMeasurementFile(const QString &path, const QString &s
     }
     if (read.points.empty())
         return CommandLineTexts::tr("Die Datei „%1“ enthält keine Messwerte.").arg(path);
-    // As in the window, the points come with the labelled axes.
-    Settings next = settings;
-    next.measurements = read.points;
-    settings = SettingsModel::withRules(settings, next);
+    points = read.points;
     return std::nullopt;
 }
 
@@ -185,6 +181,41 @@ public:
             return std::nullopt;
         }
         return value;
+    }
+
+    // Up to count values in hundredths, "/" between them, each as for
+    // hundredths(); an empty place is an empty field.
+    std::optional<std::vector<std::optional<int>>>
+    hundredthsList(const QString &option, int minimum, int maximum, const QString &unit, int count)
+    {
+        if (failed() || !m_parser.isSet(option))
+            return std::nullopt;
+        const QString text = m_parser.value(option);
+        const QStringList parts = text.split(QLatin1Char('/'));
+        std::vector<std::optional<int>> values;
+        for (const QString &part : parts) {
+            if (part.trimmed().isEmpty()) {
+                values.emplace_back();
+                continue;
+            }
+            const std::optional<int> value = ReadHundredths(part);
+            if (!value || parts.size() > count) {
+                fail(CommandLineTexts::tr("„%1“ ist kein Wert für --%2: erwartet werden bis zu %3 "
+                                          "Zahlen mit höchstens zwei Nachkommastellen, durch / "
+                                          "getrennt, etwa %4/%5.")
+                         .arg(text, option)
+                         .arg(count)
+                         .arg(HundredthsText(50, m_separator), HundredthsText(300, m_separator)));
+                return std::nullopt;
+            }
+            if (*value < minimum || *value > maximum) {
+                fail(OutOfRange(part, option, HundredthsText(minimum, m_separator),
+                                HundredthsText(maximum, m_separator), unit));
+                return std::nullopt;
+            }
+            values.push_back(value);
+        }
+        return values;
     }
 
     // The index of the word given among words (the first of each entry is
@@ -374,11 +405,6 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
          CommandLineTexts::tr(
              "Schreibt das Bild oder die Messwerte in DATEI, ohne Fenster; die Endung wählt das "
              "Format: .png, .svg, .pdf oder .csv."),
-         CommandLineTexts::tr("DATEI")},
-        {MeasurementsOption,
-         CommandLineTexts::tr(
-             "Feldstärke-Ansicht: zeichnet die Messwerte aus DATEI (CSV oder Text: x in cm, B in "
-             "mT, ΔB in mT) über die Kurven und fügt sie einer .csv-Datei an."),
          CommandLineTexts::tr("DATEI")},
         {SettingsFileOption,
          CommandLineTexts::tr(
@@ -588,6 +614,9 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
                         row.views == SettingViews::StrengthAndTube
                             ? CommandLineTexts::tr("in den Ansichten %1 und %2")
                                   .arg(ViewWord(View::Strength), ViewWord(View::Tube))
+                        : row.views == SettingViews::FieldLinesAndStrength
+                            ? CommandLineTexts::tr("in den Ansichten %1 und %2")
+                                  .arg(ViewWord(View::FieldLines), ViewWord(View::Strength))
                             : CommandLineTexts::tr("in der Ansicht %1")
                                   .arg(ViewWord(
                                       row.views == SettingViews::FieldLines ? View::FieldLines
@@ -635,20 +664,27 @@ CommandLineRequest ParseCommandLine(const QStringList &arguments, const QString 
             case OptionKind::Integer:
                 value = read.integer(given, option.minimum, option.maximum, option.unit);
                 break;
+            case OptionKind::HundredthsList:
+                if (const std::optional<std::vector<std::optional<int>>> values =
+                        read.hundredthsList(given, option.minimum, option.maximum, option.unit,
+                                            option.maximumCount))
+                    option.applyList(settings, *values);
+                break;
+            case OptionKind::MeasurementFile: {
+                MeasurementSeries points;
+                if (read.failed())
+                    break;
+                if (const std::optional<QString> why = ReadMeasurementFile(
+                        parser.value(given), separator, settings.sliders.radius, points))
+                    read.fail(*why);
+                else
+                    option.applyPoints(settings, points);
+                break;
+            }
             }
             if (value && !read.failed())
                 option.apply(settings, *value);
         }
-    }
-
-    if (!read.failed() && parser.isSet(MeasurementsOption)) {
-        if (!settings.strengthView())
-            read.fail(CommandLineTexts::tr(
-                          "Die Option --%1 gilt nur in der Ansicht %2, hier ist es die Ansicht %3.")
-                          .arg(MeasurementsOption, ViewWord(View::Strength), viewName));
-        else if (const std::optional<QString> why =
-                     ReadMeasurementFile(parser.value(MeasurementsOption), separator, settings))
-            read.fail(*why);
     }
 
     if (read.failed()) {

@@ -73,6 +73,7 @@ struct Settings {
     // The coils group. (The right coil's sense, "gleichsinnig" or
     // "gegensinnig", is sliders.rightCoil: one setting of the coil pair.)
     bool directionArrows = false; // "Richtungspfeile": arrowheads and current marks
+    bool coilPictures = true;     // "Spulen zeichnen": the coils' side views in the picture
 
     bool operator==(const Settings &) const = default;
 

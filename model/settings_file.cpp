@@ -5,6 +5,7 @@
 #include "field/slider_ranges.h"
 #include "measurements/measurement_reader.h"
 #include "model/settings_model.h"
+#include "model/settings_table.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +63,8 @@ const Words<ColourScaleKind> ScaleWords{
 const Words<CurrentSense> SenseWords{{{CurrentSense::Forward, QStringLiteral("gleichsinnig")},
                                       {CurrentSense::Reverse, QStringLiteral("gegensinnig")}}};
 
-// The keys, one place for the writer and the reader.
+// The keys, one place for the writer and the reader. (The switches' keys are
+// the settings table's.)
 const QString FormatKey = QStringLiteral("format");
 const QString ProgramKey = QStringLiteral("programm");
 const QString ViewKey = QStringLiteral("ansicht");
@@ -74,28 +76,15 @@ const QString TurnsKey = QStringLiteral("windungen");
 const QString CurrentKey = QStringLiteral("strom-position");
 const QString RightCoilKey = QStringLiteral("strom-rechts");
 const QString DensityKey = QStringLiteral("dichte");
-const QString GreyKey = QStringLiteral("graustufen");
 const QString BackgroundKey = QStringLiteral("hintergrund");
-const QString LabelsKey = QStringLiteral("achsen-beschriften");
-const QString FixedScaleKey = QStringLiteral("feste-skala");
-const QString ThickKey = QStringLiteral("dicke-linien");
-const QString ColourMapKey = QStringLiteral("farbkarte");
 const QString ColourScaleKey = QStringLiteral("farbskala");
-const QString ColourMapAloneKey = QStringLiteral("nur-farbkarte");
-const QString LiveKey = QStringLiteral("sofort-neu-zeichnen");
-const QString SlowKey = QStringLiteral("langsam-zeichnen");
-const QString MeterKey = QStringLiteral("feldmesser");
-const QString HomogeneityKey = QStringLiteral("homogenitaetsbereich");
-const QString ComponentsKey = QStringLiteral("komponenten");
 const QString MeasurementsKey = QStringLiteral("messwerte");
 const QString PositionKey = QStringLiteral("x");
 const QString FluxKey = QStringLiteral("b");
 const QString UncertaintyKey = QStringLiteral("delta-b");
-const QString CompareKey = QStringLiteral("abstaende-vergleichen");
 const QString ComparedKey = QStringLiteral("verglichene-abstaende");
 const QString VoltageKey = QStringLiteral("spannung");
 const QString DiameterKey = QStringLiteral("durchmesser-position");
-const QString ArrowsKey = QStringLiteral("richtungspfeile");
 
 // A text from the file as a sentence quotes it: on one line (every control
 // character and line separator a space) and at most 40 characters long.
@@ -129,6 +118,7 @@ public:
     std::optional<QString> error;
 
     bool failed() const { return error.has_value(); }
+    bool has(const QString &key) const { return m_object.contains(key); }
 
     std::optional<QJsonValue> value(const QString &key)
     {
@@ -327,22 +317,10 @@ Settings ReadObject(FieldReader &read)
     read.integer(CurrentKey, CurrentSlider.minimum, CurrentSlider.maximum, s.sliders.current);
     read.word(RightCoilKey, SenseWords, s.sliders.rightCoil);
     read.word(DensityKey, DensityWords, s.density);
-    read.boolean(GreyKey, s.greyLevels);
     read.word(BackgroundKey, BackgroundWords, s.background);
-    read.boolean(LabelsKey, s.axisLabels);
-    read.boolean(FixedScaleKey, s.fixedScale);
-    read.boolean(ThickKey, s.thickLines);
-    read.boolean(ColourMapKey, s.colourMap);
     read.word(ColourScaleKey, ScaleWords, s.colourScale);
-    read.boolean(ColourMapAloneKey, s.colourMapAlone);
-    read.boolean(LiveKey, s.liveRedraw);
-    read.boolean(SlowKey, s.slowDrawing);
-    read.boolean(MeterKey, s.fieldMeter);
-    read.boolean(HomogeneityKey, s.homogeneity);
-    read.boolean(ComponentsKey, s.components);
     if (!read.failed())
         ReadMeasurements(read, s.sliders.radius, s.measurements);
-    read.boolean(CompareKey, s.compareDistances);
     if (const std::optional<QJsonArray> compared = read.array(ComparedKey)) {
         if (compared->size() != static_cast<qsizetype>(s.comparedDistances.size()))
             read.fail(SettingsFileTexts::tr(
@@ -365,6 +343,13 @@ Settings ReadObject(FieldReader &read)
         }
     }
     read.integer(VoltageKey, VoltageSlider.minimum, VoltageSlider.maximum, s.voltage);
+    for (const SettingRow &row : SettingsTable()) {
+        if (!row.flag || row.fileKey.isEmpty())
+            continue;
+        if (row.fileKeyAdded && !read.failed() && !read.has(row.fileKey))
+            continue;
+        read.boolean(row.fileKey, s.*row.flag);
+    }
     // 0: no diameter typed.
     if (const std::optional<QJsonValue> diameter = read.value(DiameterKey)) {
         if (diameter->isDouble() && diameter->toDouble() == 0)
@@ -373,7 +358,6 @@ Settings ReadObject(FieldReader &read)
             read.integer(DiameterKey, MeasuredDiameterRange.minimum, MeasuredDiameterRange.maximum,
                          s.measuredDiameter);
     }
-    read.boolean(ArrowsKey, s.directionArrows);
     return s;
 }
 
@@ -398,19 +382,8 @@ QByteArray SettingsFileText(const Settings &s)
     object.insert(CurrentKey, s.sliders.current);
     object.insert(RightCoilKey, SenseWords.of(s.sliders.rightCoil));
     object.insert(DensityKey, DensityWords.of(s.density));
-    object.insert(GreyKey, s.greyLevels);
     object.insert(BackgroundKey, BackgroundWords.of(s.background));
-    object.insert(LabelsKey, s.axisLabels);
-    object.insert(FixedScaleKey, s.fixedScale);
-    object.insert(ThickKey, s.thickLines);
-    object.insert(ColourMapKey, s.colourMap);
     object.insert(ColourScaleKey, ScaleWords.of(s.colourScale));
-    object.insert(ColourMapAloneKey, s.colourMapAlone);
-    object.insert(LiveKey, s.liveRedraw);
-    object.insert(SlowKey, s.slowDrawing);
-    object.insert(MeterKey, s.fieldMeter);
-    object.insert(HomogeneityKey, s.homogeneity);
-    object.insert(ComponentsKey, s.components);
     QJsonArray points;
     for (const MeasuredPoint &point : s.measurements)
         points.append(QJsonObject{{PositionKey, point.xCm},
@@ -419,14 +392,17 @@ QByteArray SettingsFileText(const Settings &s)
                                                        ? QJsonValue(*point.uncertaintyMillitesla)
                                                        : QJsonValue(QJsonValue::Null)}});
     object.insert(MeasurementsKey, points);
-    object.insert(CompareKey, s.compareDistances);
     QJsonArray compared;
     for (const std::optional<int> &position : s.comparedDistances)
         compared.append(position ? QJsonValue(*position) : QJsonValue(QJsonValue::Null));
     object.insert(ComparedKey, compared);
     object.insert(VoltageKey, s.voltage);
     object.insert(DiameterKey, s.measuredDiameter);
-    object.insert(ArrowsKey, s.directionArrows);
+    const Settings start;
+    for (const SettingRow &row : SettingsTable())
+        if (row.flag && !row.fileKey.isEmpty() &&
+            (!row.fileKeyAdded || s.*row.flag != start.*row.flag))
+            object.insert(row.fileKey, s.*row.flag);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

@@ -132,6 +132,9 @@ enum Step : unsigned {
     // The field-line picture is erased (what it shows, or how its lines are
     // drawn, has changed), and drawn again with "sofort neu zeichnen".
     ClearsFieldLines = 1u << 12,
+    // The coil pictures shown or hidden in the side views (which erases the
+    // area).
+    ShowsCoils = 1u << 13,
 };
 
 using Change = SettingsModel::Change;
@@ -235,6 +238,10 @@ const Effect Effects[] = {
      Change::ColourMap, 0},
     {[](const Settings &a, const Settings &b) { return a.colourMapAlone != b.colourMapAlone; },
      Change::ColourMap, 0},
+    // Without the pictures the lines are seen where they pass through the
+    // windings; the area is erased and the view drawn again.
+    {[](const Settings &a, const Settings &b) { return a.coilPictures != b.coilPictures; },
+     Change::CoilPictures, ShowsCoils | RedrawsView | ClearsFieldLines},
 };
 
 } // namespace
@@ -276,6 +283,9 @@ void SettingsModel::apply(const Settings &wanted)
         m_area.setCurrentMarks(currentMarks());
     if (steps & MovesCoils)
         placeCoilPictures();
+    // The tube view hides them by itself, and shows them as set when left.
+    if ((steps & ShowsCoils) && !next.tubeView())
+        m_area.setCoilPicturesShown(next.coilPictures);
     if (steps & Refreshes)
         refresh();
     if (steps & EntersView)
@@ -300,7 +310,7 @@ void SettingsModel::enterView(bool fromTube)
         return;
     }
     if (fromTube)
-        m_area.setCoilPicturesShown(true);
+        m_area.setCoilPicturesShown(m_settings.coilPictures);
     refresh();
     if (m_settings.strengthView()) {
         refresh();

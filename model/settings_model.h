@@ -65,7 +65,8 @@ public:
         Arrows = 1u << 16,    // direction arrows and current marks
         Beam = 1u << 17,      // the tube's voltage
         MeasuredDiameter = 1u << 18,
-        ColourMap = 1u << 19, // "Farbkarte", its scale, "nur Farbkarte"
+        ColourMap = 1u << 19,    // "Farbkarte", its scale, "nur Farbkarte"
+        CoilPictures = 1u << 20, // the coil pictures shown or hidden
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -84,7 +85,7 @@ public:
                                                Change::Separator};
     // The values along the probe line, beside the measured ones.
     static constexpr Changes ChangesProbeValues{Change::Distance, Change::Probe, Change::Readout,
-                                                Change::Separator};
+                                                Change::Separator, Change::RightCoil};
 
     explicit SettingsModel(QObject *parent = nullptr);
 
@@ -100,11 +101,6 @@ public:
     // settings_model.cpp), and is told once; an equal value does nothing.
     // The first measured point switches "Achsen beschriften" on (withRules).
     void apply(const Settings &next);
-    // The settings next as a change from before leaves them: the first
-    // measured point switches "Achsen beschriften" on, on whose mT scale the
-    // points are read; outside the tube view the view is also the view of
-    // the radio buttons, shown again when the tube view is left.
-    static Settings withRules(const Settings &before, Settings next);
 
     // The operations, one per handler, each a new value through apply.
     // "Abstand der Spulen"; the probe line (which draws the strength view).
@@ -133,6 +129,9 @@ public:
     void setFieldMeter(bool on) { applyField(&Settings::fieldMeter, on); }
     void setHomogeneity(bool on) { applyField(&Settings::homogeneity, on); }
     void setComponents(bool on) { applyField(&Settings::components, on); }
+    // Any switch of the settings, by its field (the settings table's rows
+    // name them): the window's check boxes of the switches call this.
+    void setSwitch(bool Settings::*field, bool on) { applyField(field, on); }
     // "Fadenstrahlrohr zeigen": the tube view, or back to the view of the
     // radio buttons.
     void setTubeView(bool on);
@@ -239,6 +238,12 @@ signals:
     void fieldLinesStarting();
 
 private:
+    // The settings next as a change from before leaves them: the first
+    // measured point switches "Achsen beschriften" on, on whose mT scale the
+    // points are read; outside the tube view the view is also the view of
+    // the radio buttons, shown again when the tube view is left. Every
+    // change takes them here, in apply, the command line's too.
+    static Settings withRules(const Settings &before, Settings next);
     void changed(Changes what);
     // The map brought up to the settings after a change, the whole area
     // shown again where it changed.

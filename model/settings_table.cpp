@@ -2,6 +2,8 @@
 #include "model/settings_table.h"
 
 #include "field/centre_gradient.h"
+#include "field/coil_pair.h"
+#include "field/homogeneity.h"
 #include "field/number_text.h"
 #include "field/pixel_scale.h"
 #include "model/settings_model.h"
@@ -142,11 +144,39 @@ SettingRow Row(SettingViews views, std::vector<SettingOption> options)
     return row;
 }
 
+// A switch of Settings: its field, its check box and its key in the
+// settings file.
+SettingRow SwitchRow(SettingViews views, bool Settings::*flag, const char *control,
+                     const char *fileKey, std::vector<SettingOption> options)
+{
+    SettingRow row = Row(views, std::move(options));
+    row.flag = flag;
+    row.controls = QStringList{QLatin1String(control)};
+    row.fileKey = QLatin1String(fileKey);
+    return row;
+}
+
+QStringList Controls(std::initializer_list<const char *> names)
+{
+    QStringList controls;
+    for (const char *name : names)
+        controls << QLatin1String(name);
+    return controls;
+}
+
+// Whether the axes carry numbers in the view shown: the side views have axes,
+// the tube has marks of its own.
+bool SideView(const SettingsModel &model)
+{
+    return SettingActsIn(SettingViews::FieldLinesAndStrength, model.settings().view);
+}
+
 std::vector<SettingRow> MakeTable()
 {
     std::vector<SettingRow> table;
 
-    // The view.
+    // The view (and with it the view of the radio buttons, which the model
+    // keeps for the return from the tube view).
     SettingRow view =
         Row(SettingViews::Both,
             {Choice(
@@ -164,6 +194,7 @@ std::vector<SettingRow> MakeTable()
                                     : choice == 1 ? View::Strength
                                                   : View::FieldLines;
                 })});
+    view.controls = Controls({"RadioButton4", "RadioButton5", "TubeShown"});
     view.captionPlace = 0;
     view.caption = [](const SettingsModel &model) {
         return Tube(model)       ? SettingsTexts::tr("Fadenstrahlrohr")
@@ -203,6 +234,7 @@ std::vector<SettingRow> MakeTable()
                                           "(Hundertstel Radius).");
              },
              setDistance)});
+    distance.controls = Controls({"ScrollBar1"});
     distance.captionPlace = 1;
     distance.caption = [](const SettingsModel &model) {
         return SettingsTexts::tr("Abstand der Spulen %1 R")
@@ -239,6 +271,7 @@ std::vector<SettingRow> MakeTable()
                                        : choice == 1 ? LineDensity::Medium
                                                      : LineDensity::High;
                 })});
+    density.controls = Controls({"RadioButton1", "RadioButton2", "RadioButton3"});
     density.captionPlace = 2;
     density.caption = [](const SettingsModel &model) {
         return Readout(model) ? QString()
@@ -252,17 +285,17 @@ std::vector<SettingRow> MakeTable()
     table.push_back(std::move(density));
 
     // "Graustufen".
-    table.push_back(Row(SettingViews::FieldLines,
-                        {Switch(
-                            "graustufen",
-                            [](const QString &) {
-                                return SettingsTexts::tr(
-                                    "Feldlinien in Graustufen nach der Feldstärke.");
-                            },
-                            [](Settings &settings, int) { settings.greyLevels = true; })}));
+    table.push_back(
+        SwitchRow(SettingViews::FieldLines, &Settings::greyLevels, "CheckBox1", "graustufen",
+                  {Switch(
+                      "graustufen",
+                      [](const QString &) {
+                          return SettingsTexts::tr("Feldlinien in Graustufen nach der Feldstärke.");
+                      },
+                      [](Settings &settings, int) { settings.greyLevels = true; })}));
 
     // The background.
-    table.push_back(
+    SettingRow background =
         Row(SettingViews::Both,
             {Choice(
                 "hintergrund", SettingsTexts::tr("FARBE"),
@@ -272,7 +305,66 @@ std::vector<SettingRow> MakeTable()
                 },
                 [](Settings &settings, int choice) {
                     settings.background = choice == 1 ? Background::Black : Background::White;
-                })}));
+                })});
+    background.controls = Controls({"RadioButton6", "RadioButton7"});
+    table.push_back(std::move(background));
+
+    // The display options. They change how the picture is drawn, not a value
+    // along the probe line: the caption names them, the CSV head does not.
+    SettingRow labels = SwitchRow(
+        SettingViews::FieldLinesAndStrength, &Settings::axisLabels, "AxisLabels",
+        "achsen-beschriften",
+        {Switch(
+            "achsen-beschriften",
+            [](const QString &) {
+                return SettingsTexts::tr(
+                    "Achsen beschriften: im Feldlinienverlauf Skalen in Radien und cm, in der "
+                    "Feldstärke-Ansicht Zahlen in mT, die x-Achse in Radien und cm und eine "
+                    "Legende.");
+            },
+            [](Settings &settings, int) { settings.axisLabels = true; })});
+    labels.captionPlace = 13;
+    labels.caption = [](const SettingsModel &model) {
+        return SideView(model) && model.settings().axisLabels
+                   ? SettingsTexts::tr("Achsen beschriftet")
+                   : QString();
+    };
+    table.push_back(std::move(labels));
+    // The fixed scale is read off the labelled axes, so it brings them.
+    SettingRow fixedScale = SwitchRow(
+        SettingViews::Strength, &Settings::fixedScale, "FixedScale", "feste-skala",
+        {Switch(
+            "feste-skala",
+            [](const QString &) {
+                return SettingsTexts::tr(
+                    "Feldstärke-Ansicht: eine feste mT-Skala für jeden Radius, jede Windungszahl "
+                    "und jede Stromstärke (schließt --achsen-beschriften ein).");
+            },
+            [](Settings &settings, int) {
+                settings.fixedScale = true;
+                settings.axisLabels = true;
+            })});
+    fixedScale.captionPlace = 14;
+    fixedScale.caption = [](const SettingsModel &model) {
+        return Strength(model) && model.settings().fixedScaleInEffect()
+                   ? SettingsTexts::tr("feste Skala")
+                   : QString();
+    };
+    table.push_back(std::move(fixedScale));
+    SettingRow thick = SwitchRow(
+        SettingViews::Both, &Settings::thickLines, "ThickLines", "dicke-linien",
+        {Switch(
+            "dicke-linien",
+            [](const QString &) {
+                return SettingsTexts::tr(
+                    "Dicke Linien: Feldlinien, Kurven und der Elektronenstrahl 2 Pixel breit.");
+            },
+            [](Settings &settings, int) { settings.thickLines = true; })});
+    thick.captionPlace = 15;
+    thick.caption = [](const SettingsModel &model) {
+        return model.settings().thickLines ? SettingsTexts::tr("dicke Linien") : QString();
+    };
+    table.push_back(std::move(thick));
 
     // "Farbkarte" with its scale and "nur Farbkarte": off, the caption and the
     // names are as they always were.
@@ -280,17 +372,17 @@ std::vector<SettingRow> MakeTable()
     const auto linearScale = [](const SettingsModel &model) {
         return model.settings().colourScale == ColourScaleKind::Linear;
     };
-    SettingRow map =
-        Row(SettingViews::FieldLines,
-            {Switch(
-                "farbkarte",
-                [](const QString &) {
-                    return SettingsTexts::tr(
-                        "Farbkarte: |B| als Farben unter den Feldlinien, mit Farbskala in mT; "
-                        "mit .csv die Werte an jedem 10. Pixel (x in cm; y in cm; |B| in mT). "
-                        "Radius, Windungszahl und Stromstärke gelten dann auch hier.");
-                },
-                [](Settings &settings, int) { settings.colourMap = true; })});
+    SettingRow map = SwitchRow(
+        SettingViews::FieldLines, &Settings::colourMap, "ColourMap", "farbkarte",
+        {Switch(
+            "farbkarte",
+            [](const QString &) {
+                return SettingsTexts::tr(
+                    "Farbkarte: |B| als Farben unter den Feldlinien, mit Farbskala in mT; "
+                    "mit .csv die Werte an jedem 10. Pixel (x in cm; y in cm; |B| in mT). "
+                    "Radius, Windungszahl und Stromstärke gelten dann auch hier.");
+            },
+            [](Settings &settings, int) { settings.colourMap = true; })});
     map.captionPlace = 9;
     map.caption = [colourMap, linearScale](const SettingsModel &model) {
         if (!colourMap(model))
@@ -312,30 +404,75 @@ std::vector<SettingRow> MakeTable()
         return part;
     };
     table.push_back(std::move(map));
-    table.push_back(Row(SettingViews::FieldLines,
-                        {Choice(
-                            "farbskala", SettingsTexts::tr("SKALA"),
-                            {{QStringLiteral("logarithmisch")}, {QStringLiteral("linear")}},
-                            [](const QString &) {
-                                return SettingsTexts::tr(
-                                    "Skala der Farbkarte: logarithmisch (Start) oder linear.");
-                            },
-                            [](Settings &settings, int choice) {
-                                settings.colourScale = choice == 1 ? ColourScaleKind::Linear
-                                                                   : ColourScaleKind::Logarithmic;
-                            })}));
-    table.push_back(
-        Row(SettingViews::FieldLines,
-            {Switch(
-                "nur-farbkarte",
-                [](const QString &) {
-                    return SettingsTexts::tr(
-                        "Die Farbkarte ohne die Feldlinien (schließt --farbkarte ein).");
-                },
-                [](Settings &settings, int) {
-                    settings.colourMap = true;
-                    settings.colourMapAlone = true;
-                })}));
+    SettingRow scale = Row(
+        SettingViews::FieldLines,
+        {Choice(
+            "farbskala", SettingsTexts::tr("SKALA"),
+            {{QStringLiteral("logarithmisch")}, {QStringLiteral("linear")}},
+            [](const QString &) {
+                return SettingsTexts::tr("Skala der Farbkarte: logarithmisch (Start) oder linear.");
+            },
+            [](Settings &settings, int choice) {
+                settings.colourScale =
+                    choice == 1 ? ColourScaleKind::Linear : ColourScaleKind::Logarithmic;
+            })});
+    scale.controls = Controls({"ColourScaleLogarithmic", "ColourScaleLinear"});
+    table.push_back(std::move(scale));
+    table.push_back(SwitchRow(
+        SettingViews::FieldLines, &Settings::colourMapAlone, "ColourMapAlone", "nur-farbkarte",
+        {Switch(
+            "nur-farbkarte",
+            [](const QString &) {
+                return SettingsTexts::tr(
+                    "Die Farbkarte ohne die Feldlinien (schließt --farbkarte ein).");
+            },
+            [](Settings &settings, int) {
+                settings.colourMap = true;
+                settings.colourMapAlone = true;
+            })}));
+
+    // "Homogenitätsbereich": the lines of 1 %, 5 % and 10 % deviation from the
+    // centre's value, and in the CSV head the extent of the 1 % region.
+    SettingRow homogeneity = SwitchRow(
+        SettingViews::FieldLinesAndStrength, &Settings::homogeneity, "HomogeneityRegion",
+        "homogenitaetsbereich",
+        {Switch(
+            "homogenitaetsbereich",
+            [](const QString &) {
+                return SettingsTexts::tr(
+                    "Homogenitätsbereich: Linien, auf denen die Flussdichte um 1 %, 5 % und 10 % "
+                    "vom Wert in der Mitte abweicht (gegensinnig: der Feldgradient).");
+            },
+            [](Settings &settings, int) { settings.homogeneity = true; })});
+    homogeneity.captionPlace = 16;
+    homogeneity.caption = [](const SettingsModel &model) {
+        return SideView(model) && model.settings().homogeneity
+                   ? SettingsTexts::tr("Homogenitätsbereich")
+                   : QString();
+    };
+    homogeneity.csvPlace = 12;
+    homogeneity.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
+        const Settings &settings = model.settings();
+        if (!SideView(model) || !settings.homogeneity)
+            return std::nullopt;
+        const bool gradient = settings.sliders.rightCoil == CurrentSense::Reverse;
+        const QString name = gradient
+                                 ? SettingsTexts::tr("1-%-Bereich des Gradienten (längs / quer)")
+                                 : SettingsTexts::tr("1-%-Bereich (längs / quer)");
+        const HomogeneityExtent extent = HomogeneityExtentOf(
+            DrawnCoilPair(settings.sliders.distance, settings.sliders.rightCoil), 0.01);
+        // The coils on each other have no field, and no region of it.
+        if (!extent.defined)
+            return CsvHeadRow{name, SettingsTexts::tr("kein Feld"), QString()};
+        const auto radii = [&model](double value) {
+            return FromStd(FormatFixed(value, 3, 2, Separator(model)));
+        };
+        return CsvHeadRow{
+            name,
+            SettingsTexts::tr("±%1 / ±%2").arg(radii(extent.alongAxis), radii(extent.acrossAxis)),
+            QStringLiteral("R")};
+    };
+    table.push_back(std::move(homogeneity));
 
     // The probe line ("Messlinie", as the window calls it), in radii from the
     // axis or as the slider's position.
@@ -365,6 +502,7 @@ std::vector<SettingRow> MakeTable()
                  [](Settings &settings, int value) { settings.sliders.probe = value; })});
     probe.options[0].formerName = QStringLiteral("sonde");
     probe.options[1].formerName = QStringLiteral("sonde-position");
+    probe.controls = Controls({"ScrollBar2"});
     probe.captionPlace = 6;
     probe.caption = [](const SettingsModel &model) {
         if (!Strength(model))
@@ -403,6 +541,7 @@ std::vector<SettingRow> MakeTable()
                         "bis 30 (Start 20).");
                 },
                 [](Settings &settings, int value) { settings.sliders.radius = value; })});
+    radius.controls = Controls({"ScrollBar3"});
     radius.captionPlace = 3;
     radius.caption = [](const SettingsModel &model) {
         return Readout(model) ? SettingsTexts::tr("R = %1 cm")
@@ -429,6 +568,7 @@ std::vector<SettingRow> MakeTable()
                         "bis 400 (Start 154).");
                 },
                 [](Settings &settings, int value) { settings.sliders.turns = value; })});
+    turns.controls = Controls({"ScrollBar4"});
     turns.captionPlace = 4;
     turns.caption = [](const SettingsModel &model) {
         return Readout(model) ? SettingsTexts::tr("n = %1").arg(
@@ -460,6 +600,7 @@ std::vector<SettingRow> MakeTable()
     const auto amperes = [](const SettingsModel &model) {
         return FromStd(FormatGeneral(model.settings().sliders.current / 100.0, Separator(model)));
     };
+    current.controls = Controls({"ScrollBar5"});
     current.captionPlace = 5;
     current.caption = [amperes](const SettingsModel &model) {
         return Readout(model) ? SettingsTexts::tr("I = %1 A").arg(amperes(model)) : QString();
@@ -497,15 +638,15 @@ std::vector<SettingRow> MakeTable()
 
     // "Komponenten": the axial and the radial component beside the magnitudes.
     SettingRow components =
-        Row(SettingViews::Strength,
-            {Switch(
-                "komponenten",
-                [](const QString &) {
-                    return SettingsTexts::tr(
-                        "Feldstärke-Ansicht: dazu die axiale und die radiale Komponente des "
-                        "Felds beider Spulen als Kurven mit Vorzeichen.");
-                },
-                [](Settings &settings, int) { settings.components = true; })});
+        SwitchRow(SettingViews::Strength, &Settings::components, "Components", "komponenten",
+                  {Switch(
+                      "komponenten",
+                      [](const QString &) {
+                          return SettingsTexts::tr(
+                              "Feldstärke-Ansicht: dazu die axiale und die radiale Komponente des "
+                              "Felds beider Spulen als Kurven mit Vorzeichen.");
+                      },
+                      [](Settings &settings, int) { settings.components = true; })});
     components.captionPlace = 20;
     components.caption = [](const SettingsModel &model) {
         return Strength(model) && model.settings().components ? SettingsTexts::tr("mit Komponenten")
@@ -523,7 +664,45 @@ std::vector<SettingRow> MakeTable()
                          .trimmed();
         return texts;
     };
-    SettingRow distances = Row(SettingViews::Strength, {});
+    SettingRow compare = SwitchRow(
+        SettingViews::Strength, &Settings::compareDistances, "CompareDistances",
+        "abstaende-vergleichen",
+        {Switch(
+            "abstaende-vergleichen",
+            [](const QString &separator) {
+                return SettingsTexts::tr("Feldstärke-Ansicht: die Kurve beider Spulen auch für "
+                                         "die verglichenen Abstände (Start %1 und %2 Radien).")
+                    .arg(HundredthsText(*Settings().comparedDistances[0], separator),
+                         HundredthsText(*Settings().comparedDistances[1], separator));
+            },
+            [](Settings &settings, int) { settings.compareDistances = true; })});
+    table.push_back(std::move(compare));
+    SettingOption comparedList = Switch(
+        "verglichene-abstaende",
+        [](const QString &separator) {
+            return SettingsTexts::tr("Feldstärke-Ansicht: bis zu drei verglichene Abstände in "
+                                     "Radien, je %1 bis %2, durch / getrennt, etwa %3/%4 "
+                                     "(schließt --abstaende-vergleichen ein).")
+                .arg(HundredthsText(DistanceSlider.minimum, separator),
+                     HundredthsText(DistanceSlider.maximum, separator),
+                     HundredthsText(50, separator), HundredthsText(300, separator));
+        },
+        {});
+    comparedList.kind = OptionKind::HundredthsList;
+    comparedList.valueName = SettingsTexts::tr("RADIEN");
+    comparedList.minimum = DistanceSlider.minimum;
+    comparedList.maximum = DistanceSlider.maximum;
+    comparedList.unit = SettingsTexts::tr("Radien");
+    comparedList.maximumCount = static_cast<int>(Settings().comparedDistances.size());
+    comparedList.applyList = [](Settings &settings,
+                                const std::vector<std::optional<int>> &positions) {
+        settings.compareDistances = true;
+        settings.comparedDistances.fill(std::nullopt);
+        for (std::size_t i = 0; i < positions.size() && i < settings.comparedDistances.size(); ++i)
+            settings.comparedDistances[i] = positions[i];
+    };
+    SettingRow distances = Row(SettingViews::Strength, {comparedList});
+    distances.controls = Controls({"ComparedDistance1", "ComparedDistance2", "ComparedDistance3"});
     distances.captionPlace = 21;
     distances.caption = [compared](const SettingsModel &model) {
         const QStringList texts = compared(model);
@@ -541,9 +720,23 @@ std::vector<SettingRow> MakeTable()
     };
     table.push_back(std::move(distances));
 
-    // "Messreihe": the measured values drawn over the curves (read by the
-    // command line's --messwerte from a file, not from a value of its own).
-    SettingRow measured = Row(SettingViews::Strength, {});
+    // "Messreihe": the measured values drawn over the curves, read from a file
+    // (the first point labels the axes, by the model's rule).
+    SettingOption measuredFile = Switch(
+        "messwerte",
+        [](const QString &) {
+            return SettingsTexts::tr(
+                "Feldstärke-Ansicht: zeichnet die Messwerte aus DATEI (CSV oder Text: x in cm, "
+                "B in mT, ΔB in mT) über die Kurven und fügt sie einer .csv-Datei an.");
+        },
+        {});
+    measuredFile.kind = OptionKind::MeasurementFile;
+    measuredFile.valueName = SettingsTexts::tr("DATEI");
+    measuredFile.applyPoints = [](Settings &settings, const MeasurementSeries &points) {
+        settings.measurements = points;
+    };
+    SettingRow measured = Row(SettingViews::Strength, {measuredFile});
+    measured.controls = Controls({"MeasurementTableButton"});
     measured.captionPlace = 22;
     measured.caption = [](const SettingsModel &model) {
         const std::size_t count = model.settings().measurements.size();
@@ -578,6 +771,7 @@ std::vector<SettingRow> MakeTable()
     const auto volts = [](const SettingsModel &model) {
         return FromStd(FormatInteger(model.settings().voltage));
     };
+    voltage.controls = Controls({"VoltageSlider"});
     voltage.captionPlace = 30;
     voltage.caption = [volts](const SettingsModel &model) {
         return Tube(model) ? SettingsTexts::tr("U = %1 V").arg(volts(model)) : QString();
@@ -672,6 +866,7 @@ std::vector<SettingRow> MakeTable()
                              HundredthsText(MeasuredDiameterRange.maximum, separator));
                 },
                 [](Settings &settings, int value) { settings.measuredDiameter = value; })});
+    measuredDiameter.controls = Controls({"MeasuredDiameter"});
     measuredDiameter.csvPlace = 34;
     measuredDiameter.csv = [](const SettingsModel &model) -> std::optional<CsvHeadRow> {
         if (!Tube(model) || model.settings().measuredDiameter <= 0)
@@ -726,6 +921,7 @@ std::vector<SettingRow> MakeTable()
                     settings.sliders.rightCoil =
                         choice == 1 ? CurrentSense::Reverse : CurrentSense::Forward;
                 })});
+    sense.controls = Controls({"SameSense", "OppositeSense"});
     sense.captionPlace = 10;
     sense.caption = [opposite](const SettingsModel &model) {
         return opposite(model) ? SettingsTexts::tr("Strom rechts gegensinnig") : QString();
@@ -743,16 +939,16 @@ std::vector<SettingRow> MakeTable()
     };
     table.push_back(std::move(sense));
 
-    SettingRow arrows =
-        Row(SettingViews::Both,
-            {Switch(
-                "richtungspfeile",
-                [](const QString &) {
-                    return SettingsTexts::tr(
-                        "Richtungspfeile auf den Feldlinien und die Stromrichtung an den "
-                        "Spulen (Punkt: aus der Zeichenebene heraus, Kreuz: hinein).");
-                },
-                [](Settings &settings, int) { settings.directionArrows = true; })});
+    SettingRow arrows = SwitchRow(
+        SettingViews::Both, &Settings::directionArrows, "DirectionArrows", "richtungspfeile",
+        {Switch(
+            "richtungspfeile",
+            [](const QString &) {
+                return SettingsTexts::tr(
+                    "Richtungspfeile auf den Feldlinien und die Stromrichtung an den "
+                    "Spulen (Punkt: aus der Zeichenebene heraus, Kreuz: hinein).");
+            },
+            [](Settings &settings, int) { settings.directionArrows = true; })});
     arrows.captionPlace = 11;
     arrows.caption = [](const SettingsModel &model) {
         return model.settings().directionArrows ? SettingsTexts::tr("Richtungspfeile") : QString();
@@ -762,6 +958,26 @@ std::vector<SettingRow> MakeTable()
         return model.settings().directionArrows ? QStringLiteral("pfeile") : QString();
     };
     table.push_back(std::move(arrows));
+
+    // "Spulen zeichnen", on at the start: off, the side views leave the coil
+    // pictures out.
+    SettingRow coils = SwitchRow(
+        SettingViews::FieldLinesAndStrength, &Settings::coilPictures, "CoilPictures",
+        "spulen-zeichnen",
+        {Switch(
+            "ohne-spulen",
+            [](const QString &) {
+                return SettingsTexts::tr("Ohne die Bilder der Spulen im Feldlinienverlauf und "
+                                         "in der Feldstärke-Ansicht.");
+            },
+            [](Settings &settings, int) { settings.coilPictures = false; })});
+    coils.fileKeyAdded = true;
+    coils.captionPlace = 17;
+    coils.caption = [](const SettingsModel &model) {
+        return SideView(model) && !model.settings().coilPictures ? SettingsTexts::tr("ohne Spulen")
+                                                                 : QString();
+    };
+    table.push_back(std::move(coils));
 
     // The gradient on the axis at the centre, |dB_x/dx| at x = 0, which the
     // pair with opposite currents is built for: no setting but what the coils
@@ -785,6 +1001,18 @@ std::vector<SettingRow> MakeTable()
             QStringLiteral("mT/m")};
     };
     table.push_back(std::move(gradient));
+
+    // Settings of the window alone, which change no file: how a picture is
+    // drawn on the screen ("sofort neu zeichnen", "langsam zeichnen"; a file
+    // is always the whole picture) and the field meter, whose cross and
+    // reading follow the mouse. So they have no option; the settings file
+    // keeps them for the next lesson.
+    table.push_back(SwitchRow(SettingViews::FieldLines, &Settings::liveRedraw, "LiveRedraw",
+                              "sofort-neu-zeichnen", {}));
+    table.push_back(SwitchRow(SettingViews::FieldLines, &Settings::slowDrawing, "SlowDrawing",
+                              "langsam-zeichnen", {}));
+    table.push_back(
+        SwitchRow(SettingViews::Both, &Settings::fieldMeter, "FieldMeter", "feldmesser", {}));
 
     return table;
 }
@@ -828,6 +1056,8 @@ bool SettingActsIn(SettingViews views, View view)
         return view == View::Strength;
     case SettingViews::StrengthAndTube:
         return view != View::FieldLines;
+    case SettingViews::FieldLinesAndStrength:
+        return view != View::Tube;
     case SettingViews::Tube:
         break;
     }

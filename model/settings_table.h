@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The table of the settings: for each setting the options of the command
-// line with their help lines, its part of a picture's caption, its part of
-// the file name offered, and its row in the head of the CSV file. The command
-// line, the caption, the names and the CSV are all made from this one table,
-// so that a new setting is a row here (and its control in the window).
+// The table of the settings: for each setting the controls of the window that
+// set it, the options of the command line with their help lines, its part of
+// a picture's caption, its part of the file name offered, and its row in the
+// head of the CSV file; for a switch also its field and its key in the
+// settings file. The command line, the caption, the names, the CSV, the
+// settings file's switches and the window's check boxes of the switches are
+// all made from this one table, so that a new setting is a row here (and its
+// control in the window, its effects in the model's table of effects).
 //
 // Each output has its own order (the CSV head begins with the coils' radius,
 // turns and current, the caption with the view and the distance), so a row
@@ -34,6 +37,11 @@ enum class OptionKind {
     Choice,     // one of a few words
     Hundredths, // a decimal number with at most two decimals, read as hundredths
     Integer,    // a whole number
+    // Up to maximumCount numbers in hundredths, each as for Hundredths, with
+    // "/" between them ("0,5/2"); an empty place stands for an empty field.
+    HundredthsList,
+    // A file of measured values, read as the window's "öffnen …" reads it.
+    MeasurementFile,
 };
 
 struct SettingOption {
@@ -56,12 +64,26 @@ struct SettingOption {
     // Sets the value read: the hundredths, the integer, the index of the
     // choice, or 1 for a switch that is given.
     std::function<void(Settings &settings, int value)> apply;
+    // For HundredthsList: how many values at most, and what sets them (the
+    // places left empty are nothing).
+    int maximumCount = 0;
+    std::function<void(Settings &settings, const std::vector<std::optional<int>> &values)>
+        applyList;
+    // For MeasurementFile: what sets the points read.
+    std::function<void(Settings &settings, const MeasurementSeries &points)> applyPoints;
 };
 
 // Which view a setting belongs to: an option of another view changes
 // nothing in a file and is refused. The tube view takes the coils' radius,
 // turns and current as the strength view does.
-enum class SettingViews { Both, FieldLines, Strength, StrengthAndTube, Tube };
+enum class SettingViews {
+    Both,
+    FieldLines,
+    Strength,
+    StrengthAndTube,
+    Tube,
+    FieldLinesAndStrength
+};
 
 // Whether a setting of these views acts in the view.
 bool SettingActsIn(SettingViews views, View view);
@@ -79,6 +101,19 @@ struct CsvHeadRow {
 
 struct SettingRow {
     SettingViews views = SettingViews::Both;
+    // The window's controls that set it, by their objectName: a check box,
+    // the radio buttons of a choice, a slider, the fields of a value.
+    QStringList controls;
+    // A setting that is one switch of Settings: its field. The window binds
+    // the row's one control, a check box, to it (the box follows the field,
+    // the field the box), and the settings file keeps it under fileKey.
+    bool Settings::*flag = nullptr;
+    QString fileKey;
+    // A switch added after the first settings files were written: its key is
+    // written only where the switch is away from its start, and a file
+    // without the key takes the start value, so that the files of the start
+    // stay as they were and older files are still read.
+    bool fileKeyAdded = false;
     // Options that set the same thing in other words (the distance in radii
     // or as the slider's position); at most one of them may be given.
     std::vector<SettingOption> options;

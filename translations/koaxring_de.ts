@@ -91,10 +91,6 @@ dann in einem Satz auf der Standardfehlerausgabe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Feldstärke-Ansicht: zeichnet die Messwerte aus DATEI (CSV oder Text: x in cm, B in mT, ΔB in mT) über die Kurven und fügt sie einer .csv-Datei an.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Liest die Einstellungen aus DATEI (gespeichert mit „Einstellungen speichern …“); die übrigen Optionen gelten darüber.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -195,10 +191,6 @@ dann in einem Satz auf der Standardfehlerausgabe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Option --%1 gilt nur in der Ansicht %2, hier ist es die Ansicht %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Video: Bild %1 von %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -207,15 +199,7 @@ dann in einem Satz auf der Standardfehlerausgabe.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Die Sprache aller Texte: de (Deutsch) oder en (English); ohne die Option die zuletzt im Fenster gewählte, sonst Deutsch. Allein öffnet sie das Fenster.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SPRACHE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Option --sprache allein öffnet das Fenster; auf der Kommandozeile wirkt sie zusammen mit --export, --video oder --help.</source>
+        <source>„%1“ ist kein Wert für --%2: erwartet werden bis zu %3 Zahlen mit höchstens zwei Nachkommastellen, durch / getrennt, etwa %4/%5.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1135,6 +1119,78 @@ Datei: %2
         <source>hoch</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Achsen beschriften: im Feldlinienverlauf Skalen in Radien und cm, in der Feldstärke-Ansicht Zahlen in mT, die x-Achse in Radien und cm und eine Legende.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achsen beschriftet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feldstärke-Ansicht: eine feste mT-Skala für jeden Radius, jede Windungszahl und jede Stromstärke (schließt --achsen-beschriften ein).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>feste Skala</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dicke Linien: Feldlinien, Kurven und der Elektronenstrahl 2 Pixel breit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dicke Linien</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homogenitätsbereich: Linien, auf denen die Flussdichte um 1 %, 5 % und 10 % vom Wert in der Mitte abweicht (gegensinnig: der Feldgradient).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Homogenitätsbereich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-%-Bereich des Gradienten (längs / quer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1-%-Bereich (längs / quer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Feld</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>±%1 / ±%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feldstärke-Ansicht: die Kurve beider Spulen auch für die verglichenen Abstände (Start %1 und %2 Radien).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feldstärke-Ansicht: bis zu drei verglichene Abstände in Radien, je %1 bis %2, durch / getrennt, etwa %3/%4 (schließt --abstaende-vergleichen ein).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feldstärke-Ansicht: zeichnet die Messwerte aus DATEI (CSV oder Text: x in cm, B in mT, ΔB in mT) über die Kurven und fügt sie einer .csv-Datei an.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohne die Bilder der Spulen im Feldlinienverlauf und in der Feldstärke-Ansicht.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohne Spulen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StrengthLabels</name>
@@ -1361,6 +1417,14 @@ Abweichung: %3 %</source>
     <message>
         <source>G = |dB/dx|
 %1 mT/m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spulen zeichnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Bilder der Spulen in der Zeichnung; ohne sie sieht man die Feldlinien auch dort, wo sie durch die Windungen gehen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1696,29 +1760,6 @@ Abweichung: %3 %</source>
     </message>
     <message>
         <source>%1 Messwerte, in der Ansicht Feldstärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>koax::LanguageChoice</name>
-    <message>
-        <source>Sprache</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Sprache der Texte; sie gilt ab dem nächsten Start</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hinweis zur Sprache</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Wahl ließ sich nicht speichern.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gilt ab dem nächsten Start.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -64,7 +64,15 @@ CoilsGroup::CoilsGroup(ExtrasPage &page, SettingsModel &model, QWidget *readoutP
     m_gradient->setAccessibleName(tr("Feldgradient in der Mitte (x=0) in mT/m"));
     m_gradient->hide();
 
-    connect(m_arrowsBox, &QCheckBox::toggled, &m_model, &SettingsModel::setDirectionArrows);
+    // Bound to its switch by the settings table (window/switch_boxes.h).
+    auto *coilsBox = MakeChoice<QCheckBox>(panel, "CoilPictures", tr("Spulen zeichnen"), {});
+    coilsBox->setAccessibleName(coilsBox->text());
+    coilsBox->setAccessibleDescription(
+        tr("Die Bilder der Spulen in der Zeichnung; ohne sie sieht man die Feldlinien auch "
+           "dort, wo sie durch die Windungen gehen"));
+    page.addSpace(8);
+    page.addChoice(coilsBox);
+
     connect(m_sameSense, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             m_model.setRightCoil(CurrentSense::Forward);
@@ -85,8 +93,6 @@ void CoilsGroup::modelChanged(SettingsModel::Changes what)
     using Change = SettingsModel::Change;
     const Settings &settings = m_model.settings();
     const bool opposite = settings.sliders.rightCoil == CurrentSense::Reverse;
-    if (what & Change::Arrows)
-        m_arrowsBox->setChecked(settings.directionArrows);
     if (what & Change::RightCoil) {
         (opposite ? m_oppositeSense : m_sameSense)->setChecked(true);
         // The sense the pictures show (CurrentOutOfDrawingAboveAxis): the left

@@ -40,11 +40,9 @@ ColourMapOptions::ColourMapOptions(ExtrasPage &page, SettingsModel &model)
                             static_cast<QWidget *>(m_aloneBox)})
         choice->setEnabled(false);
 
-    connect(m_mapBox, &QCheckBox::toggled, &m_model, &SettingsModel::setColourMap);
     connect(m_linear, &QRadioButton::toggled, this, [this](bool checked) {
         m_model.setColourScale(checked ? ColourScaleKind::Linear : ColourScaleKind::Logarithmic);
     });
-    connect(m_aloneBox, &QCheckBox::toggled, &m_model, &SettingsModel::setColourMapAlone);
     connect(&m_model, &SettingsModel::settingsChanged, this, &ColourMapOptions::modelChanged);
 }
 
@@ -53,10 +51,8 @@ void ColourMapOptions::modelChanged(SettingsModel::Changes what)
     if (!(what & SettingsModel::Change::ColourMap))
         return;
     const Settings &settings = m_model.settings();
-    m_mapBox->setChecked(settings.colourMap);
     const bool linear = settings.colourScale == ColourScaleKind::Linear;
     (linear ? m_linear : m_logarithmic)->setChecked(true);
-    m_aloneBox->setChecked(settings.colourMapAlone);
     // The choice stays while another view is shown; the map comes back with
     // the field lines.
     m_logarithmic->setEnabled(settings.colourMap);

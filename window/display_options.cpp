@@ -38,9 +38,6 @@ DisplayOptions::DisplayOptions(ExtrasPage &page, SettingsModel &model)
     m_thickBox->setAccessibleDescription(tr("Feldlinien und Kurven mehrere Pixel breit"));
     page.addChoice(m_thickBox);
 
-    connect(m_labelBox, &QCheckBox::toggled, &m_model, &SettingsModel::setAxisLabels);
-    connect(m_fixedBox, &QCheckBox::toggled, &m_model, &SettingsModel::setFixedScale);
-    connect(m_thickBox, &QCheckBox::toggled, &m_model, &SettingsModel::setThickLines);
     connect(&m_model, &SettingsModel::settingsChanged, this, &DisplayOptions::modelChanged);
 }
 
@@ -59,13 +56,8 @@ void DisplayOptions::addPresentationButton(ExtrasPage &page)
 void DisplayOptions::modelChanged(SettingsModel::Changes what)
 {
     const Settings &settings = m_model.settings();
-    if (what & SettingsModel::Change::Labels) {
-        m_labelBox->setChecked(settings.axisLabels);
-        m_fixedBox->setChecked(settings.fixedScale);
+    if (what & SettingsModel::Change::Labels)
         m_fixedBox->setEnabled(settings.axisLabels);
-    }
-    if (what & SettingsModel::Change::LineWidth)
-        m_thickBox->setChecked(settings.thickLines);
 }
 
 } // namespace koax

@@ -24,18 +24,6 @@ DrawingOptions::DrawingOptions(ExtrasPage &page, SettingsModel &model)
         tr("Die Feldlinien wachsen langsam, Schritt für Schritt; „Zeichnen“ "
            "während des Zeichnens zeichnet das Bild schnell"));
     page.addChoice(m_slowBox);
-
-    connect(m_liveBox, &QCheckBox::toggled, &m_model, &SettingsModel::setLiveRedraw);
-    connect(m_slowBox, &QCheckBox::toggled, &m_model, &SettingsModel::setSlowDrawing);
-    connect(&m_model, &SettingsModel::settingsChanged, this, &DrawingOptions::modelChanged);
-}
-
-void DrawingOptions::modelChanged(SettingsModel::Changes what)
-{
-    if (what & SettingsModel::Change::LiveRedraw)
-        m_liveBox->setChecked(m_model.settings().liveRedraw);
-    if (what & SettingsModel::Change::Pace)
-        m_slowBox->setChecked(m_model.settings().slowDrawing);
 }
 
 void DrawingOptions::setPaceClock(std::function<std::int64_t()> nanoseconds)

@@ -6,7 +6,8 @@
 //   every change of the distance, so that the lines follow the slider;
 // - "langsam zeichnen": the tracer advances at a pace the eye can follow, so
 //   that the lines visibly grow out of the mid-plane.
-// The check boxes set the model, which draws (settings_model.h). Both off,
+// The check boxes are bound to the model's switches by the settings table
+// (window/switch_boxes.h); the model draws. Both off,
 // the drawing is exactly as before.
 
 #include "model/settings_model.h"
@@ -41,8 +42,6 @@ public:
     void setPaceClock(std::function<std::int64_t()> nanoseconds);
 
 private:
-    void modelChanged(SettingsModel::Changes what);
-
     SettingsModel &m_model;
     QCheckBox *m_liveBox = nullptr; // "sofort neu zeichnen"
     QCheckBox *m_slowBox = nullptr; // "langsam zeichnen"

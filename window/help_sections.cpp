@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "window/help_sections.h"
 
+#include "model/settings_table.h"
+
 #include <QWidget>
 
 namespace koax {
 
 namespace {
 
+// The switches' check boxes are not here: each opens the section named as
+// the switch's key in the settings file (the settings table's row).
 constexpr HelpSection Sections[] = {
     // The information page.
     {"Panel7", "info"},
@@ -22,7 +26,6 @@ constexpr HelpSection Sections[] = {
     {"Button4", "hinweis"},
     {"Panel9", "hinweis"},
     {"Button9", "hinweis"},
-    {"CheckBox1", "graustufen"},
     {"RadioButton1", "dichte"},
     {"RadioButton2", "dichte"},
     {"RadioButton3", "dichte"},
@@ -66,25 +69,15 @@ constexpr HelpSection Sections[] = {
     {"HelpButton", "hilfe"},
     {"MeasuringPage", "messhilfen"},
     {"MeasuringPageTitle", "messhilfen"},
-    {"FieldMeter", "feldmesser"},
-    {"HomogeneityRegion", "homogenitaetsbereich"},
     {"DisplayPage", "darstellung"},
     {"DisplayPageTitle", "darstellung"},
-    {"AxisLabels", "achsen-beschriften"},
-    {"FixedScale", "feste-skala"},
-    {"ThickLines", "dicke-linien"},
-    {"LiveRedraw", "sofort-neu-zeichnen"},
-    {"SlowDrawing", "langsam-zeichnen"},
-    {"ColourMap", "farbkarte"},
     {"ColourScaleLogarithmic", "farbskala"},
     {"ColourScaleLinear", "farbskala"},
-    {"ColourMapAlone", "nur-farbkarte"},
     {"Presentation", "praesentation"},
     {"LanguageGerman", "sprache"},
     {"LanguageEnglish", "sprache"},
     {"CoilsPage", "spulen"},
     {"CoilsPageTitle", "spulen"},
-    {"DirectionArrows", "richtungspfeile"},
     {"SameSense", "stromrichtung"},
     {"OppositeSense", "stromrichtung"},
     {"MostUniformDistance", "abstand-wurzel-3"},
@@ -99,8 +92,6 @@ constexpr HelpSection Sections[] = {
     {"MeasurementSave", "messwerte-dateien"},
     {"MeasurementClear", "messwerttabelle"},
     {"MeasurementClose", "messwerttabelle"},
-    {"Components", "komponenten"},
-    {"CompareDistances", "abstaende-vergleichen"},
     {"ComparedDistance1", "abstaende-vergleichen"},
     {"ComparedDistance2", "abstaende-vergleichen"},
     {"ComparedDistance3", "abstaende-vergleichen"},
@@ -125,6 +116,9 @@ QString HelpSectionOf(const QWidget *widget)
         for (const HelpSection &section : Sections)
             if (name == section.control)
                 return QString::fromLatin1(section.anchor);
+        for (const SettingRow &row : SettingsTable())
+            if (row.flag && row.controls == QStringList{widget->objectName()})
+                return row.fileKey;
         if (widget->isWindow())
             break;
     }

@@ -24,7 +24,9 @@ struct HelpSection {
     const char *anchor;
 };
 
-// Every control's (and panel's, and page's) section, in the window's order.
+// Every control's (and panel's, and page's) section, in the window's order;
+// the switches' check boxes take the section of their key in the settings
+// file (model/settings_table.h).
 std::span<const HelpSection> HelpSections();
 
 // The section F1 opens with the focus on widget.

@@ -79,8 +79,6 @@ LabGroup::LabGroup(ExtrasPage &page, QWidget *window, SettingsModel &model)
         m_table->raise();
         m_table->table()->setFocus(Qt::OtherFocusReason);
     });
-    connect(m_componentsBox, &QCheckBox::toggled, &m_model, &SettingsModel::setComponents);
-    connect(m_compareBox, &QCheckBox::toggled, &m_model, &SettingsModel::setCompareDistances);
     connect(&m_model, &SettingsModel::settingsChanged, this, &LabGroup::modelChanged);
     modelChanged(SettingsModel::Change::Curves);
 }
@@ -88,10 +86,6 @@ LabGroup::LabGroup(ExtrasPage &page, QWidget *window, SettingsModel &model)
 void LabGroup::modelChanged(SettingsModel::Changes what)
 {
     using Change = SettingsModel::Change;
-    if (what & Change::Curves) {
-        m_componentsBox->setChecked(m_model.settings().components);
-        m_compareBox->setChecked(m_model.settings().compareDistances);
-    }
     if (what & (Change::Curves | Change::Separator)) {
         for (int i = 0; i < 3; ++i)
             showComparedDistance(i);

@@ -65,8 +65,6 @@ MeasuringAids::MeasuringAids(ExtrasPage &page, PaintBox *area, SettingsModel &mo
     m_textbook->setAccessibleName(tr("Lehrbuchwert und Wert des Programms"));
     page.addText(m_textbook, 128);
 
-    connect(m_meterBox, &QCheckBox::toggled, &m_model, &SettingsModel::setFieldMeter);
-    connect(m_homogeneityBox, &QCheckBox::toggled, &m_model, &SettingsModel::setHomogeneity);
     connect(&m_model, &SettingsModel::settingsChanged, this, &MeasuringAids::modelChanged);
 
     m_area->installEventFilter(this);
@@ -80,14 +78,8 @@ void MeasuringAids::modelChanged(SettingsModel::Changes what)
 {
     using Change = SettingsModel::Change;
     const Settings &settings = m_model.settings();
-    if (what & Change::Homogeneity)
-        m_homogeneityBox->setChecked(settings.homogeneity);
-    if (what & Change::FieldMeter) {
-        if (m_meterBox->isChecked() != settings.fieldMeter) {
-            m_meterBox->setChecked(settings.fieldMeter);
-        }
+    if (what & Change::FieldMeter)
         meterSwitched(settings.fieldMeter);
-    }
     if (what & Change::Homogeneity) {
         if (settings.homogeneity)
             showHomogeneityNote();

@@ -21,6 +21,7 @@
 #include "window/paint_box.h"
 #include "window/picture_box.h"
 #include "window/qt_translations.h"
+#include "window/switch_boxes.h"
 #include "window/typed_number_field.h"
 #include "window/video_export.h"
 #include "window/window_coordinates.h"
@@ -61,6 +62,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     FormCreate();
     CreateTypedFields();
     CreateExtras();
+    BindSwitchBoxes(*this, m_model);
 
     // The picture's texts are in the interface's language.
     QFile picture(InterfaceLanguage() == Language::English
@@ -131,10 +133,6 @@ void TForm1::ConnectHandlers()
     };
     leaveTube(RadioButton4, View::FieldLines);
     leaveTube(RadioButton5, View::Strength);
-
-    // "Graustufen" has no handler of its own: the tracer reads it at every
-    // step, from the model.
-    connect(CheckBox1, &QCheckBox::toggled, &m_model, &SettingsModel::setGreyLevels);
 
     connect(&m_model, &SettingsModel::settingsChanged, this, &TForm1::FollowModel);
     connect(&m_model, &SettingsModel::pictureChanged, this, &TForm1::ShowDrawingArea);
@@ -610,8 +608,6 @@ void TForm1::FollowModel(SettingsModel::Changes what)
     }
     if (what & Change::Background)
         (settings.background == Background::Black ? RadioButton7 : RadioButton6)->setChecked(true);
-    if (what & Change::GreyLevels)
-        CheckBox1->setChecked(settings.greyLevels);
     if (what & Change::Separator)
         ShowNumberTexts();
     // The readout's flux density follows the right coil's sense, once shown.

@@ -5,6 +5,7 @@
 // a running drawing again exactly where the handlers always have. The
 // expectations are written from the handlers, row by row.
 
+#include "field/probe_curve.h"
 #include "model/settings_model.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,16 @@ int StartsWithChangeInsideADrawing(const DoorCase &c, bool live)
     return starts;
 }
 
+// The pair's values along the probe line, which the measurement table shows
+// beside the measured ones.
+std::vector<double> ProbeValues(const Settings &settings)
+{
+    std::vector<double> values;
+    for (const ProbeCurveSample &sample : ProbeCurve(settings.sliders))
+        values.push_back(sample.pairMillitesla);
+    return values;
+}
+
 class Door : public testing::TestWithParam<DoorCase>
 {};
 
@@ -104,6 +115,11 @@ TEST_P(Door, EachFieldHasItsEffectsOnce)
             EXPECT_EQ(told[0], c.told);
         } else {
             EXPECT_TRUE(told.empty());
+        }
+        // Where the values along the probe line differ, what is told makes
+        // the window show them again.
+        if (ProbeValues(Start(c)) != ProbeValues(next)) {
+            EXPECT_TRUE(told.size() == 1 && (told[0] & SettingsModel::ChangesProbeValues));
         }
         // Erasing takes the traced lines out of the record with the pixels.
         EXPECT_EQ(model.area().vectorRecord().items.size() < drawn, c.erases);
@@ -203,8 +219,39 @@ INSTANTIATE_TEST_SUITE_P(
         DoorCase{"ColourScale", [](Settings &s) { s.colourScale = ColourScaleKind::Linear; },
                  Change::ColourMap, false, false, false},
         DoorCase{"ColourMapAlone", [](Settings &s) { s.colourMapAlone = true; }, Change::ColourMap,
-                 false, false, false}),
+                 false, false, false},
+        DoorCase{"CoilPictures", [](Settings &s) { s.coilPictures = false; }, Change::CoilPictures,
+                 true, true, false}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// "Spulen zeichnen" off: the side views leave the pictures out, the tube
+// view (which has none) keeps them so when it is left, and on again they
+// are back.
+TEST(Door, CoilPicturesFollowTheirSwitchThroughTheTubeView)
+{
+    SettingsModel model;
+    const QRgb background = model.area().pixel(0, 0);
+    // At the start the coil pictures are all the area shows besides its
+    // background: the first column on the axis row that is not background
+    // is one of theirs.
+    int column = 0;
+    while (column < AreaSize && model.area().pixel(column, 300) == background)
+        ++column;
+    ASSERT_LT(column, AreaSize);
+    Settings s = model.settings();
+    s.coilPictures = false;
+    model.apply(s);
+    EXPECT_EQ(model.area().pixel(column, 300), background);
+    for (const View view : {View::Tube, View::Strength, View::Tube, View::FieldLines}) {
+        model.setView(view);
+        EXPECT_FALSE(model.area().coilPicturesShown());
+    }
+    EXPECT_EQ(model.area().pixel(column, 300), background);
+    s = model.settings();
+    s.coilPictures = true;
+    model.apply(s);
+    EXPECT_NE(model.area().pixel(column, 300), background);
+}
 
 // A whole preset at once, with "sofort neu zeichnen" on: told once, with
 // every bit of what differs, and the picture drawn again once, for all of it.

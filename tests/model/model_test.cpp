@@ -486,6 +486,23 @@ Settings Coils(Settings settings, CurrentSense rightCoil, bool arrows)
     return settings;
 }
 
+// The display options, "Homogenitätsbereich" and "Spulen zeichnen" off.
+Settings Displayed(Settings settings)
+{
+    settings.axisLabels = true;
+    settings.fixedScale = true;
+    settings.thickLines = true;
+    settings.homogeneity = true;
+    settings.coilPictures = false;
+    return settings;
+}
+
+Settings TubeView(Settings settings)
+{
+    settings.view = View::Tube;
+    return settings;
+}
+
 class SettingsTableOutputs : public testing::TestWithParam<SettingsTableCase>
 {};
 
@@ -607,7 +624,42 @@ INSTANTIATE_TEST_SUITE_P(
              {"Abstand der Messlinie von der Achse", "0.00", "R"},
              {"Flussdichte zwischen den Spulen (x=0)", "0.000", "mT"},
              {"Strom in der rechten Spule", "gegensinnig", ""},
-             {"Feldgradient in der Mitte (x=0)", "645.571", "mT/m"}}}),
+             {"Feldgradient in der Mitte (x=0)", "645.571", "mT/m"}}},
+        // Each named where it acts: the fixed scale only on the strength
+        // view's axes, the labels, the homogeneity lines and the coil
+        // pictures not in the tube view. The 1 % region of the Helmholtz pair
+        // by the exact field (elliptic integrals, worked out beforehand):
+        // |x| < 0.3137 R along the axis, |y| < 0.3780 R across it.
+        SettingsTableCase{"FieldLinesDisplayed",
+                          Displayed(Settings{}),
+                          ",",
+                          "Feldlinien   Abstand der Spulen 1,00 R   Liniendichte mittel   Achsen "
+                          "beschriftet   dicke Linien   Homogenitätsbereich   ohne Spulen",
+                          "koaxring-abstand-1,00-mittel.png",
+                          {}},
+        SettingsTableCase{
+            "StrengthDisplayed",
+            Displayed(StrengthSettings({})),
+            ",",
+            "Feldstärke   Abstand der Spulen 1,00 R   R = 20 cm   n = 154   I = 1 A   "
+            "Messlinie 0,00 R   B = 0,692 mT   Achsen beschriftet   feste Skala   dicke Linien   "
+            "Homogenitätsbereich   ohne Spulen",
+            "koaxring-feldstaerke-abstand-1,00-messlinie-0,00.png",
+            {{"Größe", "Wert", "Einheit"},
+             {"Radius R", "20", "cm"},
+             {"Windungszahl n", "154", ""},
+             {"Stromstärke I", "1", "A"},
+             {"Abstand der Spulen", "1,00", "R"},
+             {"Abstand der Messlinie von der Achse", "0,00", "R"},
+             {"Flussdichte zwischen den Spulen (x=0)", "0,692", "mT"},
+             {"1-%-Bereich (längs / quer)", "±0,31 / ±0,38", "R"}}},
+        SettingsTableCase{"TubeDisplayed",
+                          TubeView(Displayed(Settings{})),
+                          ",",
+                          "Fadenstrahlrohr   Abstand der Spulen 1,00 R   R = 20 cm   n = 154   I = "
+                          "1 A   B = 0,692 mT   dicke Linien   U = 100 V",
+                          "koaxring-fadenstrahlrohr-abstand-1,00-spannung-100.png",
+                          {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

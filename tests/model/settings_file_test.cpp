@@ -45,6 +45,7 @@ Settings EveryFieldChanged()
     s.voltage = 275;
     s.measuredDiameter = 1234;
     s.directionArrows = true;
+    s.coilPictures = false;
     return s;
 }
 
@@ -70,6 +71,22 @@ TEST(SettingsFile, IsReadableJsonWithWordsAndVersions)
           "\"hintergrund\": \"schwarz\"", "\"farbskala\": \"linear\"", "\"delta-b\": null",
           "\"abstand-position\": 237"})
         EXPECT_TRUE(text.contains(part)) << part;
+}
+
+// A switch added after the first files is written only away from its start
+// value: the start's file is as it always was, and such a file is read with
+// the start value.
+TEST(SettingsFile, AddedSwitchOnlyAwayFromItsStart)
+{
+    EXPECT_FALSE(SettingsFileText(Settings()).contains("spulen-zeichnen"));
+    EXPECT_TRUE(SettingsFileText(EveryFieldChanged()).contains("\"spulen-zeichnen\": false"));
+    Settings off;
+    off.coilPictures = false;
+    QByteArray text = SettingsFileText(off);
+    const SettingsFileRead read = ReadSettingsText(text.replace("\"spulen-zeichnen\": false,", ""));
+    ASSERT_TRUE(read.settings) << read.error.toStdString();
+    EXPECT_TRUE(read.settings->coilPictures);
+    EXPECT_EQ(ReadSettingsText(SettingsFileText(off)).settings, off);
 }
 
 TEST(SettingsFile, SavedAndOpenedThroughTheModel)

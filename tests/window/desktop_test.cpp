@@ -455,7 +455,7 @@ void DesktopTest::tabReachesEveryControl_data()
                                                "RadioButton4"} +
                                        rightColumn + titles +
                                        QStringList{"DirectionArrows", "SameSense",
-                                                   "MostUniformDistance"};
+                                                   "MostUniformDistance", "CoilPictures"};
     QTest::newRow("lab page") << "lab"
                               << QStringList{"Button1", "RadioButton2", "CheckBox1", "Button4",
                                              "RadioButton4"} +

@@ -113,6 +113,7 @@ const std::vector<ControlSection> &ControlSections()
         {"SameSense", "stromrichtung", {info, "CoilsPage"}},
         {"OppositeSense", "stromrichtung", {info, "CoilsPage"}},
         {"MostUniformDistance", "abstand-wurzel-3", {info, "CoilsPage"}},
+        {"CoilPictures", "spulen-zeichnen", {info, "CoilsPage"}},
         {"MeasurementTableButton", "messwerttabelle", {info, "LabPage"}},
         {"MeasurementCells", "messwerttabelle", {info, "LabPage", "MeasurementTableButton"}},
         {"MeasurementMessagesArea",

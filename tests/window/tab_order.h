@@ -59,6 +59,7 @@ inline QStringList ExtrasTabOrder(bool fieldMeterOn = false)
                          "SameSense",
                          "OppositeSense",
                          "MostUniformDistance",
+                         "CoilPictures",
                          "MeasurementTableButton",
                          "Components",
                          "CompareDistances",
