@@ -202,6 +202,18 @@ dann in einem Satz auf der Standardfehlerausgabe.</source>
         <source>„%1“ ist kein Wert für --%2: erwartet werden bis zu %3 Zahlen mit höchstens zwei Nachkommastellen, durch / getrennt, etwa %4/%5.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Sprache aller Texte: de (Deutsch) oder en (English); ohne die Option die zuletzt im Fenster gewählte, sonst Deutsch. Allein öffnet sie das Fenster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPRACHE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Option --sprache allein öffnet das Fenster; auf der Kommandozeile wirkt sie zusammen mit --export, --video oder --help.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExportTexts</name>
@@ -1760,6 +1772,29 @@ Abweichung: %3 %</source>
     </message>
     <message>
         <source>%1 Messwerte, in der Ansicht Feldstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>koax::LanguageChoice</name>
+    <message>
+        <source>Sprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Sprache der Texte; sie gilt ab dem nächsten Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hinweis zur Sprache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Wahl ließ sich nicht speichern.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gilt ab dem nächsten Start.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

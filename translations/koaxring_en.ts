@@ -110,10 +110,6 @@ in one sentence on standard error.</translation>
         <translation>FILE</translation>
     </message>
     <message>
-        <source>Feldstärke-Ansicht: zeichnet die Messwerte aus DATEI (CSV oder Text: x in cm, B in mT, ΔB in mT) über die Kurven und fügt sie einer .csv-Datei an.</source>
-        <translation>Field-strength view: draws the measured values from FILE (CSV or text: x in cm, B in mT, ΔB in mT) over the curves and adds them to a .csv file.</translation>
-    </message>
-    <message>
         <source>Liest die Einstellungen aus DATEI (gespeichert mit „Einstellungen speichern …“); die übrigen Optionen gelten darüber.</source>
         <translation>Reads the settings from FILE (saved with “Save settings …”); the other options apply over them.</translation>
     </message>
@@ -214,10 +210,6 @@ in one sentence on standard error.</translation>
         <translation>The options --%1 and --%2 set the same thing; please give only one of them.</translation>
     </message>
     <message>
-        <source>Die Option --%1 gilt nur in der Ansicht %2, hier ist es die Ansicht %3.</source>
-        <translation>The option --%1 applies only in the view %2; here the view is %3.</translation>
-    </message>
-    <message>
         <source>Video: Bild %1 von %2</source>
         <translation>Video: frame %1 of %2</translation>
     </message>
@@ -236,6 +228,10 @@ in one sentence on standard error.</translation>
     <message>
         <source>Die Option --sprache allein öffnet das Fenster; auf der Kommandozeile wirkt sie zusammen mit --export, --video oder --help.</source>
         <translation>The option --sprache on its own opens the window; on the command line it works together with --export, --video or --help.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Wert für --%2: erwartet werden bis zu %3 Zahlen mit höchstens zwei Nachkommastellen, durch / getrennt, etwa %4/%5.</source>
+        <translation>“%1” is not a value for --%2: up to %3 numbers with at most two decimals are expected, separated by /, such as %4/%5.</translation>
     </message>
 </context>
 <context>
@@ -1164,6 +1160,78 @@ File: %2
         <source>hoch</source>
         <translation>high</translation>
     </message>
+    <message>
+        <source>Achsen beschriften: im Feldlinienverlauf Skalen in Radien und cm, in der Feldstärke-Ansicht Zahlen in mT, die x-Achse in Radien und cm und eine Legende.</source>
+        <translation>Label axes: in the field-line view scales in radii and cm, in the field-strength view numbers in mT, the x axis in radii and cm and a legend.</translation>
+    </message>
+    <message>
+        <source>Achsen beschriftet</source>
+        <translation>Axes labelled</translation>
+    </message>
+    <message>
+        <source>Feldstärke-Ansicht: eine feste mT-Skala für jeden Radius, jede Windungszahl und jede Stromstärke (schließt --achsen-beschriften ein).</source>
+        <translation>Field-strength view: one fixed mT scale for every radius, number of turns and current (includes --achsen-beschriften).</translation>
+    </message>
+    <message>
+        <source>feste Skala</source>
+        <translation>Fixed scale</translation>
+    </message>
+    <message>
+        <source>Dicke Linien: Feldlinien, Kurven und der Elektronenstrahl 2 Pixel breit.</source>
+        <translation>Thick lines: field lines, curves and the electron beam 2 pixels wide.</translation>
+    </message>
+    <message>
+        <source>dicke Linien</source>
+        <translation>Thick lines</translation>
+    </message>
+    <message>
+        <source>Homogenitätsbereich: Linien, auf denen die Flussdichte um 1 %, 5 % und 10 % vom Wert in der Mitte abweicht (gegensinnig: der Feldgradient).</source>
+        <translation>Homogeneity region: lines on which the flux density differs from its value at the centre by 1 %, 5 % and 10 % (opposite sense: the field gradient).</translation>
+    </message>
+    <message>
+        <source>Homogenitätsbereich</source>
+        <translation>Homogeneity region</translation>
+    </message>
+    <message>
+        <source>1-%-Bereich des Gradienten (längs / quer)</source>
+        <translation>1 % region of the gradient (along / across)</translation>
+    </message>
+    <message>
+        <source>1-%-Bereich (längs / quer)</source>
+        <translation>1 % region (along / across)</translation>
+    </message>
+    <message>
+        <source>kein Feld</source>
+        <translation>no field</translation>
+    </message>
+    <message>
+        <source>±%1 / ±%2</source>
+        <translation>±%1 / ±%2</translation>
+    </message>
+    <message>
+        <source>Feldstärke-Ansicht: die Kurve beider Spulen auch für die verglichenen Abstände (Start %1 und %2 Radien).</source>
+        <translation>Field-strength view: the curve of both coils for the compared distances as well (start %1 and %2 radii).</translation>
+    </message>
+    <message>
+        <source>Feldstärke-Ansicht: bis zu drei verglichene Abstände in Radien, je %1 bis %2, durch / getrennt, etwa %3/%4 (schließt --abstaende-vergleichen ein).</source>
+        <translation>Field-strength view: up to three compared distances in radii, each %1 to %2, separated by /, such as %3/%4 (includes --abstaende-vergleichen).</translation>
+    </message>
+    <message>
+        <source>Feldstärke-Ansicht: zeichnet die Messwerte aus DATEI (CSV oder Text: x in cm, B in mT, ΔB in mT) über die Kurven und fügt sie einer .csv-Datei an.</source>
+        <translation>Field-strength view: draws the measured values from FILE (CSV or text: x in cm, B in mT, ΔB in mT) over the curves and adds them to a .csv file.</translation>
+    </message>
+    <message>
+        <source>DATEI</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Ohne die Bilder der Spulen im Feldlinienverlauf und in der Feldstärke-Ansicht.</source>
+        <translation>Without the pictures of the coils in the field-line view and the field-strength view.</translation>
+    </message>
+    <message>
+        <source>ohne Spulen</source>
+        <translation>without coils</translation>
+    </message>
 </context>
 <context>
     <name>StrengthLabels</name>
@@ -1412,6 +1480,14 @@ Deviation: %3 %</translation>
 %1 mT/m</source>
         <translation>G = |dB/dx|
 %1 mT/m</translation>
+    </message>
+    <message>
+        <source>Spulen zeichnen</source>
+        <translation>Draw coils</translation>
+    </message>
+    <message>
+        <source>Die Bilder der Spulen in der Zeichnung; ohne sie sieht man die Feldlinien auch dort, wo sie durch die Windungen gehen</source>
+        <translation>The pictures of the coils in the drawing; without them the field lines show where they pass through the windings too</translation>
     </message>
 </context>
 <context>
