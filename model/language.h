@@ -5,6 +5,7 @@
 // in, or English, through its translation catalogue. The words are the ones
 // --sprache takes and the remembered choice keeps; they are never translated.
 
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -28,3 +29,6 @@ inline std::optional<Language> LanguageOfWord(const QString &word)
 }
 
 } // namespace koax
+
+// So that a language can travel in a QVariant, as in a table of test cases.
+Q_DECLARE_METATYPE(koax::Language)

@@ -31,8 +31,6 @@
 
 #include <set>
 
-Q_DECLARE_METATYPE(koax::Language)
-
 using koax::HelpWindow;
 using koax::Language;
 using koax::test::Control;

@@ -44,8 +44,6 @@
 
 #include <set>
 
-Q_DECLARE_METATYPE(koax::Language)
-
 using koax::Language;
 using koax::test::KeyOf;
 using koax::test::ReadTsFile;
