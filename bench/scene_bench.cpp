@@ -11,7 +11,6 @@
 #include "model/model_scene.h"
 #include "model/settings_model.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -64,17 +63,3 @@ BENCHMARK_CAPTURE(Painted, tube_kept, State::Tube, false)->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(Painted, tube_composed, State::Tube, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-// The labels are painted text: a QGuiApplication on Qt's offscreen platform.
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,7 +11,6 @@
 #include "model/settings_model.h"
 #include "video/video_writer.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -91,18 +90,3 @@ BENCHMARK(BM_SweepWrittenWebp)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DensestSweepDrawn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DensestSweepMp4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DensestSweepWebp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-// The frames' captions are painted text: a QGuiApplication on Qt's offscreen
-// platform.
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
