@@ -23,16 +23,21 @@ namespace koax::test {
 inline constexpr int VectorAreaSize = 600;
 inline constexpr int VectorCaptionRows = 32;
 
-inline std::vector<bool> Ink(const QImage &image, QRgb background)
+// One flag for each pixel of the area, a byte each: std::vector<bool> reaches
+// its bits through calls that the sanitizer build, which leaves the tests
+// unoptimised, makes a tenth of the comparison's time.
+using PixelMask = std::vector<unsigned char>;
+
+inline PixelMask Ink(const QImage &image, QRgb background)
 {
-    std::vector<bool> ink(VectorAreaSize * VectorAreaSize);
+    PixelMask ink(VectorAreaSize * VectorAreaSize);
     for (int y = 0; y < VectorAreaSize; ++y)
         for (int x = 0; x < VectorAreaSize; ++x)
             ink[y * VectorAreaSize + x] = Rgb(image.pixel(x, y)) != Rgb(background);
     return ink;
 }
 
-inline bool InkNear(const std::vector<bool> &ink, int x, int y, int reach)
+inline bool InkNear(const PixelMask &ink, int x, int y, int reach)
 {
     for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx) {
@@ -70,8 +75,8 @@ struct VectorComparison {
 inline VectorComparison CompareWithVector(const QImage &bitmap, const QImage &vector,
                                           QRgb background)
 {
-    const std::vector<bool> drawn = Ink(bitmap, background);
-    const std::vector<bool> painted = Ink(vector, background);
+    const PixelMask drawn = Ink(bitmap, background);
+    const PixelMask painted = Ink(vector, background);
     VectorComparison result;
     for (int y = 0; y < VectorAreaSize; ++y)
         for (int x = 0; x < VectorAreaSize; ++x) {

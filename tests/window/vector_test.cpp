@@ -184,9 +184,9 @@ const OverlayState OverlayStates[] = {
 };
 
 // The pixels where picture differs from under, the area's pixels.
-std::vector<bool> Differences(const QImage &picture, const QImage &under)
+koax::test::PixelMask Differences(const QImage &picture, const QImage &under)
 {
-    std::vector<bool> differs(Size * Size);
+    koax::test::PixelMask differs(Size * Size);
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x)
             differs[y * Size + x] =
@@ -460,7 +460,7 @@ void VectorTest::homogeneityLines()
 
     // The contours as pixels, independently of any painter.
     const std::array<double, 3> levels{0.01, 0.05, 0.10};
-    std::vector<bool> contour(Size * Size);
+    koax::test::PixelMask contour(Size * Size);
     int contourPixels = 0;
     for (const koax::HomogeneityLevel &level : koax::HomogeneityContours(
              koax::DrawnCoilPair(find<QScrollBar>("ScrollBar1")->value()), levels))
@@ -481,7 +481,7 @@ void VectorTest::homogeneityLines()
     QVERIFY(contourPixels > 500);
     // The labels' plates, where the placement of the labels (tested on its
     // own) puts them.
-    std::vector<bool> label(Size * Size);
+    koax::test::PixelMask label(Size * Size);
     const std::vector<koax::HomogeneityLevel> lines = koax::HomogeneityContours(
         koax::DrawnCoilPair(find<QScrollBar>("ScrollBar1")->value()), levels);
     for (const koax::HomogeneityLabel &plate :
@@ -491,8 +491,8 @@ void VectorTest::homogeneityLines()
             for (int x = box.left(); x <= box.right(); ++x)
                 label[y * Size + x] = true;
     }
-    const std::vector<bool> drawn = Ink(m_form->drawingArea().image(), 0xffffffff);
-    const std::vector<bool> painted = Ink(vector, 0xffffffff);
+    const koax::test::PixelMask drawn = Ink(m_form->drawingArea().image(), 0xffffffff);
+    const koax::test::PixelMask painted = Ink(vector, 0xffffffff);
     int onContour = 0;
     int stray = 0;
     QPoint firstStray;
@@ -820,7 +820,7 @@ void VectorTest::overlaysInEveryOutput()
     QVERIFY(m_export->writePictureFile(png));
     QImage saved = QImage(png).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(saved.size(), QSize(Size, Size));
-    const std::vector<bool> overlay = Differences(saved, under);
+    const koax::test::PixelMask overlay = Differences(saved, under);
     const auto overlayPixels = std::count(overlay.begin(), overlay.end(), true);
     QVERIFY2(overlayPixels > 150, qPrintable(QString::number(overlayPixels)));
 
@@ -846,7 +846,7 @@ void VectorTest::overlaysInEveryOutput()
     // in every fourth where it is flat, which the rasteriser smooths along
     // the line).
     const auto compare = [&](const QImage &with, const QImage &without, const char *format) {
-        const std::vector<bool> painted = Differences(with, without);
+        const koax::test::PixelMask painted = Differences(with, without);
         int missing = 0;
         int extra = 0;
         QPoint first(-1, -1);
