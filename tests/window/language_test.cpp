@@ -50,6 +50,17 @@ using koax::test::ReadTsFile;
 using koax::test::TsKey;
 using koax::test::TsMessage;
 
+// A text a user reads, where it stands. Outside the file's unnamed namespace:
+// the test class holds a list of them, and the test files are compiled
+// together (a member of a type local to one of them draws a warning).
+namespace koax::test {
+struct ShownText {
+    QString where;
+    QString text;
+};
+} // namespace koax::test
+using koax::test::ShownText;
+
 namespace {
 
 QString CataloguePath(const char *name)
@@ -74,12 +85,6 @@ const QRegularExpression &GermanLetters()
     static const QRegularExpression letters(QStringLiteral("[äöüÄÖÜß]"));
     return letters;
 }
-
-// A text a user reads, where it stands.
-struct ShownText {
-    QString where;
-    QString text;
-};
 
 QString PlainText(const QString &text)
 {
