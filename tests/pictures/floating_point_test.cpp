@@ -44,11 +44,15 @@ protected:
 INSTANTIATE_TEST_SUITE_P(EveryFourth, TrapFloatingPointErrorsAtDistances,
                          testing::Range(0, DistanceParts));
 
+// One area for all pictures, erased before each, as the program's: a new
+// one for each would be a quarter of the test's time under the sanitizers,
+// making its pixels and its grid of steps.
 TEST_P(TrapFloatingPointErrorsAtDistances, EveryFieldLinePicture)
 {
+    DrawingArea area;
     for (int pd = firstDistance(); pd <= DistanceSlider.maximum; pd += DistanceParts)
         for (LineDensity density : {LineDensity::Low, LineDensity::Medium, LineDensity::High}) {
-            DrawingArea area;
+            area.refresh();
             DrawFieldLines(area, pd, density, true);
         }
 }
@@ -58,10 +62,11 @@ TEST_P(TrapFloatingPointErrorsAtDistances, EveryFieldLinePicture)
 // wires, lines through the field's zero at the centre.
 TEST_P(TrapFloatingPointErrorsAtDistances, EveryOppositeCurrentPictureWithArrows)
 {
+    DrawingArea area;
+    area.setCurrentMarks(CurrentMarks{CurrentSense::Forward, CurrentSense::Reverse});
     for (int pd = firstDistance(); pd <= DistanceSlider.maximum; pd += DistanceParts)
         for (LineDensity density : {LineDensity::Low, LineDensity::Medium, LineDensity::High}) {
-            DrawingArea area;
-            area.setCurrentMarks(CurrentMarks{CurrentSense::Forward, CurrentSense::Reverse});
+            area.refresh();
             DrawFieldLines(area, pd, density,
                            FieldLineOptions{true, 1 + pd % 3, CurrentSense::Reverse, true});
         }
