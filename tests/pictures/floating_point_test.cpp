@@ -34,12 +34,28 @@ protected:
 
 // The tests over every distance are the longest: each runs in parts of every
 // fourth distance, tests of their own, so that they run beside each other.
+//
+// KOAX_TRAP_DISTANCE_SHARE n takes every n-th distance of each part instead
+// (1 or 4), the parts starting apart so that together they still take both
+// ends of the slider and distances of every remainder by 4: with 4, part p
+// takes 5p, 5p + 16, 5p + 32, ... The sanitizer build takes that quarter, where
+// a picture costs four times the processor time; the normal build, whose
+// traps cover every distance, takes them all.
+#ifndef KOAX_TRAP_DISTANCE_SHARE
+#define KOAX_TRAP_DISTANCE_SHARE 1
+#endif
 constexpr int DistanceParts = 4;
+constexpr int DistanceShare = KOAX_TRAP_DISTANCE_SHARE;
+static_assert(DistanceShare == 1 || DistanceShare == DistanceParts);
 class TrapFloatingPointErrorsAtDistances : public TrapFloatingPointErrors,
                                            public testing::WithParamInterface<int>
 {
 protected:
-    int firstDistance() const { return DistanceSlider.minimum + GetParam(); }
+    int firstDistance() const
+    {
+        return DistanceSlider.minimum + GetParam() + DistanceParts * (GetParam() % DistanceShare);
+    }
+    static constexpr int DistanceStep = DistanceParts * DistanceShare;
 };
 INSTANTIATE_TEST_SUITE_P(EveryFourth, TrapFloatingPointErrorsAtDistances,
                          testing::Range(0, DistanceParts));
@@ -50,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFourth, TrapFloatingPointErrorsAtDistances,
 TEST_P(TrapFloatingPointErrorsAtDistances, EveryFieldLinePicture)
 {
     DrawingArea area;
-    for (int pd = firstDistance(); pd <= DistanceSlider.maximum; pd += DistanceParts)
+    for (int pd = firstDistance(); pd <= DistanceSlider.maximum; pd += DistanceStep)
         for (LineDensity density : {LineDensity::Low, LineDensity::Medium, LineDensity::High}) {
             area.refresh();
             DrawFieldLines(area, pd, density, true);
@@ -64,7 +80,7 @@ TEST_P(TrapFloatingPointErrorsAtDistances, EveryOppositeCurrentPictureWithArrows
 {
     DrawingArea area;
     area.setCurrentMarks(CurrentMarks{CurrentSense::Forward, CurrentSense::Reverse});
-    for (int pd = firstDistance(); pd <= DistanceSlider.maximum; pd += DistanceParts)
+    for (int pd = firstDistance(); pd <= DistanceSlider.maximum; pd += DistanceStep)
         for (LineDensity density : {LineDensity::Low, LineDensity::Medium, LineDensity::High}) {
             area.refresh();
             DrawFieldLines(area, pd, density,
@@ -111,7 +127,7 @@ TEST_F(TrapFloatingPointErrors, OppositeCurrentsReadoutGradientAndHomogeneity)
 TEST_P(TrapFloatingPointErrorsAtDistances, EveryDistanceWithAProbeSweep)
 {
     DrawingArea area;
-    for (int pd = firstDistance(); pd <= DistanceSlider.maximum; pd += DistanceParts)
+    for (int pd = firstDistance(); pd <= DistanceSlider.maximum; pd += DistanceStep)
         for (int ps = ProbeSlider.minimum + pd % 3; ps <= ProbeSlider.maximum; ps += 3)
             DrawFieldStrength(area, pd, ps, Black);
     if (GetParam() != 0)
