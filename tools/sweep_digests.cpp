@@ -9,9 +9,9 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace koax::sweep {
 namespace {
@@ -73,27 +73,35 @@ struct Evaluation {
     long double w, v, u, radius;
     LoopFieldResult result;
 };
-thread_local LoopFieldKernel SharedKernel = LoopFieldExtended;
-thread_local std::deque<Evaluation> Recorded;
-thread_local bool Replaying = false;
-thread_local bool ReplayMismatch = false;
+// The two tracers go step by step in lockstep, so the record holds one step's
+// sums at a time. The kernel is a plain function, so the record it writes to
+// is reached through a thread-local pointer (a plain one: no initialisation
+// to check at each of the tracer's many calls).
+struct Replay {
+    LoopFieldKernel kernel = LoopFieldExtended;
+    std::vector<Evaluation> recorded;
+    std::size_t next = 0; // the next record the picture on black takes back
+    bool replaying = false;
+    bool mismatch = false;
+};
+thread_local Replay *CurrentReplay = nullptr;
 
 LoopFieldResult Shared(long double w, long double v, long double u, long double radius)
 {
-    if (!Replaying) {
-        const LoopFieldResult r = SharedKernel(w, v, u, radius);
-        Recorded.push_back({w, v, u, radius, r});
+    Replay &replay = *CurrentReplay;
+    if (!replay.replaying) {
+        const LoopFieldResult r = replay.kernel(w, v, u, radius);
+        replay.recorded.push_back({w, v, u, radius, r});
         return r;
     }
-    if (Recorded.empty()) {
-        ReplayMismatch = true;
-        return SharedKernel(w, v, u, radius);
+    if (replay.next == replay.recorded.size()) {
+        replay.mismatch = true;
+        return replay.kernel(w, v, u, radius);
     }
-    const Evaluation e = Recorded.front();
-    Recorded.pop_front();
+    const Evaluation &e = replay.recorded[replay.next++];
     if (e.w != w || e.v != v || e.u != u || e.radius != radius) {
-        ReplayMismatch = true;
-        return SharedKernel(w, v, u, radius);
+        replay.mismatch = true;
+        return replay.kernel(w, v, u, radius);
     }
     return e.result;
 }
@@ -111,25 +119,26 @@ SharedTrace TraceBoth(PictureSetting setting, LoopFieldKernel kernel)
     DrawingArea white, black;
     black.setBackground(Background::Black);
     const DensitySetting density = DensityFor(setting.density, pd);
-    SharedKernel = kernel;
-    ReplayMismatch = false;
-    Recorded.clear();
+    Replay replay;
+    replay.kernel = kernel;
+    CurrentReplay = &replay;
     FieldLineTracer onWhite(density, Shared), onBlack(density, Shared);
     const TraceSettings whiteSettings{HalfDistance(pd), true, Background::White};
     const TraceSettings blackSettings{HalfDistance(pd), true, Background::Black};
     while (!onWhite.finished() || !onBlack.finished()) {
-        Replaying = false;
+        replay.recorded.clear();
+        replay.next = 0;
+        replay.replaying = false;
         onWhite.step(white, whiteSettings);
-        Replaying = true;
+        replay.replaying = true;
         onBlack.step(black, blackSettings);
+        // A sum the picture on black did not take back: the tracers parted.
+        replay.mismatch = replay.mismatch || replay.next != replay.recorded.size();
     }
-    Replaying = false;
-    const bool diverged = ReplayMismatch || !Recorded.empty();
-    ReplayMismatch = false;
-    Recorded.clear();
+    CurrentReplay = nullptr;
     return {{ImageDigest(white.image()), ImageDigest(black.image()),
              LinesDigest(onWhite.lines()) ^ std::rotl(LinesDigest(onBlack.lines()), 1)},
-            diverged};
+            replay.mismatch};
 }
 
 std::vector<int> Grid(SliderRange range, int step)
