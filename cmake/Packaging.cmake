@@ -3,6 +3,7 @@
 # package that CPack makes of it (`cpack -G DEB` in the build directory).
 #
 #   bin/koaxring
+#   lib/<multiarch>/koaxring/koaxring-mp4.so         the MP4 encoder (FFmpeg), loaded when needed
 #   share/applications/koaxring.desktop             the menu entry
 #   share/metainfo/de.koaxring.Koaxring.metainfo.xml  for software centres
 #   share/icons/hicolor/<n>x<n>/apps/koaxring.png    n = 32, 48, 64, 128, 256
@@ -14,9 +15,15 @@
 set(KOAX_ASSETS ${PROJECT_SOURCE_DIR}/assets)
 
 # Qt and every other library the program links come from the system's library
-# directories: the installed program needs no run path of its own (Qt's
-# standard project setup would give it a relocatable $ORIGIN one).
-set_target_properties(koaxring PROPERTIES INSTALL_RPATH "")
+# directories. The program's run path holds the MP4 module's folder relative
+# to the program's own: as installed (lib/<multiarch>/koaxring beside bin/)
+# and in the build tree (video/ beside the program). The installed program
+# keeps the run path it was built with: one changed on installing would have
+# CMake end the build tree's with an empty entry, which the dynamic loader
+# takes for the current folder.
+set_target_properties(koaxring PROPERTIES
+    BUILD_WITH_INSTALL_RPATH ON
+    INSTALL_RPATH "$ORIGIN/../${KOAX_PRIVATE_LIBDIR}:$ORIGIN/video")
 
 install(FILES ${KOAX_ASSETS}/koaxring.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KOAX_ASSETS}/de.koaxring.Koaxring.metainfo.xml
@@ -70,8 +77,8 @@ circular coils that carry the same current in the same sense, at a coil
 distance from 0 to 4 radii. It traces the field lines, or plots the field
 strength along a movable probe line and shows the flux density between the
 coils in millitesla. The user interface is German or English.")
-# The libraries come from dpkg-shlibdeps (Qt, libjpeg, the video's
-# libavcodec59, libavformat59, libavutil57, libswscale6, libwebp7 and
+# The libraries come from dpkg-shlibdeps (Qt, libjpeg, the MP4 module's
+# libavcodec59, libavformat59, libavutil57 and libswscale6, libwebp7 and
 # libwebpmux3, the C++ runtime); the window's font is not linked but needed
 # all the same.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1276,6 +1276,14 @@ Die Endung „.%3“ ist kein Videoformat, das gespeichert werden kann: möglich
         <source>Kodierer: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Das Modul für MP4 ließ sich nicht laden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Modul für MP4 passt nicht zu diesem Programm: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>koax::BeamTubeGroup</name>

@@ -1309,6 +1309,14 @@ The extension “.%3” is not a video format that can be saved: the formats are
         <source>Kodierer: %1</source>
         <translation>Encoder: %1</translation>
     </message>
+    <message>
+        <source>Das Modul für MP4 ließ sich nicht laden: %1</source>
+        <translation>The module for MP4 could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>Das Modul für MP4 passt nicht zu diesem Programm: %1</source>
+        <translation>The module for MP4 does not belong to this program: %1</translation>
+    </message>
 </context>
 <context>
     <name>koax::BeamTubeGroup</name>

@@ -1,349 +1,80 @@
 // SPDX-License-Identifier: MIT
 #include "video/mp4_encoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/error.h>
-#include <libavutil/log.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
+#include "video/mp4_module.h"
+#include "video/video_writer.h"
 
-#include <algorithm>
-#include <cstring>
+#include <QFile>
+
+#include <dlfcn.h>
+
 #include <mutex>
 
 namespace koax {
 
+Mp4ModuleLoad LoadMp4Module(const QString &path)
+{
+    // Called from the program's own code, dlopen() searches the program's run
+    // path for a bare file name (a library of the program's would search its
+    // own): koax_video is a static library for that reason. The module stays
+    // loaded until the program ends.
+    void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!module)
+        return {nullptr, VideoTexts::tr("Das Modul für MP4 ließ sich nicht laden: %1")
+                             .arg(QString::fromLocal8Bit(dlerror()))};
+    auto *factory = reinterpret_cast<Mp4Factory *>(dlsym(module, Mp4ModuleFactory));
+    if (!factory) {
+        const QString why = QString::fromLocal8Bit(dlerror());
+        dlclose(module);
+        return {nullptr,
+                VideoTexts::tr("Das Modul für MP4 passt nicht zu diesem Programm: %1").arg(why)};
+    }
+    return {factory, {}};
+}
+
 namespace {
 
-QString AvError(int code)
+const Mp4ModuleLoad &Module()
 {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
-
-// The file as it grows, with a position of its own for each context on it:
-// the muxer writes and seeks back to fill in sizes, and for "faststart" reads
-// the file again while it moves the data behind the index it puts in front.
-struct MemoryFile {
-    QByteArray bytes;
-};
-
-struct MemoryCursor {
-    MemoryFile *file = nullptr;
-    qint64 position = 0;
-};
-
-int WriteBytes(void *opaque, uint8_t *data, int size)
-{
-    auto *cursor = static_cast<MemoryCursor *>(opaque);
-    QByteArray &bytes = cursor->file->bytes;
-    const qint64 end = cursor->position + size;
-    if (end > bytes.size())
-        bytes.resize(end);
-    std::memcpy(bytes.data() + cursor->position, data, static_cast<std::size_t>(size));
-    cursor->position = end;
-    return size;
-}
-
-int ReadBytes(void *opaque, uint8_t *data, int size)
-{
-    auto *cursor = static_cast<MemoryCursor *>(opaque);
-    const QByteArray &bytes = cursor->file->bytes;
-    const qint64 left = bytes.size() - cursor->position;
-    if (left <= 0)
-        return AVERROR_EOF;
-    const int n = static_cast<int>(std::min<qint64>(left, size));
-    std::memcpy(data, bytes.constData() + cursor->position, static_cast<std::size_t>(n));
-    cursor->position += n;
-    return n;
-}
-
-int64_t SeekBytes(void *opaque, int64_t offset, int whence)
-{
-    auto *cursor = static_cast<MemoryCursor *>(opaque);
-    const qint64 size = cursor->file->bytes.size();
-    if (whence & AVSEEK_SIZE)
-        return size;
-    qint64 target = offset;
-    switch (whence & ~AVSEEK_FORCE) {
-    case SEEK_SET:
-        break;
-    case SEEK_CUR:
-        target += cursor->position;
-        break;
-    case SEEK_END:
-        target += size;
-        break;
-    default:
-        return AVERROR(EINVAL);
-    }
-    if (target < 0)
-        return AVERROR(EINVAL);
-    cursor->position = target;
-    return target;
-}
-
-constexpr int IoBufferSize = 1 << 16;
-
-AVIOContext *NewMemoryContext(MemoryCursor *cursor, bool writable)
-{
-    auto *buffer = static_cast<unsigned char *>(av_malloc(IoBufferSize));
-    if (!buffer)
-        return nullptr;
-    AVIOContext *context = avio_alloc_context(buffer, IoBufferSize, writable ? 1 : 0, cursor,
-                                              writable ? nullptr : ReadBytes,
-                                              writable ? WriteBytes : nullptr, SeekBytes);
-    if (!context)
-        av_free(buffer);
-    return context;
-}
-
-void FreeMemoryContext(AVIOContext *&context)
-{
-    if (!context)
-        return;
-    av_freep(&context->buffer);
-    avio_context_free(&context);
-}
-
-// The muxer's second pass for "faststart" opens the output again to read it:
-// here a reading cursor on the same bytes.
-int OpenAgain(AVFormatContext *format, AVIOContext **pb, const char *, int flags, AVDictionary **)
-{
-    if (flags & AVIO_FLAG_WRITE)
-        return AVERROR(EPERM);
-    auto *writer = static_cast<MemoryCursor *>(format->opaque);
-    auto *reader = new MemoryCursor{writer->file, 0};
-    *pb = NewMemoryContext(reader, false);
-    if (!*pb) {
-        delete reader;
-        return AVERROR(ENOMEM);
-    }
-    return 0;
-}
-
-int CloseAgain(AVFormatContext *, AVIOContext *pb)
-{
-    if (!pb)
-        return 0;
-    delete static_cast<MemoryCursor *>(pb->opaque);
-    FreeMemoryContext(pb);
-    return 0;
-}
-
-// FFmpeg's and x264's notes (the encoder's statistics at the end) would go to
-// stderr; the caller says what failed in its own words.
-void QuietLibraries()
-{
+    static Mp4ModuleLoad load;
     static std::once_flag once;
-    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+    std::call_once(once, [] { load = LoadMp4Module(QString::fromLatin1(Mp4ModuleFile)); });
+    return load;
 }
 
 } // namespace
 
-struct Mp4Encoder::State {
-    QSize size;
-    QString error;
-    MemoryFile file;
-    MemoryCursor cursor{&file, 0};
-    AVFormatContext *format = nullptr;
-    AVIOContext *io = nullptr;
-    AVCodecContext *codec = nullptr;
-    AVStream *stream = nullptr;
-    AVFrame *frame = nullptr;
-    AVPacket *packet = nullptr;
-    SwsContext *scale = nullptr;
-    int64_t next = 0;
-    bool headerWritten = false;
-
-    bool fail(const QString &what, int code)
-    {
-        if (error.isEmpty())
-            error = code ? QStringLiteral("%1: %2").arg(what, AvError(code)) : what;
-        return false;
-    }
-
-    bool open(int frameRate);
-    bool drain(bool flushing);
-};
-
-bool Mp4Encoder::State::open(int frameRate)
+Mp4Encoder::Mp4Encoder(QSize size, int frameRate)
 {
-    QuietLibraries();
-    int code = avformat_alloc_output_context2(&format, nullptr, "mp4", nullptr);
-    if (code < 0 || !format)
-        return fail(QStringLiteral("mp4"), code);
-    io = NewMemoryContext(&cursor, true);
-    if (!io)
-        return fail(QStringLiteral("avio"), AVERROR(ENOMEM));
-    format->pb = io;
-    format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    format->opaque = &cursor;
-    format->io_open = OpenAgain;
-    format->io_close2 = CloseAgain;
-
-    const AVCodec *h264 = avcodec_find_encoder_by_name("libx264");
-    if (!h264)
-        return fail(QStringLiteral("libx264 fehlt"), 0);
-    codec = avcodec_alloc_context3(h264);
-    if (!codec)
-        return fail(QStringLiteral("libx264"), AVERROR(ENOMEM));
-    codec->width = size.width();
-    codec->height = size.height();
-    codec->time_base = AVRational{1, frameRate};
-    codec->framerate = AVRational{frameRate, 1};
-    codec->pix_fmt = AV_PIX_FMT_YUV420P;
-    codec->color_range = AVCOL_RANGE_MPEG;
-    codec->colorspace = AVCOL_SPC_BT709;
-    codec->color_primaries = AVCOL_PRI_BT709;
-    codec->color_trc = AVCOL_TRC_BT709;
-    // A key frame every two seconds: a slide's player can jump in the sweep.
-    codec->gop_size = 2 * frameRate;
-    if (format->oformat->flags & AVFMT_GLOBALHEADER)
-        codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    // High profile plays in every browser and presentation program; constant
-    // quality 18 keeps the one-pixel lines sharp, "animation" suits large flat
-    // areas with thin lines. "veryfast" takes a fifth less of the processor
-    // than "medium" for a quarter more bytes (measured on a 26-frame sweep),
-    // and costs nothing the eye sees. Most of what is lost is the colour's half
-    // resolution of 4:2:0 at the coils' red stripes, which no quality setting
-    // gives back (crf 6 gains 0.6 dB over 18).
-    av_opt_set(codec->priv_data, "profile", "high", 0);
-    av_opt_set(codec->priv_data, "preset", "veryfast", 0);
-    av_opt_set(codec->priv_data, "tune", "animation", 0);
-    av_opt_set(codec->priv_data, "crf", "18", 0);
-    code = avcodec_open2(codec, h264, nullptr);
-    if (code < 0)
-        return fail(QStringLiteral("libx264"), code);
-
-    stream = avformat_new_stream(format, nullptr);
-    if (!stream)
-        return fail(QStringLiteral("mp4"), AVERROR(ENOMEM));
-    stream->time_base = codec->time_base;
-    stream->avg_frame_rate = codec->framerate;
-    code = avcodec_parameters_from_context(stream->codecpar, codec);
-    if (code < 0)
-        return fail(QStringLiteral("mp4"), code);
-    AVDictionary *options = nullptr;
-    av_dict_set(&options, "movflags", "+faststart", 0);
-    code = avformat_write_header(format, &options);
-    av_dict_free(&options);
-    if (code < 0)
-        return fail(QStringLiteral("mp4"), code);
-    headerWritten = true;
-
-    frame = av_frame_alloc();
-    packet = av_packet_alloc();
-    if (!frame || !packet)
-        return fail(QStringLiteral("libx264"), AVERROR(ENOMEM));
-    frame->format = codec->pix_fmt;
-    frame->width = codec->width;
-    frame->height = codec->height;
-    frame->color_range = codec->color_range;
-    frame->colorspace = codec->colorspace;
-    code = av_frame_get_buffer(frame, 0);
-    if (code < 0)
-        return fail(QStringLiteral("libx264"), code);
-    // Qt's RGB32 lies in memory as blue, green, red, padding. The matrix is
-    // BT.709's, from full-range RGB to the limited range the file is tagged
-    // with, as players take it back.
-    scale =
-        sws_getContext(size.width(), size.height(), AV_PIX_FMT_BGR0, size.width(), size.height(),
-                       AV_PIX_FMT_YUV420P, SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INP,
-                       nullptr, nullptr, nullptr);
-    if (!scale)
-        return fail(QStringLiteral("swscale"), AVERROR(EINVAL));
-    const int *bt709 = sws_getCoefficients(SWS_CS_ITU709);
-    sws_setColorspaceDetails(scale, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
-    return true;
+    const Mp4ModuleLoad &module = Module();
+    if (module.factory)
+        m_encoding.reset(module.factory(size.width(), size.height(), frameRate));
+    else
+        m_error = module.error;
 }
 
-// Every packet the encoder has ready goes into the file.
-bool Mp4Encoder::State::drain(bool flushing)
-{
-    for (;;) {
-        const int code = avcodec_receive_packet(codec, packet);
-        if (code == AVERROR(EAGAIN) || (flushing && code == AVERROR_EOF))
-            return true;
-        if (code < 0)
-            return fail(QStringLiteral("libx264"), code);
-        av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
-        packet->stream_index = stream->index;
-        const int written = av_interleaved_write_frame(format, packet);
-        av_packet_unref(packet);
-        if (written < 0)
-            return fail(QStringLiteral("mp4"), written);
-    }
-}
-
-Mp4Encoder::Mp4Encoder(QSize size, int frameRate) : m(std::make_unique<State>())
-{
-    m->size = size;
-    m->open(frameRate);
-}
-
-Mp4Encoder::~Mp4Encoder()
-{
-    sws_freeContext(m->scale);
-    av_packet_free(&m->packet);
-    av_frame_free(&m->frame);
-    avcodec_free_context(&m->codec);
-    if (m->format)
-        avformat_free_context(m->format);
-    FreeMemoryContext(m->io);
-}
+Mp4Encoder::~Mp4Encoder() = default;
 
 bool Mp4Encoder::ok() const
 {
-    return m->error.isEmpty();
+    return m_encoding ? m_encoding->ok() : false;
 }
 
-const QString &Mp4Encoder::error() const
+bool Mp4Encoder::add(const QImage &frame)
 {
-    return m->error;
-}
-
-bool Mp4Encoder::add(const QImage &image)
-{
-    if (!ok())
-        return false;
-    if (image.size() != m->size || image.format() != QImage::Format_RGB32)
-        return m->fail(QStringLiteral("Bildgröße"), AVERROR(EINVAL));
-    int code = av_frame_make_writable(m->frame);
-    if (code < 0)
-        return m->fail(QStringLiteral("libx264"), code);
-    const uint8_t *source[1] = {image.constBits()};
-    const int stride[1] = {static_cast<int>(image.bytesPerLine())};
-    sws_scale(m->scale, source, stride, 0, image.height(), m->frame->data, m->frame->linesize);
-    m->frame->pts = m->next++;
-    code = avcodec_send_frame(m->codec, m->frame);
-    if (code < 0)
-        return m->fail(QStringLiteral("libx264"), code);
-    return m->drain(false);
+    return m_encoding && m_encoding->add(frame);
 }
 
 std::optional<QByteArray> Mp4Encoder::finish()
 {
-    if (!ok())
+    if (!m_encoding)
         return std::nullopt;
-    const int code = avcodec_send_frame(m->codec, nullptr);
-    if (code < 0) {
-        m->fail(QStringLiteral("libx264"), code);
-        return std::nullopt;
-    }
-    if (!m->drain(true))
-        return std::nullopt;
-    const int trailer = av_write_trailer(m->format);
-    if (trailer < 0) {
-        m->fail(QStringLiteral("mp4"), trailer);
-        return std::nullopt;
-    }
-    avio_flush(m->io);
-    return m->file.bytes;
+    return m_encoding->finish();
+}
+
+const QString &Mp4Encoder::error() const
+{
+    return m_encoding ? m_encoding->error() : m_error;
 }
 
 } // namespace koax

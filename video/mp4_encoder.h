@@ -6,6 +6,10 @@
 // range, the index at the front of the file ("faststart") so that a browser
 // or a presentation program plays it while it loads. The file is assembled in
 // memory and handed over whole; the caller writes it where it belongs.
+//
+// FFmpeg's side is the module koaxring-mp4.so (mp4_module.h), loaded with the
+// first encoder a program makes; where it cannot be loaded, the encoder is
+// not ok() and error() says why.
 
 #include <QByteArray>
 #include <QImage>
@@ -17,6 +21,8 @@
 
 namespace koax {
 
+class Mp4Encoding;
+
 class Mp4Encoder
 {
 public:
@@ -26,7 +32,7 @@ public:
     Mp4Encoder &operator=(const Mp4Encoder &) = delete;
 
     // False when the encoder could not be set up or a frame not be encoded;
-    // error() then says what FFmpeg said.
+    // error() then says what FFmpeg said, or why the module is missing.
     bool ok() const;
     // A frame of the size given, in Format_RGB32.
     bool add(const QImage &frame);
@@ -35,8 +41,8 @@ public:
     const QString &error() const;
 
 private:
-    struct State;
-    std::unique_ptr<State> m;
+    std::unique_ptr<Mp4Encoding> m_encoding;
+    QString m_error;
 };
 
 } // namespace koax

@@ -7,6 +7,7 @@
 
 #include "model/settings_model.h"
 #include "tests/video/video_decoder.h"
+#include "video/mp4_module.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace koax {
@@ -308,6 +310,46 @@ INSTANTIATE_TEST_SUITE_P(
                     "Die Endung „.avi“ ist kein Videoformat, das gespeichert werden kann: "
                     "möglich sind „.mp4“ und „.webp“."}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.name); });
+
+struct ModuleCase {
+    const char *name;
+    const char *file;
+    const char *error; // the start of what is said; empty for the module
+    const char *detail;
+};
+
+class Mp4Modules : public testing::TestWithParam<ModuleCase>
+{};
+
+// The encoder's FFmpeg side is loaded by its name from the program's run path;
+// a file that is missing or is another library is refused with a sentence
+// that names what was looked for.
+TEST_P(Mp4Modules, AreLoadedByNameOrRefused)
+{
+    const ModuleCase &c = GetParam();
+    const Mp4ModuleLoad load = LoadMp4Module(QString::fromUtf8(c.file));
+    if (*c.error == 0) {
+        ASSERT_NE(load.factory, nullptr) << load.error.toStdString();
+        EXPECT_TRUE(load.error.isEmpty());
+        const std::unique_ptr<Mp4Encoding> encoding(load.factory(64, 48, 10));
+        EXPECT_TRUE(encoding->ok()) << encoding->error().toStdString();
+    } else {
+        EXPECT_EQ(load.factory, nullptr);
+        EXPECT_TRUE(load.error.startsWith(QString::fromUtf8(c.error))) << load.error.toStdString();
+        EXPECT_TRUE(load.error.contains(QString::fromUtf8(c.detail))) << load.error.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Video, Mp4Modules,
+    testing::Values(ModuleCase{"TheProgramsOwn", Mp4ModuleFile, "", ""},
+                    ModuleCase{
+                        "Missing", "koaxring-mp4-fehlt.so",
+                        "Das Modul für MP4 ließ sich nicht laden: ", "koaxring-mp4-fehlt.so"},
+                    ModuleCase{"AnotherLibrary", "libm.so.6",
+                               "Das Modul für MP4 passt nicht zu diesem Programm: ",
+                               "koaxring_mp4_encoding_1"}),
+    [](const testing::TestParamInfo<ModuleCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace koax
