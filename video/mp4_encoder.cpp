@@ -57,7 +57,7 @@ Mp4Encoder::~Mp4Encoder() = default;
 
 bool Mp4Encoder::ok() const
 {
-    return m_encoding ? m_encoding->ok() : false;
+    return m_encoding && m_encoding->ok();
 }
 
 bool Mp4Encoder::add(const QImage &frame)

@@ -52,6 +52,7 @@ using koax::TForm1;
 using koax::test::AskedSeparator;
 using koax::test::CommaLocale;
 using koax::test::PictureDifference;
+using koax::test::ReadFile;
 using koax::test::Rgb;
 using koax::test::WithSeparator;
 
@@ -115,12 +116,6 @@ struct Settings {
     bool linear = false;
     bool alone = false; // "nur Farbkarte"
 };
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
 
 } // namespace
 

@@ -28,6 +28,7 @@
 #include <vector>
 
 using koax::TForm1;
+using koax::test::ReadFile;
 
 namespace {
 
@@ -277,12 +278,6 @@ int RunProgram(const QStringList &arguments, const QString &folder, QByteArray *
     }
     *err = program.readAllStandardError();
     return program.exitCode();
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 } // namespace

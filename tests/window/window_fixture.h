@@ -86,6 +86,13 @@ constexpr QRgb Rgb(QRgb pixel)
 }
 
 // The information picture as the program carries it.
+// A file's bytes, or "(unreadable)" for a file that cannot be read.
+inline QByteArray ReadFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
 inline QByteArray InformationJpeg()
 {
     QFile file(QStringLiteral(":/assets/information.jpg"));
