@@ -8,8 +8,6 @@
 
 #include <dlfcn.h>
 
-#include <mutex>
-
 namespace koax {
 
 Mp4ModuleLoad LoadMp4Module(const QString &path)
@@ -34,11 +32,11 @@ Mp4ModuleLoad LoadMp4Module(const QString &path)
 
 namespace {
 
+// Loaded by the first encoder; a static's initialisation runs once, whatever
+// the threads.
 const Mp4ModuleLoad &Module()
 {
-    static Mp4ModuleLoad load;
-    static std::once_flag once;
-    std::call_once(once, [] { load = LoadMp4Module(QString::fromLatin1(Mp4ModuleFile)); });
+    static const Mp4ModuleLoad load = LoadMp4Module(QString::fromLatin1(Mp4ModuleFile));
     return load;
 }
 

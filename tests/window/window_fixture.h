@@ -85,7 +85,6 @@ constexpr QRgb Rgb(QRgb pixel)
     return pixel & 0x00ffffffu;
 }
 
-// The information picture as the program carries it.
 // A file's bytes, or "(unreadable)" for a file that cannot be read.
 inline QByteArray ReadFile(const QString &path)
 {
@@ -93,6 +92,7 @@ inline QByteArray ReadFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
+// The information picture as the program carries it.
 inline QByteArray InformationJpeg()
 {
     QFile file(QStringLiteral(":/assets/information.jpg"));
